@@ -7,9 +7,9 @@
 #include <map>
 #include <sstream>
 
+#include "host/ui/pictures/Rasterizer.h"
 #include "host/ui/pictures/RecipeBook.h"
 #include "host/ui/pictures/RecipePainter.h"
-#include "host/ui/pictures/Rasterizer.h"
 
 namespace tenfold {
 namespace {

@@ -84,7 +84,8 @@ void Stamp(Image& below, const Image& above, const glm::mat3& placement) {
 }
 
 void Clip(Image& image, const Image& mask) {
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = image.pixels[i] * mask.pixels[i | kAlpha] / 255;
+  for (std::size_t i = 0; i < image.pixels.size(); ++i)
+    image.pixels[i] = image.pixels[i] * mask.pixels[i | kAlpha] / 255;
 }
 
 void Blur(Image& image, float radius) {
@@ -94,7 +95,8 @@ void Blur(Image& image, float radius) {
   for (int pass = 0; pass < kPasses; ++pass) {
     for (int channel = 0; channel < 4; ++channel) {
       for (int y = 0; y < image.height; ++y) BlurLine(image.At(0, y) + channel, image.width, 4, reach, sums);
-      for (int x = 0; x < image.width; ++x) BlurLine(image.At(x, 0) + channel, image.height, 4 * image.width, reach, sums);
+      for (int x = 0; x < image.width; ++x)
+        BlurLine(image.At(x, 0) + channel, image.height, 4 * image.width, reach, sums);
     }
   }
 }

@@ -6,11 +6,11 @@
 #include <array>
 #include <charconv>
 #include <glm/gtx/matrix_transform_2d.hpp>
-#include <map>
 #include <iterator>
+#include <map>
 #include <sstream>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "host/ui/pictures/ImageEffects.h"
 #include "host/ui/pictures/Rasterizer.h"
@@ -19,7 +19,8 @@
 namespace tenfold {
 namespace {
 
-constexpr std::array<std::string_view, 7> kSvgTags = {"path", "rect", "circle", "ellipse", "line", "polygon", "polyline"};
+constexpr std::array<std::string_view, 7> kSvgTags = {"path", "rect",    "circle",  "ellipse",
+                                                      "line", "polygon", "polyline"};
 constexpr std::array kEffects = {"hue", "dye", "outline", "glow", "shadow", "blur", "opacity", "clip"};
 constexpr float kEmojiHeight = 100;  // In the coordinates of the recipe.
 constexpr int kDeepestNesting = 32;
@@ -60,7 +61,8 @@ glm::vec4 ReadColour(std::string_view text) {
   }
   glm::vec4 colour(1);
   for (std::size_t i = 0; i < channels; ++i) {
-    colour[i] = std::stoi(std::string(text.substr(1 + i * digits, digits)), nullptr, 16) / (digits == 2 ? 255.0f : 15.0f);
+    colour[i] =
+        std::stoi(std::string(text.substr(1 + i * digits, digits)), nullptr, 16) / (digits == 2 ? 255.0f : 15.0f);
   }
   return colour;
 }
@@ -115,11 +117,13 @@ std::string Gradient(const std::string& paint, const std::string& id) {
   for (std::size_t i = 0; i < colours.size(); ++i) {
     const std::size_t at = colours[i].find('@');
     const glm::vec4 colour = ReadColour(colours[i].substr(0, at));
-    const float offset = at == std::string::npos ? 100.0f * i / (colours.size() - 1) : ReadNumber(colours[i].substr(at + 1));
-    stops += fmt::format(R"(<stop offset="{:f}%" stop-color="{}" stop-opacity="{:f}"/>)", offset, Hex(colour), colour.a);
+    const float offset =
+        at == std::string::npos ? 100.0f * i / (colours.size() - 1) : ReadNumber(colours[i].substr(at + 1));
+    stops +=
+        fmt::format(R"(<stop offset="{:f}%" stop-color="{}" stop-opacity="{:f}"/>)", offset, Hex(colour), colour.a);
   }
-  return fmt::format(R"(<{0}Gradient id="{1}" {2}>{3}</{0}Gradient>)", direction->first == "radial" ? "radial" : "linear",
-                     id, direction->second, stops);
+  return fmt::format(R"(<{0}Gradient id="{1}" {2}>{3}</{0}Gradient>)",
+                     direction->first == "radial" ? "radial" : "linear", id, direction->second, stops);
 }
 
 // A sheet that elements are painted on in order. Runs of SVG elements are collected and rasterized in one go.
@@ -247,7 +251,8 @@ class Painter {
       // The placement is the step from each copy to the next, so the first copy is painted without it.
       const glm::mat3 step = Placement(attributes);
       glm::mat3 copy = toPixels * glm::inverse(step);
-      for (float left = Number(attributes, "count", 1); left > 0; --left, copy *= step) PaintChildren(element, scope, copy, layer);
+      for (float left = Number(attributes, "count", 1); left > 0; --left, copy *= step)
+        PaintChildren(element, scope, copy, layer);
     } else if (tag == "mirror") {
       PaintChildren(element, scope, toPixels, layer);
       PaintChildren(element, scope, glm::scale(toPixels, {-1, 1}), layer);
@@ -272,7 +277,8 @@ class Painter {
 
 Image PaintRecipe(const RecipeBook& book, Rasterizer& rasterizer, pugi::xml_node recipe, glm::vec2 view,
                   glm::ivec2 pixels) {
-  const glm::mat3 toPixels = glm::scale(glm::translate(glm::mat3(1), glm::vec2(pixels) / 2.0f), glm::vec2(pixels) / view);
+  const glm::mat3 toPixels =
+      glm::scale(glm::translate(glm::mat3(1), glm::vec2(pixels) / 2.0f), glm::vec2(pixels) / view);
   Layer layer(rasterizer, pixels);
   Painter(book).PaintElement(recipe, {}, toPixels, layer);
   return std::move(layer.Pixels());
