@@ -87,8 +87,10 @@ Settings Settings::Parse(std::string_view text) {
   Read(document, "copyright", settings.copyright);
   Read(document, "developmentHost", settings.developmentHost);
   Read(document, "pages.store", settings.pages.store);
-  Read(document, "pages.community", settings.pages.community);
-  Read(document, "pages.support", settings.pages.support);
+  Read(document, "pages.social", settings.pages.social);
+  Read(document, "pages.socialJapan", settings.pages.socialJapan);
+  Read(document, "pages.socialTaiwan", settings.pages.socialTaiwan);
+  Read(document, "pages.forum", settings.pages.forum);
   Read(document, "ads.appId", settings.ads.appId);
   Read(document, "ads.placementId", settings.ads.placementId);
   Read(document, "ads.testAppId", settings.ads.testAppId);

@@ -29,8 +29,10 @@ struct Settings {
 
   struct Pages {
     std::string store;
-    std::string community;
-    std::string support;
+    std::string social;
+    std::string socialJapan;
+    std::string socialTaiwan;
+    std::string forum;
   } pages;
 
   struct Ads {
