@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <glm/common.hpp>
 #include <map>
 #include <sstream>
 
@@ -92,6 +93,7 @@ void Pictures::Index::ReadFolder(const std::filesystem::path& folder, Shelf& she
   for (pugi::xml_node alias : aliases) {
     const char* originalName = alias.attribute("of").value();
     const Picture* original = Find(shelf, KeyOf(originalName, shelf));
+    if (!original) original = Find(sprites, originalName);
     if (!original) book.Fail(alias, fmt::format("there is no picture \"{}\"", originalName));
     copies.emplace_back(*original, alias).first.name = alias.attribute("name").value();
   }
