@@ -74,10 +74,11 @@ Style ReadStyle(std::string_view text) {
             .grouped = whole.find(',') != std::string_view::npos};
   }
   constexpr int kUsualDecimals = 2;
-  const std::optional<int> count = text.size() == 1 ? std::nullopt : std::optional(ParseInt(text.substr(1)));
-  const int decimals = count.value_or(kUsualDecimals);
+  const bool counted = text.size() > 1;
+  const int count = counted ? ParseInt(text.substr(1)) : 0;
+  const int decimals = counted ? count : kUsualDecimals;
   const std::string letter = ToLower(text.substr(0, 1));
-  if (letter == "d") return {.least_whole_digits = std::max(count.value_or(1), 1)};
+  if (letter == "d") return {.least_whole_digits = std::max(count, 1)};
   if (letter == "n" || letter == "f") return {1, decimals, decimals, letter == "n"};
   throw std::invalid_argument(fmt::format("unknown number style \"{}\"", text));
 }
