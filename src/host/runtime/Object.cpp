@@ -1,0 +1,189 @@
+#include "host/runtime/Object.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
+
+#include "host/runtime/Runtime.h"
+
+namespace tenfold {
+
+glm::mat4 Object::LocalMatrix() const {
+  glm::mat4 matrix(1);
+  matrix[3] = {position, 1};
+  if (angles.y != 0) matrix = glm::rotate(matrix, glm::radians(angles.y), {0, 1, 0});
+  if (angles.x != 0) matrix = glm::rotate(matrix, glm::radians(angles.x), {1, 0, 0});
+  if (angles.z != 0) matrix = glm::rotate(matrix, glm::radians(angles.z), {0, 0, 1});
+  return glm::scale(matrix, scale);
+}
+
+glm::mat4 Object::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
+
+glm::vec3 Object::WorldPosition() const { return parent_ ? parent_->ToWorld(position) : position; }
+
+void Object::SetWorldPosition(glm::vec3 point) { position = parent_ ? parent_->ToLocal(point) : point; }
+
+glm::vec3 Object::ToWorld(glm::vec3 point) const {
+  for (const Object* object = this; object; object = object->parent_) {
+    point = object->angles == glm::vec3(0) ? point * object->scale + object->position
+                                           : glm::vec3(object->LocalMatrix() * glm::vec4(point, 1));
+  }
+  return point;
+}
+
+glm::vec3 Object::ToLocal(glm::vec3 point) const {
+  if (parent_) point = parent_->ToLocal(point);
+  if (scale.x * scale.y * scale.z == 0) return point - position;  // Tweened down to nothing: there is no inverse.
+  return angles == glm::vec3(0) ? (point - position) / scale
+                                : glm::vec3(glm::inverse(LocalMatrix()) * glm::vec4(point, 1));
+}
+
+float Object::Yaw() const {
+  const float yaw = glm::mod(angles.y, 360.0f);
+  return yaw < 360 ? yaw : 0;
+}
+
+void Object::Face(glm::vec3 worldPoint) {
+  const glm::vec3 way = (parent_ ? parent_->ToLocal(worldPoint) : worldPoint) - position;
+  if (way.x == 0 && way.z == 0) return;
+  angles.y = glm::degrees(std::atan2(way.x, way.z));
+  angles.y = Yaw();
+}
+
+void Object::SetShown(bool shown) {
+  shown_ = shown;
+  UpdateVisibility();
+}
+
+void Object::UpdateVisibility() {
+  const bool visible = shown_ && !dying_ && (!parent_ || parent_->visible_);
+  if (visible == visible_) return;
+  SpreadVisibility(visible);
+
+  const std::vector<Component*> components = ComponentsBelow(Reach::Shown);
+  for (Component* component : components) {
+    if (component->owner_->visible_) component->Wake();
+  }
+  for (Component* component : components) component->Settle();
+}
+
+void Object::SpreadVisibility(bool visible) {
+  visible_ = visible;
+  for (const auto& child : children_) {
+    if (child->shown_) child->SpreadVisibility(visible && !child->dying_);
+  }
+}
+
+void Object::Wake() {
+  for (Component* component : ComponentsBelow(Reach::All)) component->Wake();
+}
+
+void Object::Destroy() {
+  if (!IsAlive() || std::exchange(dying_, true)) return;
+  UpdateVisibility();
+  for (Component* component : ComponentsBelow(Reach::All)) component->Destroy();
+  MarkTreeDestroyed();
+  Service<Runtime>().Bury(Detach());
+}
+
+void Object::MarkTreeDestroyed() {
+  MarkDestroyed();
+  for (const auto& child : children_) child->MarkTreeDestroyed();
+}
+
+Object& Object::AddChild(std::string childName, bool shown) {
+  Object& child = *children_.emplace_back(std::make_unique<Object>());
+  child.name = std::move(childName);
+  child.layer = layer;
+  child.parent_ = this;
+  child.shown_ = shown;
+  child.visible_ = shown && visible_;
+  return child;
+}
+
+void Object::SetParent(Object& parent) {
+  if (parent.IsWithin(*this)) throw std::logic_error(Path() + " cannot become its own descendant");
+  const glm::vec3 where = WorldPosition();
+  parent.children_.push_back(Detach());
+  parent_ = &parent;
+  SetWorldPosition(where);
+  UpdateVisibility();
+}
+
+std::unique_ptr<Object> Object::Detach() {
+  const auto place = parent_->children_.begin() + SiblingIndex();
+  std::unique_ptr<Object> self = std::move(*place);
+  parent_->children_.erase(place);
+  parent_ = nullptr;
+  return self;
+}
+
+int Object::SiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+}
+
+void Object::SetSiblingIndex(int index) {
+  Object& parent = *Ref(parent_);
+  std::unique_ptr<Object> self = Detach();
+  parent.children_.insert(parent.children_.begin() + std::clamp(index, 0, parent.ChildCount()), std::move(self));
+  parent_ = &parent;
+}
+
+bool Object::IsWithin(const Object& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
+
+Object* Object::FindNamed(std::string_view wanted) const {
+  for (const auto& child : children_) {
+    if (child->name == wanted) return child.get();
+    if (Object* found = child->FindNamed(wanted)) return found;
+  }
+  return nullptr;
+}
+
+std::string Object::Path() const { return parent_ && parent_->parent_ ? parent_->Path() + "/" + name : name; }
+
+void Object::SetLayerBelow(std::string_view layerName) {
+  layer = layerName;
+  for (const auto& child : children_) child->SetLayerBelow(layerName);
+}
+
+Component& Object::Attach(std::unique_ptr<Component> owned, unsigned hooks) {
+  Component& component = *components_.emplace_back(std::move(owned));
+  component.owner_ = this;
+  component.hooks_ = hooks;
+  if (visible_) {
+    component.Wake();
+    component.Settle();
+  }
+  return component;
+}
+
+std::vector<Component*> Object::ComponentsBelow(Reach reach) const {
+  std::vector<Component*> components;
+  Gather(reach, components);
+  return components;
+}
+
+void Object::Gather(Reach reach, std::vector<Component*>& into) const {
+  for (const auto& component : components_) into.push_back(component.get());
+  for (const auto& child : children_) {
+    if (reach == Reach::All || child->shown_) child->Gather(reach, into);
+  }
+}
+
+bool Object::SendMessage(std::string_view handler, int argument) {
+  bool answered = false;
+  for (std::size_t i = 0; i < components_.size() && IsAlive(); ++i) {
+    const auto& handlers = components_[i]->handlers_;
+    const auto found = std::ranges::find(handlers, handler, &Component::Handler::name);
+    if (found == handlers.end()) continue;
+    found->call(argument);
+    answered = true;
+  }
+  return answered;
+}
+
+}  // namespace tenfold
