@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/sheets/Table.h"
+#include "core/sheets/TextLookup.h"
+
+namespace tenfold {
+
+// "Channel": the names of the channels. They count from 1, so row 0 is never shown.
+class ChannelSheet {
+ public:
+  struct ChannelTable {
+    int _IDX, _Name, _Icon;
+  };
+
+  void LoadChannel(std::string_view csv);
+
+  std::string GetChannelName(int channel) const { return TextOf(_ChannelTable[channel]._Name); }
+  int GetChannelIcon(int channel) const { return _ChannelTable[channel]._Icon; }
+
+ private:
+  Table<ChannelTable> _ChannelTable;
+};
+
+}  // namespace tenfold

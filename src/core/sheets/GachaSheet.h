@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/sheets/Table.h"
+#include "core/types/GachaRewardType.h"
+
+namespace tenfold {
+
+// "Gacha": the published odds of each package. The draw itself is the server's.
+class GachaSheet {
+ public:
+  static constexpr int kGachaPackages = 5;
+
+  struct Gacha {
+    int _IDX, _Package;
+    GachaRewardType _RewardType;
+    int _RewardID;
+    int _RewardPercent;  // a weight within the package
+  };
+
+  void LoadGacha(std::string_view csv);
+
+  int GetGachaCnt(int package) const { return _GachaTable.at(package).Count(); }
+  const Gacha& GetGacha(int package, int row) const { return _GachaTable.at(package)[row]; }
+  // The sum of a package's weights, and a row's share of that sum in per cent.
+  float GetGachaPercentAll(int package) const;
+  float GetGachaPercent(int package, int row, float all) const;
+
+ private:
+  std::array<Table<Gacha>, kGachaPackages> _GachaTable;
+};
+
+}  // namespace tenfold

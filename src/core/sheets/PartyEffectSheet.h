@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sheets/Table.h"
+#include "core/sheets/TextLookup.h"
+#include "core/types/PartyEffectType.h"
+
+namespace tenfold {
+
+// "Party_Effect": the bonuses that a line-up earns by its races, its classes or its named heroes.
+class PartyEffectSheet {
+ public:
+  struct Party_Effect {
+    int _IDX, _Name, _Description;
+    PartyEffectType _PartyEffectType;
+    std::vector<int> _Target;  // races, classes or hero ids, by the type; each needs a hero of its own
+    int _SkillID;
+  };
+
+  void LoadParty_Effect(std::string_view csv);
+
+  // The ids of all effects of a type.
+  std::vector<int> GetPartyEffect(PartyEffectType type) const;
+  int GetPartyEffectIDX(int effect) const { return _Party_EffectTable[effect]._IDX; }
+  std::string GetPartyEffectName(int effect) const { return TextOf(_Party_EffectTable[effect]._Name); }
+  std::string GetPartyEffectDescription(int effect) const { return TextOf(_Party_EffectTable[effect]._Description); }
+  PartyEffectType GetPartyEffectType(int effect) const { return _Party_EffectTable[effect]._PartyEffectType; }
+  int GetPartyEffectTargetCnt(int effect) const { return static_cast<int>(_Party_EffectTable[effect]._Target.size()); }
+  int GetPartyEffectTarget(int effect, int index) const { return _Party_EffectTable[effect]._Target.at(index); }
+  // The skills that these effects grant, in sheet order.
+  std::vector<int> GetPartyEffectSkill(std::span<const int> effects) const;
+
+ protected:
+  Table<Party_Effect> _Party_EffectTable;
+};
+
+}  // namespace tenfold
