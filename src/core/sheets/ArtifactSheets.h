@@ -6,7 +6,7 @@
 
 #include "core/sheets/Table.h"
 #include "core/sheets/TextLookup.h"
-#include "core/types/AbilityType.h"
+#include "core/types/Abilities.h"
 
 namespace tenfold {
 

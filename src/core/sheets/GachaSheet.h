@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/sheets/Table.h"
-#include "core/types/GachaRewardType.h"
+#include "core/types/Items.h"
 
 namespace tenfold {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/sheets/Table.h"
-#include "core/types/PurchaseLimitType.h"
+#include "core/types/Store.h"
 
 namespace tenfold {
 

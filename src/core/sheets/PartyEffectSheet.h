@@ -7,7 +7,7 @@
 
 #include "core/sheets/Table.h"
 #include "core/sheets/TextLookup.h"
-#include "core/types/PartyEffectType.h"
+#include "core/types/Heroes.h"
 
 namespace tenfold {
 

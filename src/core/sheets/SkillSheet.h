@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "core/sheets/Table.h"
-#include "core/types/AbilityType.h"
-#include "core/types/SkillTargetType.h"
+#include "core/types/Abilities.h"
 
 namespace tenfold {
 

@@ -1,0 +1,52 @@
+#include "core/sheets/StoreSheets.h"
+
+
+#include "core/sheets/ReadTable.h"
+
+namespace tenfold {
+
+void StoreSheets::LoadStore_Normal(std::string_view csv) {
+  constexpr int kTabColumn = 3;
+  decltype(_Store_NormalTable) tabs;
+  for (const SheetRow& row : SheetReader("Store_Normal", csv)) {
+    Store_Normal r;
+    row.Read(r._IDX, r._Name, r._Description, r._StoreTab, r._VIP, r._PriceIDX, r._PriceValue, r._DiscountPercent, r._PackageID, r._ProductID, r._RI_IDX, r._CI_IDX, r._TextureIDX, r._BuyTextIDX, r._Up);
+    if (IsOffered(r._VIP)) GroupOf(tabs, row, kTabColumn).Add(r);
+  }
+  _Store_NormalTable = std::move(tabs);
+}
+
+void StoreSheets::LoadStore_Daily(std::string_view csv) {
+  Table<Store_Daily> table;
+  for (const SheetRow& row : SheetReader("Store_Daily", csv)) {
+    Store_Daily r{};
+    row.Read(r._IDX, r._Name, r._Description, r._VIP, r._PriceIDX, r._PriceValue, r._DiscountPercent, r._PackageID, r._ProductID, r._DailyCount, r._TextureIDX, r._BuyTextIDX);
+    if (IsOffered(r._VIP)) table.Add(r);
+  }
+  _Store_DailyTable = std::move(table);
+}
+
+void StoreSheets::LoadPackage(std::string_view csv) {
+  _PackageTable = ReadTable<Package>("Package", csv, [](const SheetRow& row, Package& r) {
+    int column = row.ReadFrom(0, r._IDX);
+    column = ReadSlots(row, column, r._ProductType, r._ProductID, r._ProductValue);
+    ReadSlots(row, column, r._DailyProductType, r._DailyProductID, r._DailyProductValue);
+  });
+}
+
+const StoreSheets::Store_Normal& StoreSheets::Offer(std::string_view product) const {
+  static const Store_Normal unknown;
+  const Store_Normal* found = &unknown;
+  for (const Table<Store_Normal>& tab : _Store_NormalTable) {
+    for (const Store_Normal& offer : tab) {
+      if (offer._ProductID == product) found = &offer;
+    }
+  }
+  return *found;
+}
+
+int StoreSheets::DailyRow(std::string_view product) const {
+  return _Store_DailyTable.Find([=](const Store_Daily& offer) { return offer._ProductID == product; });
+}
+
+}  // namespace tenfold
