@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/base/SingleTon.h"
+#include "core/sheets/Sheets.h"
+#include "core/sheets/TextLookup.h"
+
+namespace tenfold {
+
+class HttpRequest;
+
+// The game's static data and its texts. The getters come from the sheet families (HeroSheet.h, StoreSheets.h, ...);
+// this class keeps them in step with the content server and adds those that depend on the running game.
+class CSVMgr final : public SingleTon<CSVMgr>, public Sheets, public TextLookup {
+ public:
+  // ---- Synchronisation (SheetSync.cpp) ----
+
+  // Loads every sheet that the server lists, downloading those whose cached copy is stale, and goes on to the login.
+  // Any failure restarts the game at the title.
+  void SetCSV();
+  void SetCDN(std::string address) { _CDN = std::move(address); }
+
+  // ---- Getters that depend on the player, the date or chance (CSVMgr.cpp) ----
+
+  // Of the player's current episode.
+  std::string GetEpisodeName() const { return TextOf(CurrentEpisode()._Name); }
+  int GetBossIDX() const { return CurrentEpisode()._BossIDX; }
+  int GetBossHpMultiply() const { return CurrentEpisode()._BossHpMultiply; }
+
+  using PlayerSheets::GetPlayerNeedExp;
+  int GetPlayerNeedExp() const;
+
+  // Of the month on the device's calendar.
+  int GetAttendanceCnt() const { return CurrentMonth().Count(); }
+  int GetAttendanceRewardType(int day) const { return CurrentMonth()[day]._RewardType; }
+  int GetAttendanceRewardIDX(int day) const { return CurrentMonth()[day]._RewardIDX; }
+  int GetAttendanceRewardCount(int day) const { return CurrentMonth()[day]._RewardCount; }
+
+  // Weighted draws: the artifact type that a fusion yields, and a position among the exchanger's candidates.
+  int GetUpgrade_ResultID(int grade) const;
+  int GetSecret_StoreNum(int tab) const;
+
+ private:
+  struct ListedSheet {
+    std::string name;
+    std::string checksum;
+  };
+
+  Routine LoadCSV();
+  Routine TimeOut();
+  Routine Fetch(std::unique_ptr<HttpRequest> request, std::string* body);
+  void ReadList(const std::string& reply);
+  bool CheckCSV(const ListedSheet& sheet) const;
+  void LoadSheet(const std::string& name, const std::string& file);
+  void StopSync();
+
+  const Episode& CurrentEpisode() const;
+  const Table<Attendance>& CurrentMonth() const;
+
+  std::vector<ListedSheet> _CSVList;
+  float _TimeOut = 20;  // game seconds, for each request
+  std::string _CDN;     // the content server; a sheet's name is appended to it
+};
+
+}  // namespace tenfold

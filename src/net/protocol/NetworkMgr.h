@@ -1,0 +1,183 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/SingleTon.h"
+#include "host/platform/Http.h"
+
+namespace tenfold {
+
+class Json;
+
+// The game server's only client. An operation reads the player state as it is now and queues a request; the send loop
+// posts them one at a time, in order. Nothing is retried: a failure restarts the game at the title, and the next login
+// brings the server's state back. Each section has a source file.
+class NetworkMgr final : public SingleTon<NetworkMgr> {
+ public:
+  using Handler = void (NetworkMgr::*)(const Json& data);
+
+  // One queued request.
+  struct Data {
+    std::string _Url;               // the endpoint
+    HttpForm _Form;                 // the ciphered document
+    std::string _Function;          // a newer request with this key replaces it; empty for none
+    Handler _OnFinished = nullptr;  // is given the reply's "Data"
+  };
+
+  // ---- The queue (NetworkMgr.cpp) ----
+
+  void AddDatatList(Data data);
+  // Empties the queue and starts sending.
+  void StartPost();
+  void StopPost();
+  bool IsQueueEmpty() const { return _DataList.empty(); }
+  // For the moment before quitting: sends what is queued, for three real seconds at most. Sends nothing once the
+  // server or the clock check has turned this game away.
+  Routine Drain();
+
+  // ---- Clock check, login and withdrawal (Session.cpp) ----
+
+  void Time();
+  void Login();
+  void Out();
+
+  // ---- The account's own row (PlayerRow.cpp) ----
+
+  void UpdateChannel();
+  void UpdatePlayerQuest();
+  void UpdatePlayerTemple();
+  void UpdatePlayerAutoSkill();
+  // These two clear a season's result once its reward is paid.
+  void UpdatePlayerCRank();
+  void UpdatePlayerBRank();
+  void UpdatePlayerDungeon();
+  void UpdatePlayerTower();
+  void UpdatePlayerResurrection();
+  void UpdatePlayerName();
+  void UpdatePlayerStage();
+  void UpdatePlayerFloor();
+  void UpdatePlayerExp();
+  // These two add to the server's totals.
+  void UpdatePlayerGuildPoint(int points);
+  void UpdatePlayerBattlePoint(int points);
+  void UpdatePlayerFairy();
+  void UpdatePlayerFairyLv();
+  void UpdatePlayerFairyWork();
+  void UpdatePlayerPlaySpeed(int speed);
+  void UpdatePlayerHeroSlot();
+  void UpdatePlayerTowerHeroSlot();
+  void UpdatePlayerGuildReward();
+
+  // ---- Rows of the keyed tables (TableRows.cpp) ----
+
+  void UpdateTuto(const std::string& tutorial);
+  void UpdateConnection(int id);
+  void UpdateSecret_Store(int tab, int slot);
+  void UpdatePlayerDungeonE(int content);
+  void UpdateResetItem(int counter);
+  void UpdateStoreDaily(int package, int payoutsLeft);
+  void UpdateChargedItem(int ticket);
+  void UpdatePlayerSkill(int skill);
+  void UpdateAchievementChecker(int category, int goal);
+  void UpdateAchievementValue(int category, int type);
+  void UpdateEventValue(int type);
+  void UpdateEventCheck(int mission);
+  void UpdateExplorationTime(int town, double end);
+  void UpdateResurrectionLog(int stage, int isAdsReward, int isDiamondReward, double stones);
+  void InsertExplorationHero(int town, int hero);
+  void UpdatePackageLog(int package, const std::string& productId);
+  void DeleteArtifact(int id);
+  void DeleteMail(double id);
+  void DeleteExplorationHero(int town, int hero);
+
+  // ---- Balances and collections (Belongings.cpp) ----
+
+  // Call it before the balance changes: the request carries the old balance and the signed change.
+  void UpdateResource(int slot, double change);
+  // The rebirth's two resets: gold, and the level of every hero.
+  void ResetResource();
+  void ResetHero();
+  void UpdateHero(int hero, int source);
+  void UpdateArtifact(int id, int logCode);
+  void UpdateFairyAlbum();
+
+  // ---- Mail and coupons (Mail.cpp) ----
+
+  // Mails the player a reward of an ItemType.
+  void InsertMail(int titleText, int bodyText, int type, int id, int amount);
+  void UpdateMail(double id, double amountLeft);
+  void SelectMail(int type);
+  void CheckCoupon(const std::string& coupon);
+
+  // ---- Draws (Gacha.cpp) ----
+
+  void UpdateGacha(int package, int count, bool tutorial);
+
+  // ---- The arena (Arena.cpp) ----
+
+  void CheckColosseum();
+  void UpdateColosseum();
+  // 1 draws new opponents, 0 asks for the current ones.
+  void SelectOpponent(int reset);
+
+  // ---- Leaderboards (Rankings.cpp) ----
+
+  void SelectRanking(int type);
+
+  // ---- Guilds (Guilds.cpp) ----
+
+  void SelectGuild(const std::string& name, int ranking);
+  void SelectGuildInfo(int guild);
+  void JoiningGuild(int guild, int isPublic);
+  void SecessionGuild();
+  void CreateGuild(const std::string& name, const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1, int color0, int color1);
+  void UpdateGuild(const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1, int color0, int color1);
+  void UpdateGuildPoint(int points);
+  void UpdateGuildName(const std::string& name);
+  void DeleteGuild();
+  void UpdateGuildMember(int position, int player, int grade);
+
+ private:
+  using Entry = std::shared_ptr<const Data>;
+
+  void RemoveDataList(const Entry& entry);
+  Routine Post();
+  Routine TimeOut();
+  void Receive(const Data& request, const HttpReply& reply);
+  bool Check(const Json& check);
+  void TurnAway(int noticeText, Action onClose);
+  void ShowFinalNotice(int noticeText, Action onClose);
+  void RestartAtTitle();
+  // Whether a newer request has replaced the one whose reply is being handled.
+  bool IsSuperseded() const;
+
+  void TimeReceive(const Json& data);
+  void LoginReceive(const Json& data);
+  void OutReceive(const Json& data);
+  void SelectMailReceive(const Json& data);
+  void CheckCouponReceive(const Json& data);
+  void UpdateGachaReceive(const Json& data);
+  void FixedGachaReceive(const Json& data);
+  void CheckColosseumReceive(const Json& data);
+  void UpdateColosseumReceive(const Json& data);
+  void SelectOpponentReceive(const Json& data);
+  void SelectRankingReceive(const Json& data);
+  void SelectGuildReceive(const Json& data);
+  void SelectGuildInfoReceive(const Json& data);
+  void JoiningGuildReceive(const Json& data);
+  void SecessionGuildReceive(const Json& data);
+  void CreateGuildReceive(const Json& data);
+  void UpdateGuildNameReceive(const Json& data);
+  void DeleteGuildReceive(const Json& data);
+  void UpdateGuildMemberReceive(const Json& data);
+
+  std::vector<Entry> _DataList;  // oldest first; the request in flight stays until its reply is handled
+  float _TimeOut = 20;           // seconds
+  Entry inFlight_;
+  bool welcome_ = false;  // sending has begun, and no check has turned the game away since
+  bool draining_ = false;
+};
+
+}  // namespace tenfold
