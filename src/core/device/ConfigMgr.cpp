@@ -6,8 +6,14 @@
 #include "host/platform/Device.h"
 #include "host/platform/ResourceStore.h"
 #include "host/runtime/Service.h"
+#include "host/runtime/markup/Binder.h"
 
 namespace tenfold {
+namespace {
+
+const LayoutClass<ConfigMgr> kConfigMgr("ConfigMgr");
+
+}  // namespace
 
 std::string ConfigMgr::MakeConfig(const Settings& settings, const std::string& serverListUrl) {
   const Json config = Json::Object({{"Copylight", settings.copyright},

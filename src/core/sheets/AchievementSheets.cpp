@@ -1,30 +1,33 @@
 #include "core/sheets/AchievementSheets.h"
 
-
 #include "core/sheets/ReadTable.h"
 
 namespace tenfold {
 
 void AchievementSheets::LoadAchievement_Type(std::string_view csv) {
-  _AchievementTable = ReadTable<Achievement>("Achievement_Type", csv, [](const SheetRow& row, Achievement& r) { row.Read(r._IDX); });
+  _AchievementTable =
+      ReadTable<Achievement>("Achievement_Type", csv, [](const SheetRow& row, Achievement& r) { row.Read(r._IDX); });
 }
 
 void AchievementSheets::LoadAchievement_Order(std::string_view csv) {
   constexpr int kCategoryColumn = 1;
-  ReadGroups(_Achievement_OrderTable, "Achievement_Order", csv, kCategoryColumn, [](const SheetRow& row, Achievement_Order& r) { row.Read(r._IDX, r._PeriodType, r._AchievementNum); });
+  ReadGroups(_Achievement_OrderTable, "Achievement_Order", csv, kCategoryColumn,
+             [](const SheetRow& row, Achievement_Order& r) { row.Read(r._IDX, r._PeriodType, r._AchievementNum); });
 }
 
 void AchievementSheets::LoadAchievement_Period(std::string_view csv) {
   constexpr int kCategoryColumn = 3;
-  ReadGroups(_Achieve_PeriodTable, "Achievement_Period", csv, kCategoryColumn, [](const SheetRow& row, Achieve_Period& r) {
-    row.Read(r._IDX, r._Name, r._Description, r._PeriodType, r._Type, r._Value, r._RewardType, r._RewardValue);
-  });
+  ReadGroups(
+      _Achieve_PeriodTable, "Achievement_Period", csv, kCategoryColumn, [](const SheetRow& row, Achieve_Period& r) {
+        row.Read(r._IDX, r._Name, r._Description, r._PeriodType, r._Type, r._Value, r._RewardType, r._RewardValue);
+      });
 }
 
 void AchievementSheets::LoadAchievement(std::string_view csv) {
-  _Achieve_PermanentTable = ReadTable<Achieve_Permanent>("Achievement", csv, [](const SheetRow& row, Achieve_Permanent& r) {
-    row.Read(r._IDX, r._Name, r._Description, r._Start, r._Next, r._Type, r._Value, r._RewardType, r._RewardValue);
-  });
+  _Achieve_PermanentTable =
+      ReadTable<Achieve_Permanent>("Achievement", csv, [](const SheetRow& row, Achieve_Permanent& r) {
+        row.Read(r._IDX, r._Name, r._Description, r._Start, r._Next, r._Type, r._Value, r._RewardType, r._RewardValue);
+      });
   _Achieve_PermanentStartTable = {};
   for (const Achieve_Permanent& link : _Achieve_PermanentTable) {
     if (link._Start) _Achieve_PermanentStartTable.Add(link._IDX);

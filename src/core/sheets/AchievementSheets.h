@@ -40,13 +40,17 @@ class AchievementSheets {
   // The number of counted types.
   int GetAchievementCnt() const { return _AchievementTable.Count(); }
   int GetAchievementOrderCnt(int category) const { return _Achievement_OrderTable.at(category).Count(); }
-  int GetAchievementOrderNum(int category, int goal) const { return _Achievement_OrderTable.at(category)[goal]._AchievementNum; }
+  int GetAchievementOrderNum(int category, int goal) const {
+    return _Achievement_OrderTable.at(category)[goal]._AchievementNum;
+  }
 
   int GetAchievePeriodCnt(int category) const { return _Achieve_PeriodTable.at(category).Count(); }
   // The category's first goal of that counted type, or -1.
   int AchievePeriodHasType(int category, int type) const;
   std::string GetAchievePeriodName(int category, int goal) const { return TextOf(Goal(category, goal)._Name); }
-  std::string GetAchievePeriodDescription(int category, int goal) const { return TextOf(Goal(category, goal)._Description); }
+  std::string GetAchievePeriodDescription(int category, int goal) const {
+    return TextOf(Goal(category, goal)._Description);
+  }
   int GetAchievePeriodIDX(int category, int goal) const { return Goal(category, goal)._IDX; }
   int GetAchievePeriodType(int category, int goal) const { return Goal(category, goal)._Type; }
   int GetAchievePeriodValue(int category, int goal) const { return Goal(category, goal)._Value; }
@@ -59,7 +63,9 @@ class AchievementSheets {
   // The first link of that counted type, or -1.
   int AchievePermanentHasType(int type) const;
   std::string GetAchievePermanatName(int link) const { return TextOf(_Achieve_PermanentTable[link]._Name); }
-  std::string GetAchievePermanatDescription(int link) const { return TextOf(_Achieve_PermanentTable[link]._Description); }
+  std::string GetAchievePermanatDescription(int link) const {
+    return TextOf(_Achieve_PermanentTable[link]._Description);
+  }
   int GetAchievePermanentNext(int link) const { return _Achieve_PermanentTable[link]._Next; }
   int GetAchievePermanentType(int link) const { return _Achieve_PermanentTable[link]._Type; }
   int GetAchievePermanentValue(int link) const { return _Achieve_PermanentTable[link]._Value; }

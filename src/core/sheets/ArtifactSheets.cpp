@@ -1,6 +1,5 @@
 #include "core/sheets/ArtifactSheets.h"
 
-
 #include "core/sheets/ReadTable.h"
 #include "core/sheets/ShownAbility.h"
 #include "host/platform/Format.h"
@@ -19,7 +18,9 @@ float PerCent(int perMille) { return static_cast<float>(perMille) / 10; }
 
 void ArtifactSheets::LoadArtifact(std::string_view csv) {
   _ArtifactTable = ReadTable<Artifact>("Artifact", csv, [](const SheetRow& row, Artifact& r) {
-    const int column = row.ReadFrom(0, r._Type, r._Name, r._Description, r._Grade, r._Awaken, r._SellIDX, r._SellPrice, r._EnchantPriceType, r._EnchantPriceValue, r._EnchantAddPriceValue, r._MaxEnchant, r._TargetType, r._TargetValue);
+    const int column = row.ReadFrom(0, r._Type, r._Name, r._Description, r._Grade, r._Awaken, r._SellIDX, r._SellPrice,
+                                    r._EnchantPriceType, r._EnchantPriceValue, r._EnchantAddPriceValue, r._MaxEnchant,
+                                    r._TargetType, r._TargetValue);
     ReadSlots(row, column, r._ItemAbillity, r._ItemAbillityValue, r._ItemAbillityAddValue);
   });
 }
@@ -46,7 +47,9 @@ void ArtifactSheets::LoadAwaken_Porbability(std::string_view csv) {
 }
 
 void ArtifactSheets::LoadGrade_Porbability(std::string_view csv) {
-  _Grade_PorbabilityTable = ReadTable<Grade_Porbability>("Grade_Porbability", csv, [](const SheetRow& row, Grade_Porbability& r) { row.Read(r._IDX, r._Grade_Porbability); });
+  _Grade_PorbabilityTable = ReadTable<Grade_Porbability>(
+      "Grade_Porbability", csv,
+      [](const SheetRow& row, Grade_Porbability& r) { row.Read(r._IDX, r._Grade_Porbability); });
 }
 
 float ArtifactSheets::GetArtifactAbilityValue(int type, int slot, int awaken) const {

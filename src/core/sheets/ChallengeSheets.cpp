@@ -9,7 +9,8 @@ namespace tenfold {
 void ChallengeSheets::LoadDungeon(std::string_view csv) {
   std::set<int> contents;
   _DungeonTable = ReadTable<Dungeon>("Dungeon", csv, [&](const SheetRow& row, Dungeon& r) {
-    row.Read(r._IDX, r._Name, r._Description, r._ContentType, r._Difficulty, r._EntranceFlag, r._RewardIDX, r._RewardCount, r._EpIDX, r._AddedEnemyLv, r._RI_IDX);
+    row.Read(r._IDX, r._Name, r._Description, r._ContentType, r._Difficulty, r._EntranceFlag, r._RewardIDX,
+             r._RewardCount, r._EpIDX, r._AddedEnemyLv, r._RI_IDX);
     contents.insert(r._ContentType);
   });
   _DungeonContentCount = static_cast<int>(contents.size());
@@ -17,14 +18,17 @@ void ChallengeSheets::LoadDungeon(std::string_view csv) {
 
 void ChallengeSheets::LoadRaid(std::string_view csv) {
   _RaidTable = ReadTable<Raid>("Raid", csv, [](const SheetRow& row, Raid& r) {
-    row.Read(r._IDX, r._Name, r._Description, r._DifficultyName, r._RaidType, r._Difficulty, r._EntranceLevel, r._RewardGroup, r._HpMutiply, r._Grade, r._RI_IDX);
+    row.Read(r._IDX, r._Name, r._Description, r._DifficultyName, r._RaidType, r._Difficulty, r._EntranceLevel,
+             r._RewardGroup, r._HpMutiply, r._Grade, r._RI_IDX);
   });
   _RaidTypeCnt = 0;
   for (const Raid& raid : _RaidTable) _RaidTypeCnt = std::max(_RaidTypeCnt, raid._RaidType);
 }
 
 void ChallengeSheets::LoadTower(std::string_view csv) {
-  _TowerTable = ReadTable<TowerTable>("Tower", csv, [](const SheetRow& row, TowerTable& r) { row.Read(r._IDX, r._Grade, r._RewardType, r._RewardID, r._RewardCount); });
+  _TowerTable = ReadTable<TowerTable>("Tower", csv, [](const SheetRow& row, TowerTable& r) {
+    row.Read(r._IDX, r._Grade, r._RewardType, r._RewardID, r._RewardCount);
+  });
 }
 
 int ChallengeSheets::GetDungeonDifficultyCount(int content) const {
@@ -37,7 +41,8 @@ std::string ChallengeSheets::GetDungeonDifficultyName(int difficulty) const {
 }
 
 int ChallengeSheets::GetDungeonIDX(int content, int difficulty) const {
-  return _DungeonTable.Find([=](const Dungeon& row) { return row._ContentType == content && row._Difficulty == difficulty; });
+  return _DungeonTable.Find(
+      [=](const Dungeon& row) { return row._ContentType == content && row._Difficulty == difficulty; });
 }
 
 int ChallengeSheets::GetRaidDifficultyCnt(int type) const {
@@ -45,7 +50,8 @@ int ChallengeSheets::GetRaidDifficultyCnt(int type) const {
 }
 
 int ChallengeSheets::GetRaidIDX(int type, int difficulty) const {
-  const int found = _RaidTable.Find([=](const Raid& row) { return row._RaidType == type && row._Difficulty == difficulty; });
+  const int found =
+      _RaidTable.Find([=](const Raid& row) { return row._RaidType == type && row._Difficulty == difficulty; });
   return _RaidTable[found]._IDX;
 }
 

@@ -12,7 +12,17 @@ namespace tenfold {
 class ChallengeSheets {
  public:
   // Bit n is weekday n.
-  enum DungeonEntranceFlag : int { Nothing = 0, Sun = 1, Mon = 2, Tue = 4, Wed = 8, Thu = 16, Fri = 32, Sat = 64, All = 127 };
+  enum DungeonEntranceFlag : int {
+    Nothing = 0,
+    Sun = 1,
+    Mon = 2,
+    Tue = 4,
+    Wed = 8,
+    Thu = 16,
+    Fri = 32,
+    Sat = 64,
+    All = 127
+  };
 
   // The defaults are what the getters answer for "no dungeon" (a negative row).
   struct Dungeon {
@@ -54,19 +64,33 @@ class ChallengeSheets {
   int GetDungeonContentType(int row) const { return _DungeonTable.OrBlank(row)._ContentType; }
   int GetDungeonDifficulty(int row) const { return _DungeonTable.OrBlank(row)._Difficulty; }
   DungeonEntranceFlag GetDungeonEntranceFlag(int row) const { return _DungeonTable.OrBlank(row)._EntranceFlag; }
-  bool GetDungeonEnableEntrance(int row, int weekday) const { return GetDungeonEntranceFlag(row) >> (weekday & 31) & 1; }
+  bool GetDungeonEnableEntrance(int row, int weekday) const {
+    return GetDungeonEntranceFlag(row) >> (weekday & 31) & 1;
+  }
   int GetDungeonRewardIDX(int row) const { return _DungeonTable.OrBlank(row)._RewardIDX; }
   int GetDungeonRewardCount(int row) const { return _DungeonTable.OrBlank(row)._RewardCount; }
   int GetDungeonEpIDX(int row) const { return _DungeonTable.OrBlank(row)._EpIDX; }
   int GetDungeonAddedEnemyLv(int row) const { return _DungeonTable[row]._AddedEnemyLv; }
   int GetDungeonResetItemIDX(int row) const { return _DungeonTable[row]._RI_IDX; }
 
-  std::string GetDungeonName(int content, int difficulty) const { return GetDungeonName(GetDungeonIDX(content, difficulty)); }
-  std::string GetDungeonDescription(int content, int difficulty) const { return GetDungeonDescription(GetDungeonIDX(content, difficulty)); }
-  DungeonEntranceFlag GetDungeonEntranceFlag(int content, int difficulty) const { return GetDungeonEntranceFlag(GetDungeonIDX(content, difficulty)); }
-  bool GetDungeonEnableEntrance(int content, int difficulty, int weekday) const { return GetDungeonEnableEntrance(GetDungeonIDX(content, difficulty), weekday); }
-  int GetDungeonRewardIDX(int content, int difficulty) const { return GetDungeonRewardIDX(GetDungeonIDX(content, difficulty)); }
-  int GetDungeonRewardCount(int content, int difficulty) const { return GetDungeonRewardCount(GetDungeonIDX(content, difficulty)); }
+  std::string GetDungeonName(int content, int difficulty) const {
+    return GetDungeonName(GetDungeonIDX(content, difficulty));
+  }
+  std::string GetDungeonDescription(int content, int difficulty) const {
+    return GetDungeonDescription(GetDungeonIDX(content, difficulty));
+  }
+  DungeonEntranceFlag GetDungeonEntranceFlag(int content, int difficulty) const {
+    return GetDungeonEntranceFlag(GetDungeonIDX(content, difficulty));
+  }
+  bool GetDungeonEnableEntrance(int content, int difficulty, int weekday) const {
+    return GetDungeonEnableEntrance(GetDungeonIDX(content, difficulty), weekday);
+  }
+  int GetDungeonRewardIDX(int content, int difficulty) const {
+    return GetDungeonRewardIDX(GetDungeonIDX(content, difficulty));
+  }
+  int GetDungeonRewardCount(int content, int difficulty) const {
+    return GetDungeonRewardCount(GetDungeonIDX(content, difficulty));
+  }
   int GetDungeonEpIDX(int content, int difficulty) const { return GetDungeonEpIDX(GetDungeonIDX(content, difficulty)); }
 
   int GetRaidCount() const { return _RaidTable.Count(); }

@@ -1,12 +1,12 @@
 #include "core/sheets/ChannelSheet.h"
 
-
 #include "core/sheets/ReadTable.h"
 
 namespace tenfold {
 
 void ChannelSheet::LoadChannel(std::string_view csv) {
-  _ChannelTable = ReadTable<ChannelTable>("Channel", csv, [](const SheetRow& row, ChannelTable& r) { row.Read(r._IDX, r._Name, r._Icon); });
+  _ChannelTable = ReadTable<ChannelTable>(
+      "Channel", csv, [](const SheetRow& row, ChannelTable& r) { row.Read(r._IDX, r._Name, r._Icon); });
 }
 
 }  // namespace tenfold

@@ -1,6 +1,5 @@
 #include "core/sheets/EventSheets.h"
 
-
 #include "core/sheets/ReadTable.h"
 
 namespace tenfold {
@@ -10,7 +9,8 @@ void EventSheets::LoadEvent(std::string_view csv) {
   constexpr int kDailyTypes = 10;
   constexpr int kAchievementTypes = 30;
   _EventTable = ReadTable<EventTable>("Event", csv, [](const SheetRow& row, EventTable& r) {
-    row.Read(r._IDX, r._Name, r._Description, r._DailyType, r._AchievementType, r._AchievementValue, r._RewardType, r._RewardIDX, r._RewardCount);
+    row.Read(r._IDX, r._Name, r._Description, r._DailyType, r._AchievementType, r._AchievementValue, r._RewardType,
+             r._RewardIDX, r._RewardCount);
   });
   _EventDailyTypeCount = kDailyTypes;
   _EventAchivementTypeCount = kAchievementTypes;
@@ -18,7 +18,9 @@ void EventSheets::LoadEvent(std::string_view csv) {
 
 void EventSheets::LoadAttendance(std::string_view csv) {
   constexpr int kMonthColumn = 1;
-  ReadGroups(_AttendanceTable, "Attendance", csv, kMonthColumn, [](const SheetRow& row, Attendance& r) { row.Read(r._IDX, r._Month, r._RewardType, r._RewardIDX, r._RewardCount); });
+  ReadGroups(_AttendanceTable, "Attendance", csv, kMonthColumn, [](const SheetRow& row, Attendance& r) {
+    row.Read(r._IDX, r._Month, r._RewardType, r._RewardIDX, r._RewardCount);
+  });
 }
 
 int EventSheets::GetEventCount(int day) const {
@@ -26,7 +28,8 @@ int EventSheets::GetEventCount(int day) const {
 }
 
 int EventSheets::GetEventCount(int day, int type) const {
-  return _EventTable.Count([=](const EventTable& goal) { return goal._DailyType == day && goal._AchievementType == type; });
+  return _EventTable.Count(
+      [=](const EventTable& goal) { return goal._DailyType == day && goal._AchievementType == type; });
 }
 
 int EventSheets::GetEventIDX(int day, int nth) const {

@@ -1,6 +1,5 @@
 #include "core/sheets/ExplorationSheet.h"
 
-
 #include "core/sheets/ReadTable.h"
 
 namespace tenfold {

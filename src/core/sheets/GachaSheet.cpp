@@ -1,13 +1,14 @@
 #include "core/sheets/GachaSheet.h"
 
-
 #include "core/sheets/ReadTable.h"
 
 namespace tenfold {
 
 void GachaSheet::LoadGacha(std::string_view csv) {
   constexpr int kPackageColumn = 1;
-  ReadGroups(_GachaTable, "Gacha", csv, kPackageColumn, [](const SheetRow& row, Gacha& r) { row.Read(r._IDX, r._Package, r._RewardType, r._RewardID, r._RewardPercent); });
+  ReadGroups(_GachaTable, "Gacha", csv, kPackageColumn, [](const SheetRow& row, Gacha& r) {
+    row.Read(r._IDX, r._Package, r._RewardType, r._RewardID, r._RewardPercent);
+  });
 }
 
 float GachaSheet::GetGachaPercentAll(int package) const {

@@ -21,7 +21,11 @@ float RangeOfClass(float range) {
 
 void HeroSheet::LoadHero(std::string_view csv) {
   _HeroTable = ReadTable<Hero>("Hero", csv, [](const SheetRow& row, Hero& r) {
-    row.Read(r._IDX, r._Name, r._Race, r._Type, r._Awaken, r._Grade, r._Attack, r._AddAttack, r._Defense, r._AddDefense, r._HP, r._AddHP, r._Range, r._Critical, r._CriticalAtk, r._Penetration, r._HitRate, r._Avoid, r._SkillID, r._LvUpCost, r._CostPer, r._RewardExp, r._AwakenItemID, r._UpgradeItemID, r._HitEffect, r._HitDelay, r._MaxAwaken, r._MaxGrade, r._HitSound, r._Description, r._Hit, r._User_intro_voice, r._User_fight_voice, r._User_Cheerup_voice, r._User_Skill_voice);
+    row.Read(r._IDX, r._Name, r._Race, r._Type, r._Awaken, r._Grade, r._Attack, r._AddAttack, r._Defense, r._AddDefense,
+             r._HP, r._AddHP, r._Range, r._Critical, r._CriticalAtk, r._Penetration, r._HitRate, r._Avoid, r._SkillID,
+             r._LvUpCost, r._CostPer, r._RewardExp, r._AwakenItemID, r._UpgradeItemID, r._HitEffect, r._HitDelay,
+             r._MaxAwaken, r._MaxGrade, r._HitSound, r._Description, r._Hit, r._User_intro_voice, r._User_fight_voice,
+             r._User_Cheerup_voice, r._User_Skill_voice);
     r._Range = RangeOfClass(r._Range);
   });
 }

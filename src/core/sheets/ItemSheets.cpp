@@ -1,12 +1,13 @@
 #include "core/sheets/ItemSheets.h"
 
-
 #include "core/sheets/ReadTable.h"
 
 namespace tenfold {
 
 void ItemSheets::LoadItem(std::string_view csv) {
-  _ItemTable = ReadTable<Item>("item", csv, [](const SheetRow& row, Item& r) { row.Read(r._IDX, r._Name, r._Description, r._Type, r._SellIDX, r._SellPrice); });
+  _ItemTable = ReadTable<Item>("item", csv, [](const SheetRow& row, Item& r) {
+    row.Read(r._IDX, r._Name, r._Description, r._Type, r._SellIDX, r._SellPrice);
+  });
 }
 
 void ItemSheets::LoadRewardGroup(std::string_view csv) {
@@ -21,11 +22,13 @@ void ItemSheets::LoadRewardGroup(std::string_view csv) {
 }
 
 void ItemSheets::LoadRewardBox(std::string_view csv) {
-  _RewardBoxTable = ReadTable<RewardBoxTable>("RewardBox", csv, [](const SheetRow& row, RewardBoxTable& r) { row.Read(r._IDX, r._Name, r._Description); });
+  _RewardBoxTable = ReadTable<RewardBoxTable>(
+      "RewardBox", csv, [](const SheetRow& row, RewardBoxTable& r) { row.Read(r._IDX, r._Name, r._Description); });
 }
 
 void ItemSheets::LoadEvent_Count(std::string_view csv) {
-  _Event_CountTable = ReadTable<Event_Count>("Event_Count", csv, [](const SheetRow& row, Event_Count& r) { row.Read(r._IDX, r._Count, r._Rate); });
+  _Event_CountTable = ReadTable<Event_Count>(
+      "Event_Count", csv, [](const SheetRow& row, Event_Count& r) { row.Read(r._IDX, r._Count, r._Rate); });
 }
 
 std::vector<ItemSheets::RewardGroup> ItemSheets::GetRewardGroup(int group) const {

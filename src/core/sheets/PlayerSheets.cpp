@@ -10,18 +10,21 @@
 namespace tenfold {
 
 void PlayerSheets::LoadPlayer_Lv(std::string_view csv) {
-  _Player_LvTable = ReadTable<Player_Lv>("Player_Lv", csv, [](const SheetRow& row, Player_Lv& r) { row.Read(r._IDX, r._NeedExp); });
+  _Player_LvTable =
+      ReadTable<Player_Lv>("Player_Lv", csv, [](const SheetRow& row, Player_Lv& r) { row.Read(r._IDX, r._NeedExp); });
 }
 
 void PlayerSheets::LoadPlayer_Skill(std::string_view csv) {
   _Player_SkillTable = ReadTable<Player_Skill>("Player_Skill", csv, [](const SheetRow& row, Player_Skill& r) {
-    row.Read(r._IDX, r._Name, r._Description, r._EnchantPriceType, r._EnchantPriceValue, r._EnchantAddPriceValue, r._MaxEnchant, r._SkillAbility, r._SkillAbilityValue, r._SkillAbilityAddValue, r._RebirthCount);
+    row.Read(r._IDX, r._Name, r._Description, r._EnchantPriceType, r._EnchantPriceValue, r._EnchantAddPriceValue,
+             r._MaxEnchant, r._SkillAbility, r._SkillAbilityValue, r._SkillAbilityAddValue, r._RebirthCount);
   });
 }
 
 void PlayerSheets::LoadPlayer_SkillOrder(std::string_view csv) {
   constexpr int kTabColumn = 1;
-  ReadGroups(_Player_SkillOrderTable, "Player_SkillOrder", csv, kTabColumn, [](const SheetRow& row, Player_SkillOrder& r) { row.Read(r._IDX, r._SkillTab, r._Player_Skill); });
+  ReadGroups(_Player_SkillOrderTable, "Player_SkillOrder", csv, kTabColumn,
+             [](const SheetRow& row, Player_SkillOrder& r) { row.Read(r._IDX, r._SkillTab, r._Player_Skill); });
 }
 
 int PlayerSheets::GetPlayerNeedExp(int level) const {
@@ -30,7 +33,8 @@ int PlayerSheets::GetPlayerNeedExp(int level) const {
 
 std::string PlayerSheets::GetPlayerSkillDescription(int skill, int enchant, int maxEnchant) const {
   const auto shownAt = [&](int level) {
-    return ShownAbilityValue(Row(skill)._SkillAbility, static_cast<float>(GetPlayerSkillAbilityTotalValue(skill, level)));
+    return ShownAbilityValue(Row(skill)._SkillAbility,
+                             static_cast<float>(GetPlayerSkillAbilityTotalValue(skill, level)));
   };
   const std::string pattern = TextOf(Row(skill)._Description);
   try {

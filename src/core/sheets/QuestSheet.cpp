@@ -1,6 +1,5 @@
 #include "core/sheets/QuestSheet.h"
 
-
 #include "core/sheets/ReadTable.h"
 
 namespace tenfold {

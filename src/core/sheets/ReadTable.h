@@ -38,8 +38,8 @@ Group& GroupOf(std::array<Group, kCount>& groups, const SheetRow& row, int colum
 
 // Like ReadTable, with each record going to the table that its `groupColumn` selects.
 template <class Record, size_t kCount>
-void ReadGroups(std::array<Table<Record>, kCount>& tables, std::string_view sheet, std::string_view csv, int groupColumn,
-                auto read) {
+void ReadGroups(std::array<Table<Record>, kCount>& tables, std::string_view sheet, std::string_view csv,
+                int groupColumn, auto read) {
   std::array<Table<Record>, kCount> groups;
   for (const SheetRow& row : SheetReader(sheet, csv)) {
     Record record{};

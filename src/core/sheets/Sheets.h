@@ -24,7 +24,26 @@
 namespace tenfold {
 
 // All tables, and the rules that read several of them. It needs no running game, so the content check uses it as well.
-class Sheets : public AchievementSheets, public ArtifactSheets, public ChallengeSheets, public ChannelSheet, public EventSheets, public ExplorationSheet, public FairySheets, public GachaSheet, public HeroSheet, public ItemSheets, public LimitSheets, public NewcomerSheet, public PartyEffectSheet, public PlayerSheets, public QuestSheet, public SecretStoreSheet, public SkillSheet, public StageSheets, public StoreSheets, public TempleSheet {
+class Sheets : public AchievementSheets,
+               public ArtifactSheets,
+               public ChallengeSheets,
+               public ChannelSheet,
+               public EventSheets,
+               public ExplorationSheet,
+               public FairySheets,
+               public GachaSheet,
+               public HeroSheet,
+               public ItemSheets,
+               public LimitSheets,
+               public NewcomerSheet,
+               public PartyEffectSheet,
+               public PlayerSheets,
+               public QuestSheet,
+               public SecretStoreSheet,
+               public SkillSheet,
+               public StageSheets,
+               public StoreSheets,
+               public TempleSheet {
  public:
   // A value for each AbilityType.
   using BuffArray = std::array<int, AbilityType::Count>;

@@ -11,6 +11,8 @@ constexpr bool IsRateAbility(AbilityType ability) {
 }
 
 // Rates are kept per mille and shown in per cent; other abilities are shown as they are.
-constexpr float ShownAbilityValue(AbilityType ability, float value) { return IsRateAbility(ability) ? value / 10 : value; }
+constexpr float ShownAbilityValue(AbilityType ability, float value) {
+  return IsRateAbility(ability) ? value / 10 : value;
+}
 
 }  // namespace tenfold

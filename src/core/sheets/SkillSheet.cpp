@@ -1,6 +1,5 @@
 #include "core/sheets/SkillSheet.h"
 
-
 #include "core/sheets/ReadTable.h"
 #include "core/sheets/TextLookup.h"
 #include "host/platform/Format.h"
@@ -11,7 +10,8 @@ void SkillSheet::LoadSkill(std::string_view csv) {
   _SkillTable = ReadTable<Skill>("Skill", csv, [](const SheetRow& row, Skill& r) {
     int column = row.ReadFrom(0, r._IDX, r._Name, r._Description, r._Type, r._CoolDown, r._Target, r._DurationTime);
     column = ReadSlots(row, column, r._EffectType, r._EffectValue);
-    row.ReadFrom(column, r._CastEffect, r._ShotEffect, r._TargetEffect, r._DurationEffect, r._HitDelay, r._CastSound, r._ShotSound, r._HitSound, r._DurationSound, r._EffectPlayTime);
+    row.ReadFrom(column, r._CastEffect, r._ShotEffect, r._TargetEffect, r._DurationEffect, r._HitDelay, r._CastSound,
+                 r._ShotSound, r._HitSound, r._DurationSound, r._EffectPlayTime);
   });
 }
 

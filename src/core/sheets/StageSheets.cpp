@@ -1,6 +1,5 @@
 #include "core/sheets/StageSheets.h"
 
-
 #include "core/sheets/ReadTable.h"
 
 namespace tenfold {
@@ -16,7 +15,9 @@ void StageSheets::LoadStage(std::string_view csv) {
 }
 
 void StageSheets::LoadEpisode(std::string_view csv) {
-  _EpisodeTable = ReadTable<Episode>("Episode", csv, [](const SheetRow& row, Episode& r) { row.Read(r._IDX, r._Name, r._BossIDX, r._BossHpMultiply); });
+  _EpisodeTable = ReadTable<Episode>("Episode", csv, [](const SheetRow& row, Episode& r) {
+    row.Read(r._IDX, r._Name, r._BossIDX, r._BossHpMultiply);
+  });
 }
 
 void StageSheets::LoadEp_Zone(std::string_view csv) {
@@ -27,7 +28,9 @@ void StageSheets::LoadEp_Zone(std::string_view csv) {
 }
 
 int StageSheets::GetEpZoneIDX(int contentType, int episode, int zone) const {
-  return _Ep_ZoneTable.Find([=](const Ep_Zone& row) { return row._ContentType == contentType && row._EpIDX == episode && row._ZoneNo == zone; });
+  return _Ep_ZoneTable.Find([=](const Ep_Zone& row) {
+    return row._ContentType == contentType && row._EpIDX == episode && row._ZoneNo == zone;
+  });
 }
 
 }  // namespace tenfold

@@ -7,7 +7,8 @@
 
 namespace tenfold {
 
-// "Stage", "Episode" and "Ep_Zone": the script of each stage, the boss of each run of ten, and the enemies of each zone.
+// "Stage", "Episode" and "Ep_Zone": the script of each stage, the boss of each run of ten, and the enemies of each
+// zone.
 class StageSheets {
  public:
   static constexpr int kEnemyGroups = 5;

@@ -1,6 +1,5 @@
 #include "core/sheets/StoreSheets.h"
 
-
 #include "core/sheets/ReadTable.h"
 
 namespace tenfold {
@@ -10,7 +9,8 @@ void StoreSheets::LoadStore_Normal(std::string_view csv) {
   decltype(_Store_NormalTable) tabs;
   for (const SheetRow& row : SheetReader("Store_Normal", csv)) {
     Store_Normal r;
-    row.Read(r._IDX, r._Name, r._Description, r._StoreTab, r._VIP, r._PriceIDX, r._PriceValue, r._DiscountPercent, r._PackageID, r._ProductID, r._RI_IDX, r._CI_IDX, r._TextureIDX, r._BuyTextIDX, r._Up);
+    row.Read(r._IDX, r._Name, r._Description, r._StoreTab, r._VIP, r._PriceIDX, r._PriceValue, r._DiscountPercent,
+             r._PackageID, r._ProductID, r._RI_IDX, r._CI_IDX, r._TextureIDX, r._BuyTextIDX, r._Up);
     if (IsOffered(r._VIP)) GroupOf(tabs, row, kTabColumn).Add(r);
   }
   _Store_NormalTable = std::move(tabs);
@@ -20,7 +20,8 @@ void StoreSheets::LoadStore_Daily(std::string_view csv) {
   Table<Store_Daily> table;
   for (const SheetRow& row : SheetReader("Store_Daily", csv)) {
     Store_Daily r{};
-    row.Read(r._IDX, r._Name, r._Description, r._VIP, r._PriceIDX, r._PriceValue, r._DiscountPercent, r._PackageID, r._ProductID, r._DailyCount, r._TextureIDX, r._BuyTextIDX);
+    row.Read(r._IDX, r._Name, r._Description, r._VIP, r._PriceIDX, r._PriceValue, r._DiscountPercent, r._PackageID,
+             r._ProductID, r._DailyCount, r._TextureIDX, r._BuyTextIDX);
     if (IsOffered(r._VIP)) table.Add(r);
   }
   _Store_DailyTable = std::move(table);

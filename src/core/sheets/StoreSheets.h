@@ -67,7 +67,9 @@ class StoreSheets {
   int GetStore_NormalUp(int tab, int row) const { return Offer(tab, row)._Up; }
 
   std::string GetStore_NormalName(std::string_view product) const { return TextOf(Offer(product)._Name); }
-  float GetStore_NormalPriceValue(std::string_view product, int price) const { return Offer(product)._PriceValue.at(price); }
+  float GetStore_NormalPriceValue(std::string_view product, int price) const {
+    return Offer(product)._PriceValue.at(price);
+  }
   int GetStore_NormalPackageID(std::string_view product) const { return Offer(product)._PackageID; }
   int GetStore_NormalRI_IDX(std::string_view product) const { return Offer(product)._RI_IDX; }
   int GetStore_NormalCI_IDX(std::string_view product) const { return Offer(product)._CI_IDX; }
@@ -87,7 +89,9 @@ class StoreSheets {
   // The getters below it need a product id that this accepts.
   bool CheckStore_Daily(std::string_view product) const { return DailyRow(product) >= 0; }
   std::string GetStore_DailyName(std::string_view product) const { return GetStore_DailyName(DailyRow(product)); }
-  float GetStore_DailyPriceValue(std::string_view product, int price) const { return GetStore_DailyPriceValue(DailyRow(product), price); }
+  float GetStore_DailyPriceValue(std::string_view product, int price) const {
+    return GetStore_DailyPriceValue(DailyRow(product), price);
+  }
   int GetStore_DailyPackageID(std::string_view product) const { return GetStore_DailyPackageID(DailyRow(product)); }
   int GetStore_DailyDailyCount(std::string_view product) const { return GetStore_DailyDailyCount(DailyRow(product)); }
   int GetStore_DailyBuyTextIDX(std::string_view product) const { return GetStore_DailyBuyTextIDX(DailyRow(product)); }

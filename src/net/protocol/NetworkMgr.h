@@ -132,8 +132,10 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   void SelectGuildInfo(int guild);
   void JoiningGuild(int guild, int isPublic);
   void SecessionGuild();
-  void CreateGuild(const std::string& name, const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1, int color0, int color1);
-  void UpdateGuild(const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1, int color0, int color1);
+  void CreateGuild(const std::string& name, const std::string& info, const std::string& limit, int isPublic,
+                   int emblem0, int emblem1, int color0, int color1);
+  void UpdateGuild(const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1,
+                   int color0, int color1);
   void UpdateGuildPoint(int points);
   void UpdateGuildName(const std::string& name);
   void DeleteGuild();
