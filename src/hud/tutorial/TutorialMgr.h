@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "core/base/NormalPopup.h"
+
+namespace tenfold {
+
+// The overlay that guides a new player.
+class TutorialMgr : public NormalPopup<TutorialMgr> {
+ public:
+  std::string _PlayingTutorial;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,584 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/base/SingleTon.h"
+#include "core/types/Abilities.h"
+#include "core/types/DateTime.h"
+#include "core/types/Goals.h"
+#include "core/types/Heroes.h"
+#include "core/types/Items.h"
+#include "core/types/Store.h"
+#include "host/runtime/List.h"
+
+namespace tenfold {
+
+// The player's account as the server keeps it, and the rules that change it. Each section has a source file.
+//
+// Plain setters only store, for the login to fill the state. Operations named Add, Use, Change or Reset, and those
+// given a true `network`, also queue the matching server write. Levels, stages and awakenings count from 0, times are
+// seconds since 1970 UTC, and a row that the sheets lack throws unless a default is named.
+class PlayerMgr : public SingleTon<PlayerMgr> {
+ public:
+  using LineUp = Array<int, kPartySize>;                           // hero ids; -1 is an empty slot
+  using PartyBuffs = List<std::array<int, AbilityType::Count>>;  // a table per party effect in force
+
+  // All three are -1 while the hero is not owned.
+  struct Hero {
+    int _Lv = -1;
+    int _Grade = -1;
+    int _Awaken = -1;
+
+    bool IsOwned() const { return _Lv >= 0; }
+  };
+
+  // The extra entrances to one kind of dungeon.
+  struct DungeonE {
+    int _EntranceCount = 0;
+    int _BuyCount = 0;
+  };
+
+  // One offer of the exchanger.
+  struct Secret_Store {
+    int _S_Num = 0;    // position in the product list that _S_Limit selects
+    int _S_Limit = 0;  // 0 a fixed product, 1 a rolled one
+    int _S_Cnt = 0;    // purchases left; -1 is unlimited
+  };
+
+  // The local day on which the purchase counter of a limited store row starts again.
+  struct LimitedNormalItemData {
+    int _tabNum = 0;
+    int _iNum = 0;
+    DateTime _resetDate;  // the earliest date while no reset is pending
+  };
+
+  static constexpr LineUp kEmptyLineUp{{-1, -1, -1, -1}};
+  static constexpr int kSecretStoreSlots = 20;
+
+  // ---- Account (PlayerMgr.cpp) ----
+
+  // Empties the state, sizes it by the sheets and starts the tick. Every login begins with it.
+  void SetArray();
+  int GetIDX() const { return _IDX; }
+  void SetIDX(int idx) { _IDX = idx; }
+  int GetChannel() const { return _Channel; }
+  void SetChannel(int channel) { _Channel = channel; }
+  const std::string& GetName() const { return _Name; }
+  void SetName(std::string name) { _Name = std::move(name); }
+
+  bool _CheckTime = false;  // a player is logged in, and the tick works
+  int _Channel = 0;         // 0 until one is chosen
+  std::string _Name;
+
+  // ---- Balances (Balances.cpp) ----
+
+  // Diamond and FreeCash both read as their sum; a slot that does not exist reads -1.
+  double GetResource(int slot) const;
+  double GetResourceDivision(int slot) const { return _Resource[slot]; }
+  void SetResource(int slot, double amount) { _Resource[slot] = amount; }
+  void AddResource(int slot, double amount, bool network);
+  // A shortage spends nothing, tells the player so and returns false.
+  bool UseResource(int slot, double amount);
+  // The server's request names no slot and clears the gold.
+  void ResetResource(int slot);
+  bool GetResourceAlarm(int slot) const { return _ResourceAlarm[slot]; }
+  void ResetResourceAlarm();
+  void GoldStore();
+  void DiaStore();
+  std::string GetCurrencySymbol() const;
+
+  // ---- Tickets and the tick (Tickets.cpp) ----
+
+  int GetChargedItem(int item) const;     // 0 before the first login
+  double GetChargedTime(int item) const;  // when the running refill period began; -1 before the first login
+  void SetChargedItem(int item, int count, double time);
+  void AddChargedItem(int item, int count, double time);
+  // Callers see to it that one is left.
+  void UseChargedItem(int item);
+  void ResetChargedItem(int item);
+
+  // ---- Boosts and the temple (Boosts.cpp) ----
+
+  // The time scale of the active scene.
+  float GetPlaySpeed() const;
+  int GetBoughtPlaySpeed() const { return _PlaySpeed; }
+  double GetPlaySpeedTime() const { return _PlaySpeedTime; }
+  void SetPlaySpeed(int level) { _PlaySpeed = level; }
+  void SetPlaySpeedTime(double expiry) { _PlaySpeedTime = expiry; }
+  // Merges a boost with the running one. No seconds and no `addTime` forces the level, which is how a boost ends.
+  void ChangeSpeed(int level, double seconds, bool addTime);
+  void SceneChangeSpeed();
+  double GetAutoSkill() const { return _AutoSkill; }
+  void SetAutoSkill(double expiry, bool network);
+
+  int GetTemple() const { return _Temple; }
+  void SetTemple(int god, bool network);
+  int GetTempleGrade() const;  // of the chosen god; 0 without one
+  int GetTempleGrade(int god) const;
+  void SetTempleCool();
+  double GetTempleCoolPer() const;  // 1 just after a cast, 0 or less when ready
+
+  // ---- Stage, level and rebirth (Progress.cpp) ----
+
+  int GetStageFull() const { return _Stage; }
+  int GetStageInEpisode() const;
+  int GetEpisodeFull() const;
+  int GetEpisodeInTable() const;
+  int GetStageInTable() const;
+  // Only a boss fight passes the last stage of a run.
+  void AddStage(bool boss, int stages, bool offLine);
+  void SetStage(int stage, bool network);
+  // Awards battle points, and as many guild points to the member of a guild.
+  void SetPoint(int points);
+
+  int GetLv() const { return _Lv; }
+  void SetLv(int level);
+  int GetExp() const { return _Exp; }
+  void SetExp(int exp);
+  // Raises at most one level; what is left over waits for the next call.
+  void AddEXP(int exp);
+
+  int GetResurrection() const { return _Resurrection; }
+  void SetResurrection(int count) { _Resurrection = count; }
+  void AddResurrection();
+  bool GetEnableResurrection() const;
+  int GetRebirthStage() const;
+  void GetReceivableResurrectionStone(double& baseValue, double& bonusValue, int adsReward, int diamondReward) const;
+
+  double GetRewardGoldWhenKillEnemy() const;
+  double GetRewardGoldWhenBuyProduct(int package, int line) const;
+
+  int _BossAutoCnt = 5;  // seconds until the bottom bar first enters a boss fight by itself
+
+  // ---- Dungeon and tower entries (Entries.cpp) ----
+
+  int GetDungeon() const { return _Dungeon; }
+  void SetDungeon(int entries) { _Dungeon = entries; }
+  int GetMaxDungeon() const { return 3; }
+  bool GetDungeonEnableEntrance(int dungeon) const;
+  // Takes a shared entry if the dungeon is open today, else a bought one; false when there is neither.
+  bool UserDungeon(int dungeon);
+  int GetDungeonEEntranceCount(int content) const { return _DungeonE[content]._EntranceCount; }
+  int GetDungeonEBuyCount(int content) const { return _DungeonE[content]._BuyCount; }
+  void SetDungeonE(int content, int entrances, int bought) { _DungeonE[content] = {entrances, bought}; }
+  void AddDungeonE(int content);
+  // Tells the outcome once the player is back on the road with no popup open.
+  void ShowDungeonResult(bool success);
+
+  int GetFloor() const { return _Floor; }
+  void SetFloor(int floor) { _Floor = floor; }
+  void AddFloor();
+  void ResetFloor();
+  int GetTower() const { return _Tower; }
+  void SetTower(int entries) { _Tower = entries; }
+  int GetMaxTower() const { return 1; }
+  void UseTower();
+
+  int _PlayDungeon = -1;  // the dungeon row being played
+  int _PlayRaidIDX = -1;  // the raid row being played
+  int _Tower = 0;         // entries left
+
+  // ---- Arena, guild and seasons (Standings.cpp) ----
+
+  int GetColosseumNum() const { return _ColosseumNum; }
+  void SetColosseumNum(int season) { _ColosseumNum = season; }
+  int GetColosseumRank() const { return _C_Rank; }
+  void SetColosseumRank(int rank) { _C_Rank = rank; }
+  int GetColosseumCnt() const { return _C_Cnt; }
+  void SetColosseumCnt(int fights) { _C_Cnt = fights; }
+  int GetColosseumWin() const { return _C_Win; }
+  void SetColosseumWin(int wins) { _C_Win = wins; }
+  int GetColosseumScore() const { return _C_Score; }
+  void SetColosseumScore(int score) { _C_Score = score; }
+  float GetColosseumWinRate() const;
+  float GetColosseumLose() const { return static_cast<float>(_C_Cnt - _C_Win); }
+  void AddColosseumCnt();
+  void AddColosseumWin(int score);
+  // Takes back a fight that never began, and returns its ticket.
+  void CancelColosseum();
+
+  void SetSaveRank(int rank, int score, int players);
+  void SetSaveBattleRank(int rank, int score, int players);
+  // These two claim the reward of the last season: of the arena, and of the battle-point ranking.
+  void GetSaveRank();
+  void GetSaveBattleRank();
+  bool CheckBattleRank() const { return _SaveBattleRank > 0; }
+
+  int GetGuild() const { return _Guild; }
+  void SetGuild(int guild) { _Guild = guild; }
+  int GetMember() const { return _Member; }
+  void SetMember(int grade) { _Member = grade; }
+  int GetGuildReward() const { return _GuildReward; }
+  void SetGuildReward(int waiting, bool network);
+
+  int _Guild = -1;
+  int _Member = 0;       // a GuildGrade
+  int _GuildReward = 0;  // 1 while the reward of a guild season waits
+
+  // ---- Heroes (Heroes.cpp) ----
+
+  void SetHero(int hero, int level, int grade, int awaken) { _Hero[hero] = {level, grade, awaken}; }
+  // A hero already owned turns into pieces, and the result is false. `source` is a HeroSource.
+  bool AddHero(int hero, int source, bool network);
+  // Raises the level by `levels`.
+  void SetHeroLv(int hero, int levels);
+  void AddHeroGrade(int hero);
+  void AddHeroAwaken(int hero);
+  void ResetAllHeroLv();
+  int GetHeroLv(int hero) const { return hero < 0 ? 0 : _Hero[hero]._Lv; }
+  int GetHeroGrade(int hero) const { return _Hero[hero]._Grade; }
+  int GetHeroAwaken(int hero) const { return hero < 0 ? -1 : _Hero[hero]._Awaken; }
+  double GetHeroAwakenItem(int hero) const;
+  double GetHeroUpgradeItem(int hero) const;
+  // The pieces that the next awakening takes.
+  int GetHeroAwakenCost(int hero) const;
+  int GetHeroSkillCount(int hero) const;
+  List<int> GetHeroSkills(int hero) const;
+  // Owned heroes by what their sheet rows say; -1 matches anything.
+  int HeroCnt(int awaken, int race, int heroClass) const;
+  int HeroAwakenCnt(int atLeast) const;
+  int SumHeroGrade() const;
+  float GetHeroGradeBuff() const;
+  float GetHeroCollectionBuff() const;
+  void CheckHeroUP();
+  // Whether the hero's pieces pay for the next step; for -1, whether anybody's do.
+  bool GetHeroUP(int hero) const;
+  bool GetHeroNew(int hero) const { return hero >= 0 && _HeroNew[hero]; }
+  void CheckHeroClear();
+  // The party slot that speaks at the start of the next fight.
+  int GetVoiceRotation();
+  void SetVoiceRotation();
+
+  // ---- Line-ups (LineUps.cpp) ----
+  // Setting a slot neither tells the server nor updates the party effects. A negative slot reads -1.
+
+  int GetHeroSlot(int slot) const { return slot < 0 ? -1 : _HeroSlot[slot]; }
+  void SetHeroSlot(int slot, int hero) { _HeroSlot[slot] = hero; }
+  void ResetHeroSlot() { _HeroSlot.fill(-1); }
+  void CheckTeamColor();
+  List<int> GetTeamColor();
+  int GetHeroLvInSlot(int slot) const { return GetHeroLv(GetHeroSlot(slot)); }
+  int GetBestHeroLvInParty() const;  // -1 for an empty party
+
+  int GetTowerHeroSlot(int slot) const { return slot < 0 ? -1 : _T_HeroSlot[slot]; }
+  void SetTowerHeroSlot(int slot, int hero) { _T_HeroSlot[slot] = hero; }
+  void ResetTowerHeroSlot() { _T_HeroSlot.fill(-1); }
+  void CheckTowerTeamColor();
+  const List<int>& GetTowerTeamColor() const { return _T_TeamColor; }
+
+  int GetColosseumHeroSlot(int slot) const { return slot < 0 ? -1 : _C_HeroSlot[slot]; }
+  void SetColosseumHeroSlot(int slot, int hero) { _C_HeroSlot[slot] = hero; }
+  void ResetColosseumHeroSlot() { _C_HeroSlot.fill(-1); }
+  void CheckColosseumTeamColor();
+  const List<int>& GetColosseumTeamColor() const { return _C_TeamColor; }
+
+  PartyBuffs _PartyBuff;
+  PartyBuffs _T_PartyBuff;
+  PartyBuffs _C_PartyBuff;
+
+  // ---- Artifacts (Artifacts.cpp) ----
+  // An `id` names one owned artifact, a `type` a row of the sheet, a `position` a place in the order of acquisition.
+
+  // Restores a saved artifact.
+  void AddArtifact(int id, int type, int enchant, int awaken, int equip);
+  // Creates new ones; `awaken` 0 means the sheet's.
+  void AddArtifact(int type, int count, int awaken);
+  int CreateArtifactIDX() const;
+  void RemoveArtifact(int id);
+  void AddArtifactEnchant(int id, int levels);
+  void SetArtifactEquip(int id, int equip);
+  int GetArtifactCnt() const { return _Artifacts.Count(); }
+  int GetArtifactEquipCnt() const;
+  int GetArtifactIDX(int position) const { return _Artifacts[position]._ArtifactIDX; }
+  bool GetArtifactAlarm(int position) const { return _Artifacts[position]._ArtifactAlarm; }
+  void ResetArtifactAlarm();
+  int GetArtifactType(int id) const { return _Artifacts[FindArtifact(id)]._ArtifactType; }
+  int GetArtifactEnchant(int id) const { return _Artifacts[FindArtifact(id)]._ArtifactEnchant; }
+  int GetArtifactAwaken(int id) const { return _Artifacts[FindArtifact(id)]._ArtifactAwaken; }
+  int GetArtifactEquip(int id) const { return _Artifacts[FindArtifact(id)]._ArtifactEquip; }
+  int GetArtifactGrade(int id) const;
+  int GetArtifactMaxEnchant(int id) const;
+  std::string GetArtifactName(int id) const;
+  std::string GetArtifactDescription(int id) const;
+  int GetArtifactSellIDX(int id) const;
+  int GetArtifactTargetType(int id) const;
+  int GetArtifactTargetValue(int id) const;
+  AbilityType GetArtifactAbilityType(int id, int abilitySlot) const;
+  float GetArtifactAbilityTotalValue(int id, int abilitySlot) const;
+  // What the equipped artifacts that serve everybody add to an ability of the player's own.
+  float GetEquipAbilityForPlayer(AbilityType ability) const;
+
+  // ---- Fairy (Fairy.cpp) ----
+
+  int GetFairy() const { return _Fairy; }
+  void SetFairy(int fairy) { _Fairy = fairy; }
+  void SelectFairy(int fairy);
+  int GetFairyLv() const { return _FairyLv; }
+  void SetFairyLv(int level) { _FairyLv = level; }
+  void AddFairyLv(int levels);
+  void ResetFairyLv();
+  bool GetFairyIsMaxLv() const;
+  double GetFairyLvUpCost(int levels) const;
+  double GetFairyWorkTime() const { return _FairyWorkTime; }
+  void SetFairyWorkTime(double start) { _FairyWorkTime = start; }
+  void StartFairyWork();
+  double GetFairyTime() const;    // seconds a cycle, at least 1
+  double GetFairyReward() const;  // gold a cycle
+  double GetFairyRewardPerSecond() const;
+  int GetFairyAlbumCount() const { return _FairyAlbum.Count(); }
+  int GetFairyAlbumIDX(int position) const { return _FairyAlbum[position]; }
+  bool GetHasFairyAlbum(int fairy) const;
+  void SetFairyAlbum(int fairy);
+  void AutoCollectFairy();
+  void UpdateFairySkillBuff();
+  float GetFairySkillBuff(AbilityType ability) const { return _FairySkillBuff[ability]; }
+
+  int _Fairy = 0;             // the album entry on show
+  double _FairyWorkTime = 0;  // when the running cycle began; 0 before the first
+
+  // ---- Rebirth skills (RebirthSkills.cpp) ----
+
+  // The sheet row of the n-th skill that is on sale at all, or -1.
+  int GetPlayerSkillIDX(int ordinal) const;
+  int GetPlayerSkillEnchant(int skill) const { return _PlayerSkills[skill]; }  // -1 until learned
+  void SetPlayerSkillEnchant(int skill, int enchant) { _PlayerSkills[skill] = enchant; }
+  void AddPlayerSkillEnchant(int skill, int levels);
+  bool GetPlayerSkillIsMaxEnchant(int skill) const;
+  int GetPlayerSkillEnchantTotalPriceValue(int skill) const;  // of the next level
+  void UpdatePlayerSkillBuff();
+  float GetPlayerSkillBuff(AbilityType ability) const { return _PlayerSkillBuff[ability]; }
+
+  // ---- Goals and quests (Goals.cpp) ----
+  // A `category` is an AchieveType, a `type` a GoalType, a `goal` a daily or weekly row or a permanent chain.
+
+  double GetAchievementValue(int category, int type) const;
+  void SetAchievementValue(int category, int type, double value) { _AchievementValue[category][type] = value; }
+  // Adds to the counter, or with `cover` overwrites it, in every category that has a goal of this type.
+  void AddAchievementValue(int type, double value, bool cover);
+  // Adds to both the achievement and the event counter of a type.
+  void AddGoalProgress(int type, double amount);
+  int AchievementCheckerCnt(int category) const { return _AchievementChecker[category].Count(); }
+  int GetAchievementChecker(int category, int goal) const { return _AchievementChecker[category][goal]; }
+  void SetAchievementChecker(int category, int goal, int claims) { _AchievementChecker[category][goal] = claims; }
+  // The sheet row of a chain's current step.
+  int GetAchievePermanentIDX(int category, int goal) const;
+  bool IsAchievementClaimable(int category, int goal) const;
+  // Pays a goal's reward, reached or not.
+  void AddAchievementChecker(int category, int goal);
+  void UpdateAchiveCheck();
+  bool CheckAchieve() const;
+  int GetQuest() const { return _Quest; }
+  // Advances the quest line by `count`.
+  void SetQuest(int count, bool network);
+
+  Array<bool, kAchieveTypeCount> _AchieveChecks{};  // something can be claimed
+
+  // ---- Event missions (EventMissions.cpp) ----
+
+  int GetEventDays() const { return _EventDays; }  // the running event's day; 0 or less without one
+  void SetEventDays(int day) { _EventDays = day; }
+  const DateTime& GetEventEndDate() const { return _EventEndDate; }
+  void SetEventEndDate(const std::string& text);
+  int GetEventValueFromType(int type) const;
+  int GetEventValueFromIDX(int mission) const;  // -1 for a negative row
+  void SetEventValue(int type, double value) { _EventValues[type] = value; }
+  // Counts only while a mission of the days so far asks for this type.
+  void AddEventValue(int type, double value, bool cover);
+  bool GetEventCheck(int mission) const { return mission >= 0 && _EventChecks[mission]; }
+  void SetEventCheck(int mission, bool claimed) { _EventChecks[mission] = claimed; }
+  // Pays a mission's reward, reached or not.
+  void CompleteEventCheck(int mission);
+  void UpdateEventCheckable();
+  bool GetEventCheckable(int day) const;
+  bool CheckEvent() const;
+
+  // ---- Attendance, tutorials and connections (Records.cpp) ----
+
+  int GetAttendance() const { return _Attendance; }
+  void SetAttendance(int day) { _Attendance = day; }
+  int GetFirstAccess() const { return _FirstAccess; }
+  // Given 1, also counts the day and mails what the daily packages owe.
+  void SetFirstAccess(int firstAccess);
+  bool IsDoneTutorial(const std::string& name) const { return _Tutorial.contains(name); }
+  void AddTutorial(const std::string& name, int step) { _Tutorial.emplace(name, step); }
+  // Advances a recorded tutorial by one step.
+  void SetTutorial(const std::string& name);
+  int GetTutorial(const std::string& name) const;  // -1 when it is not recorded
+  void SetCurTurorial(std::string name) { _CurTutorial = std::move(name); }
+  int GetCurTutorialStep() const { return GetTutorial(_CurTutorial); }
+  void AddConnection(int id, bool network);
+  bool CheckConnection(int id) const;  // true while it is not recorded
+
+  int _FirstAccess = 0;                  // 1 from the day's first login until the stage has greeted it
+  std::map<std::string, int> _Tutorial;  // the step reached, by name
+  std::string _CurTutorial;
+
+  // ---- Purchase limits and daily packages (ShopLimits.cpp) ----
+
+  int GetResetItem(int counter) const { return _ResetItem[counter]; }
+  void SetResetItem(int counter, int value) { _ResetItem[counter] = value; }
+  void AddResetItem(int counter, int change);
+  void ResetResetItem(int counter);
+  void SetStoreDaily(int package, int daysLeft, bool network);
+  bool CheckStoreDaily(int package) const;  // true while it is not owned
+  int GetStoreDailyCnt(int package) const;
+  // Mails today's share of every daily package.
+  void GetStoreDaily();
+  void ApplyLimitedNormalItemData(const List<LimitedNormalItemData>& data);
+  void MakeResetItemsData();
+  void RefreshResetItemsData();
+  void UpdateLimitedNormalItemResetTime(int tab, int row);
+  DateTime GetLimitedNormalItemResetTime(PurchaseLimitType limit) const;
+
+  // ---- The exchanger (Exchanger.cpp) ----
+
+  // Rolls new offers.
+  void ResetSecret_Store(int tab);
+  void SetSecret_Store(int tab, int slot, int product, int list, int purchasesLeft);
+  void UseSecret_StoreSCnt(int tab, int slot);
+  int GetSecret_StoreSNum(int tab, int slot) const { return Offer(tab, slot)._S_Num; }
+  int GetSecret_StoreSLimit(int tab, int slot) const { return Offer(tab, slot)._S_Limit; }
+  int GetSecret_StoreSCnt(int tab, int slot) const { return Offer(tab, slot)._S_Cnt; }
+  std::string GetSecret_StoreName(int tab, int slot) const;
+  int GetSecret_StoreProductSort(int tab, int slot) const;
+  int GetSecret_StoreProductType(int tab, int slot) const;
+  int GetSecret_StoreProductID(int tab, int slot) const;
+  int GetSecret_StoreProductCount(int tab, int slot) const;
+  int GetSecret_StorePriceIDX(int tab, int slot) const;
+  int GetSecret_StorePriceValue(int tab, int slot) const;
+
+  // ---- Expeditions (Expeditions.cpp) ----
+
+  double GetExplorationTime(int town) const { return _ExplorationTime[town]; }  // its end; -1 while none runs
+  void SetExplorationTime(int town, double end, bool network);
+  int GetExplorationHeroCnt(int town) const { return _ExplorationHero[town].Count(); }
+  int GetExplorationHero(int town, int position) const { return _ExplorationHero[town][position]; }
+  void AddExplorationHero(int town, int hero, bool network);
+  void RemoveExplorationHero(int town, int position);
+  bool CheckExplorationHero(int hero) const;  // true while the hero is in no town
+  void CheckExploration(double now);
+
+  bool _ExplorationCheck = false;  // an expedition is back, or an open town has none
+
+ private:
+  friend class PlayerSnapshot;
+
+  using Buffs = Array<float, AbilityType::Count>;
+
+  struct Artifact {
+    int _ArtifactIDX;
+    int _ArtifactType;
+    int _ArtifactEnchant;
+    int _ArtifactAwaken;
+    int _ArtifactEquip;
+    bool _ArtifactAlarm;
+  };
+
+  struct DailyPackage {
+    int _StoreDailyID;
+    int _StoreDailyCnt;
+  };
+
+  void ResetAccount();
+  void ResetCollections();
+
+  Routine UpdateContents();
+  void CountFirstHour();
+  void RefillTickets(double now);
+  void RegenerateTickets(int item, double now, double rate);
+
+  bool HasBalance(int slot) const { return _Resource.HasIndex(slot); }
+  void Deduct(int slot, double amount);
+  void SpendDiamonds(double amount);
+  void ShowShortage(int slot);
+  void LogSpendCreditsEvent(const std::string& contentType, double totalValue);
+  void LogUnlockAchievementEvent(const std::string& description);
+
+  void AnnounceLevelUp();
+  Routine AnnounceDungeonResult(bool success);
+  int FindArtifact(int id) const;
+  bool MeetsAlbumRequirement(int fairy) const;
+  float FairyDiscount(AbilityType ability) const;
+  std::optional<int> DerivedGoalValue(int type) const;
+  void RecordBest(int type, int value);
+  void GrantEventReward(int mission);
+  void ReopenStoreRow(int tab, int row);
+  const Secret_Store& Offer(int tab, int slot) const { return _Secret_Store[tab][slot]; }
+
+  bool _FollowsScenes = false;
+  int _IDX = -1;  // the account; -1 before a login
+  int _Lv = -1;
+  int _Exp = 0;  // gathered within the current level
+  int _Stage = 0;
+  int _Resurrection = 0;
+
+  List<double> _Resource;
+  List<bool> _ResourceAlarm;
+  List<int> _ChargedItem;
+  List<double> _ChargedTime;
+
+  int _PlaySpeed = 0;
+  double _PlaySpeedTime = 0;
+  double _AutoSkill = 0;
+  int _Temple = -1;
+  double _TempleCool = 0;
+
+  int _Dungeon = 0;
+  List<DungeonE> _DungeonE;
+  int _Floor = 0;
+
+  int _ColosseumNum = 0;
+  int _C_Rank = 0;
+  int _C_Win = 0;
+  int _C_Cnt = 0;
+  int _C_Score = 0;
+  // The last finished seasons. A rank below 1 leaves nothing to claim; "Last" is the number of ranked players.
+  int _SaveRank = -1;
+  int _SaveScore = 0;
+  int _SaveLast = -1;
+  int _SaveBattleRank = -1;
+  int _SaveBattleScore = 0;
+  int _SaveBattleLast = -1;
+
+  List<Hero> _Hero;
+  List<bool> _HeroUP;
+  List<bool> _HeroNew;
+  int _VoiceRotation = 0;
+  LineUp _HeroSlot = kEmptyLineUp;
+  LineUp _T_HeroSlot = kEmptyLineUp;
+  LineUp _C_HeroSlot = kEmptyLineUp;
+  List<int> _TeamColor;  // the party effects in force
+  List<int> _T_TeamColor;
+  List<int> _C_TeamColor;
+  List<Artifact> _Artifacts;
+
+  int _FairyLv = 0;
+  List<int> _FairyAlbum;
+  Buffs _FairySkillBuff{};
+  List<int> _PlayerSkills;
+  Buffs _PlayerSkillBuff{};
+
+  int _Quest = 0;
+  Array<List<double>, kAchieveTypeCount> _AchievementValue;
+  Array<List<int>, kAchieveTypeCount> _AchievementChecker;
+  int _EventDays = 0;
+  DateTime _EventEndDate;
+  List<double> _EventValues;
+  List<bool> _EventChecks;
+  List<bool> _EventCheckables;
+  int _Attendance = 0;
+  List<int> _Connection;
+
+  List<int> _ResetItem;
+  List<DailyPackage> _StoreDaily;
+  List<LimitedNormalItemData> _limitedNormalItemData;
+  List<Array<Secret_Store, kSecretStoreSlots>> _Secret_Store;
+
+  List<double> _ExplorationTime;
+  List<List<int>> _ExplorationHero;
+};
+
+}  // namespace tenfold
