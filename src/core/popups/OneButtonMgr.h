@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/base/NormalPopup.h"
 
 namespace tenfold {
@@ -9,7 +8,8 @@ namespace tenfold {
 class OneButtonMgr : public NormalPopup<OneButtonMgr> {
  public:
   void Show(Action, int /*button*/, int /*title*/, int /*info*/) {}
-  void Show(Action, int /*button*/, int /*title*/, int /*info*/, int /*itemType*/, int /*itemIDX*/, double /*itemValue*/, int /*timer*/) {}
+  void Show(Action, int /*button*/, int /*title*/, int /*info*/, int /*itemType*/, int /*itemIDX*/,
+            double /*itemValue*/, int /*timer*/) {}
 };
 
 }  // namespace tenfold

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/base/NormalPopup.h"
 
 namespace tenfold {

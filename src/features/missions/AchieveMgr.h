@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/base/NormalPopup.h"
 #include "core/types/Goals.h"
 #include "host/runtime/List.h"

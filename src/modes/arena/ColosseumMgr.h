@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/base/SingleTon.h"
 
 namespace tenfold {

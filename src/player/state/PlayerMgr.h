@@ -23,7 +23,7 @@ namespace tenfold {
 // seconds since 1970 UTC, and a row that the sheets lack throws unless a default is named.
 class PlayerMgr : public SingleTon<PlayerMgr> {
  public:
-  using LineUp = Array<int, kPartySize>;                           // hero ids; -1 is an empty slot
+  using LineUp = Array<int, kPartySize>;                         // hero ids; -1 is an empty slot
   using PartyBuffs = List<std::array<int, AbilityType::Count>>;  // a table per party effect in force
 
   // All three are -1 while the hero is not owned.

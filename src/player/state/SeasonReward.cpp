@@ -8,7 +8,9 @@ namespace tenfold {
 
 int SeasonBracket(int rank, int players) {
   constexpr std::array kShares{0.01f, 0.05f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.8f};
-  const auto missed = [&](float share) { return rank > static_cast<int>(std::ceil(static_cast<float>(players) * share)); };
+  const auto missed = [&](float share) {
+    return rank > static_cast<int>(std::ceil(static_cast<float>(players) * share));
+  };
   return static_cast<int>(std::ranges::count_if(kShares, missed));
 }
 

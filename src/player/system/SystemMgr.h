@@ -40,8 +40,8 @@ class SystemMgr : public SingleTon<SystemMgr> {
 
   void OnWake() override;
 
-  int _Version = 0;    // the build number
-  std::string _Scene;  // the scene last asked for, which may still be loading
+  int _Version = 0;     // the build number
+  std::string _Scene;   // the scene last asked for, which may still be loading
   int _ServerWeek = 0;  // the server's weekday at login; Sunday is 0
   std::string _GoogleID;
   std::string _FacebookID;
