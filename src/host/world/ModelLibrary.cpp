@@ -26,7 +26,7 @@ std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folde
 }  // namespace
 
 struct ModelLibrary::Contents {
-  void Define(Element element) {
+  void Define(Entry element) {
     if (element.tag == "palette") {
       for (const auto& [name, color] : element.attributes) sources.palette[name] = element.ParseColor(color);
       return;
@@ -49,7 +49,7 @@ struct ModelLibrary::Contents {
 
   template <class Data>
   const Data& Get(Kind kind, std::string_view name, Cache<Data>& cache,
-                  Data (*read)(const Element&, const ModelSources&)) {
+                  Data (*read)(const Entry&, const ModelSources&)) {
     if (const auto known = cache.find(name); known != cache.end()) return known->second;
     const auto element = Of(kind).find(name);
     if (element == Of(kind).end()) {
@@ -69,7 +69,7 @@ ModelLibrary::ModelLibrary(std::filesystem::path folder)
     : folder_(std::move(folder)), contents_(std::make_unique<Contents>()) {
   for (const auto& file : FilesBelow(folder_, ".svg")) contents_->sources.sprites.push_back(file.stem().string());
   for (const auto& file : FilesBelow(folder_, ".xml")) {
-    for (Element& element : Element::ReadFile(file)) contents_->Define(std::move(element));
+    for (Entry& element : Entry::ReadFile(file)) contents_->Define(std::move(element));
   }
 }
 

@@ -30,9 +30,9 @@ struct Emitter {
   Range life{1, 1};
 
   glm::vec3 at{0}, box{0};
-  float radius = 0;     // particles start this far out
-  bool level = false;   // "out" is along the ground, at even angles, rather than in any direction
-  Range speed;          // outwards
+  float radius = 0;    // particles start this far out
+  bool level = false;  // "out" is along the ground, at even angles, rather than in any direction
+  Range speed;         // outwards
   glm::vec3 velocity{0};
   float gravity = 0, drag = 0;
   float orbit = 0;  // degrees a second about the vertical
@@ -40,8 +40,8 @@ struct Emitter {
   Range size{10, 10}, angle, spin;
   float aspect = 1;  // height over width
   float light = 0.5f;
-  std::vector<float> grow{1};          // factors of the size, spread evenly over the life
-  std::vector<float> fade{1, 1, 0};    // opacities, likewise
+  std::vector<float> grow{1};                   // factors of the size, spread evenly over the life
+  std::vector<float> fade{1, 1, 0};             // opacities, likewise
   std::vector<glm::vec3> colors{glm::vec3(1)};  // likewise
 };
 

@@ -19,7 +19,7 @@ struct Variation {
 
 Range Scaled(Range range, float factor) { return {range.least * factor, range.most * factor}; }
 
-Emitter ReadEmitter(const Element& element, const Variation& variation, const ModelSources& sources) {
+Emitter ReadEmitter(const Entry& element, const Variation& variation, const ModelSources& sources) {
   const auto sprite = std::ranges::find(sources.sprites, element.Text("sprite"));
   if (sprite == sources.sprites.end()) element.Fail(fmt::format("there is no sprite \"{}\"", element.Text("sprite")));
   const float scale = variation.scale;
@@ -59,14 +59,14 @@ Emitter ReadEmitter(const Element& element, const Variation& variation, const Mo
   return emitter;
 }
 
-Variation Varied(const Variation& outer, const Element& element) {
+Variation Varied(const Variation& outer, const Entry& element) {
   if (outer.depth == kDeepestNesting) element.Fail("an effect contains itself");
   return {element.Color("tint", outer.tint), outer.at + element.Vector("at") * outer.scale,
           outer.scale * element.Number("scale", 1), outer.delay + element.Number("delay"), outer.depth + 1};
 }
 
-void AddEmitters(const Element& element, const Variation& variation, const ModelSources& sources, EffectData& effect) {
-  for (const Element& child : element.children) {
+void AddEmitters(const Entry& element, const Variation& variation, const ModelSources& sources, EffectData& effect) {
+  for (const Entry& child : element.children) {
     if (child.tag == "emit") {
       effect.emitters.push_back(ReadEmitter(child, variation, sources));
       if (effect.loops && effect.emitters.back().over <= 0) child.Fail("needs \"over\" in a looping effect");
@@ -81,7 +81,7 @@ void AddEmitters(const Element& element, const Variation& variation, const Model
 
 }  // namespace
 
-EffectData ReadEffect(const Element& element, const ModelSources& sources) {
+EffectData ReadEffect(const Entry& element, const ModelSources& sources) {
   EffectData effect{.loops = element.Flag("loop")};
   AddEmitters(element, {.tint = element.Color("tint", glm::vec3(1))}, sources, effect);
   element.RejectUnread();

@@ -45,7 +45,8 @@ PlacedSurface Place(const Shape& shape, float detail) {
   for (glm::vec3& point : surface.points) {
     point = shape.placement * glm::vec4(shape.canvas ? LayOn(*shape.canvas, point) : point, 1);
   }
-  const bool mirrored = glm::determinant(shape.canvas ? shape.placement * shape.canvas->placement : shape.placement) < 0;
+  const bool mirrored =
+      glm::determinant(shape.canvas ? shape.placement * shape.canvas->placement : shape.placement) < 0;
   surface.normals.resize(surface.points.size());
   for (glm::uvec3& triangle : surface.triangles) {
     if (mirrored) std::swap(triangle.y, triangle.z);

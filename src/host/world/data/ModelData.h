@@ -20,8 +20,7 @@ struct ModelData {
   Rig rig;
   std::vector<Shape> shapes;
   std::vector<Aura> auras;
-  float scale = 1;
-  float shadow = 0;  // the blob's radius, in model units
+  float shadow = 0;  // the blob's radius, in world units
 
   /// A portrait shows a square of this side around this point of this bone.
   struct Portrait {

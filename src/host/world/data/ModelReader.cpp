@@ -32,7 +32,7 @@ class Assembler {
  public:
   Assembler(const ModelSources& sources, ModelData& model) : sources_(sources), model_(model) {}
 
-  void Assemble(const Element& element) {
+  void Assemble(const Entry& element) {
     Context context{.palette = sources_.palette};
     Recolor(element, context);
     AddContents(element, context);
@@ -40,7 +40,7 @@ class Assembler {
 
  private:
   /// "#rrggbb" or a name from the palette, with an optional factor: "hair*0.8" is darker, "hair*1.3" paler.
-  static glm::vec3 ColorOf(const Element& element, std::string_view attribute, const Context& context) {
+  static glm::vec3 ColorOf(const Entry& element, std::string_view attribute, const Context& context) {
     const std::string_view text = element.Text(attribute);
     const std::string_view name = text.substr(0, text.find('*'));
     const auto named = context.palette.find(name);
@@ -49,14 +49,14 @@ class Assembler {
     return factor <= 1 ? color * factor : glm::mix(color, glm::vec3(1), factor - 1);
   }
 
-  static void Recolor(const Element& element, Context& context) {
+  static void Recolor(const Entry& element, Context& context) {
     const Context outer = context;
     for (auto& [name, color] : context.palette) {
       if (element.Has(name)) color = ColorOf(element, name, outer);
     }
   }
 
-  int BoneOf(const Element& element, const Context& context) const {
+  int BoneOf(const Entry& element, const Context& context) const {
     std::string name = context.bone;
     if (name.empty()) return 0;
     if (context.mirrored && (name.ends_with('R') || name.ends_with('L'))) name.back() = name.back() == 'R' ? 'L' : 'R';
@@ -65,16 +65,16 @@ class Assembler {
     return bone;
   }
 
-  void AddContents(const Element& element, const Context& context) {
+  void AddContents(const Entry& element, const Context& context) {
     if (element.Has("parts")) {
       for (const std::string& name : element.Words("parts")) Add(Lookup(sources_.parts, name, element), context);
     }
-    for (const Element& child : element.children) {
+    for (const Entry& child : element.children) {
       if (!AmendRig(model_.rig, child, sources_)) Add(child, context);
     }
   }
 
-  void Add(const Element& element, Context context) {
+  void Add(const Entry& element, Context context) {
     if (++context.depth > kDeepestNesting) element.Fail("a part contains itself");
     // Only the outermost bone counts, so that a part made for the hand can be hung on the back.
     if (const std::string bone = element.Text("bone", ""); context.bone.empty()) context.bone = bone;
@@ -83,7 +83,8 @@ class Assembler {
     context.glow = element.Number("glow", context.glow);
     Recolor(element, context);
 
-    const glm::mat4 own = Placement(element.Vector("at"), element.Vector("turn"), element.Vector("scale", glm::vec3(1)));
+    const glm::mat4 own =
+        Placement(element.Vector("at"), element.Vector("turn"), element.Vector("scale", glm::vec3(1)));
     const int copies = static_cast<int>(element.Number("around", 1));
     for (int side = 0; side < (element.Flag("mirror") ? 2 : 1); ++side) {
       for (int copy = 0; copy < copies; ++copy) {
@@ -98,7 +99,7 @@ class Assembler {
     element.RejectUnread();
   }
 
-  void AddCopy(const Element& element, Context& context) {
+  void AddCopy(const Entry& element, Context& context) {
     if (const auto kind = kShapeTags.find(element.tag); kind != kShapeTags.end()) {
       AddShape(element, kind->second, context);
     } else if (element.tag == "use" || element.tag == "group" || element.tag == "part") {
@@ -116,7 +117,7 @@ class Assembler {
     }
   }
 
-  static void ReadForm(const Element& element, Shape& shape) {
+  static void ReadForm(const Entry& element, Shape& shape) {
     switch (shape.kind) {
       case Shape::Kind::kBall:
         shape.square = element.Number("square");
@@ -155,7 +156,7 @@ class Assembler {
     }
   }
 
-  void AddShape(const Element& element, Shape::Kind kind, const Context& context) {
+  void AddShape(const Entry& element, Shape::Kind kind, const Context& context) {
     Shape shape{.kind = kind,
                 .sides = static_cast<int>(element.Number("sides")),
                 .rounded = element.Flag("round"),
@@ -179,17 +180,18 @@ class Assembler {
 
 }  // namespace
 
-ModelData ReadModel(const Element& element, const ModelSources& sources) {
+ModelData ReadModel(const Entry& element, const ModelSources& sources) {
+  const float scale = element.Number("scale", 1);
   ModelData model{.rig = ReadRig(Lookup(sources.rigs, element.Text("rig"), element), sources),
-                  .scale = element.Number("scale", 1),
-                  .shadow = element.Number("shadow", 15)};
+                  .shadow = element.Number("shadow", 16) * scale * kModelUnit};
+  model.rig.unit *= scale;
   Assembler(sources, model).Assemble(element);
   if (model.shapes.empty()) element.Fail("has no shapes");
   element.RejectUnread();
   return model;
 }
 
-std::vector<Shape> ReadProp(const Element& element, const ModelSources& sources) {
+std::vector<Shape> ReadProp(const Entry& element, const ModelSources& sources) {
   ModelData model;
   Assembler(sources, model).Assemble(element);
   return std::move(model.shapes);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/world/data/EffectData.h"
-#include "host/world/data/Element.h"
+#include "host/world/data/Entry.h"
 #include "host/world/data/ModelData.h"
 #include "host/world/data/SceneryData.h"
 
@@ -18,15 +18,15 @@ struct ModelSources {
   std::vector<std::string> sprites;
 };
 
-Rig ReadRig(const Element& element, const ModelSources& sources);
+Rig ReadRig(const Entry& element, const ModelSources& sources);
 /// Takes in a <bone>, a <clip>, a <wave> or a use of <moves>; false for any other element.
-bool AmendRig(Rig& rig, const Element& element, const ModelSources& sources);
+bool AmendRig(Rig& rig, const Entry& element, const ModelSources& sources);
 
-ModelData ReadModel(const Element& element, const ModelSources& sources);
+ModelData ReadModel(const Entry& element, const ModelSources& sources);
 /// The shapes of the parts that the element names and of those inside it, in the colours it gives.
-std::vector<Shape> ReadProp(const Element& element, const ModelSources& sources);
+std::vector<Shape> ReadProp(const Entry& element, const ModelSources& sources);
 
-EffectData ReadEffect(const Element& element, const ModelSources& sources);
-SceneryData ReadScenery(const Element& element, const ModelSources& sources);
+EffectData ReadEffect(const Entry& element, const ModelSources& sources);
+SceneryData ReadScenery(const Entry& element, const ModelSources& sources);
 
 }  // namespace tenfold

@@ -30,6 +30,15 @@ glm::mat4 Placement(glm::vec3 at, glm::vec3 turn, glm::vec3 scale) {
   return glm::translate(at) * glm::eulerAngleYXZ(angles.y, angles.x, angles.z) * glm::scale(scale);
 }
 
+Pose Blend(Pose from, const Pose& to, float share) {
+  for (std::size_t bone = 0; bone < from.size(); ++bone) {
+    glm::vec3& turn = from[bone][static_cast<int>(Channel::kTurn)];
+    turn += 360.f * glm::round((to[bone][static_cast<int>(Channel::kTurn)] - turn) / 360.f);
+    for (std::size_t i = 0; i < from[bone].size(); ++i) from[bone][i] = glm::mix(from[bone][i], to[bone][i], share);
+  }
+  return from;
+}
+
 glm::vec3 Track::At(float time) const {
   const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
   if (next == keys.end()) return keys.back().value;
@@ -58,7 +67,7 @@ std::vector<glm::mat4> Rig::BoneMatrices(const Pose& pose) const {
   std::vector<glm::mat4> matrices;
   for (const Bone& bone : bones) {
     const auto& [turn, move, swell] = pose[matrices.size()];
-    const glm::mat4 parent = bone.parent < 0 ? glm::scale(glm::vec3(kModelUnit)) : matrices[bone.parent];
+    const glm::mat4 parent = bone.parent < 0 ? glm::scale(glm::vec3(unit)) : matrices[bone.parent];
     matrices.push_back(parent * Placement(bone.at + move, bone.turn + turn, bone.scale * (1.f + swell)));
   }
   return matrices;

@@ -28,6 +28,9 @@ enum class Channel { kTurn, kMove, kSwell };
 /// For each bone and channel, how far it is from rest.
 using Pose = std::array<std::array<glm::vec3, 3>, kMaxBones>;
 
+/// Turns go the short way round.
+Pose Blend(Pose from, const Pose& to, float share);
+
 /// The keyframes of one channel of one bone.
 struct Track {
   enum class Ease { kSmooth, kIn, kOut, kLinear };
@@ -71,6 +74,7 @@ struct Rig {
   /// From each bone's space to the model's, which is in world units.
   std::vector<glm::mat4> BoneMatrices(const Pose& pose) const;
 
+  float unit = kModelUnit;
   std::vector<Bone> bones;
   std::map<std::string, Clip, std::less<>> clips;
   std::vector<Wave> waves;  // go on through every clip, in cycles a second

@@ -14,14 +14,15 @@ struct Offset {
   glm::vec3 value;
 };
 
-int BoneNamed(const Rig& rig, std::string_view name, const Element& user) {
+int BoneNamed(const Rig& rig, std::string_view name, const Entry& user) {
   const int bone = rig.FindBone(name);
   if (bone < 0) user.Fail(fmt::format("the rig has no bone \"{}\"", name));
   return bone;
 }
 
-/// A name that ends in "s" where the rig has a left and a right one ("arms") moves the right, and the left as its mirror.
-std::vector<Offset> ReadOffsets(const Rig& rig, const Element& element, std::initializer_list<std::string_view> others) {
+/// A name that ends in "s" where the rig has a left and a right one ("arms") moves the right, and the left as its
+/// mirror.
+std::vector<Offset> ReadOffsets(const Rig& rig, const Entry& element, std::initializer_list<std::string_view> others) {
   std::vector<Offset> offsets;
   for (const auto& [name, text] : element.attributes) {
     if (std::ranges::find(others, name) != others.end()) continue;
@@ -41,30 +42,30 @@ std::vector<Offset> ReadOffsets(const Rig& rig, const Element& element, std::ini
   return offsets;
 }
 
-void ReadWaves(const Rig& rig, const Element& element, std::vector<Wave>& waves) {
+void ReadWaves(const Rig& rig, const Entry& element, std::vector<Wave>& waves) {
   for (const auto& [bone, channel, reach] : ReadOffsets(rig, element, {"cycles", "phase"})) {
     waves.push_back({bone, channel, reach, element.Number("cycles", 1), element.Number("phase")});
   }
 }
 
-void ReadKey(const Rig& rig, const Element& element, Clip& clip) {
+void ReadKey(const Rig& rig, const Entry& element, Clip& clip) {
   const auto ease = static_cast<Track::Ease>(element.Choice("ease", {"smooth", "in", "out", "linear"}));
   for (const Offset& offset : ReadOffsets(rig, element, {"t", "ease"})) {
-    auto track = std::ranges::find_if(clip.tracks, [&](const Track& other) {
-      return other.bone == offset.bone && other.channel == offset.channel;
-    });
+    auto track = std::ranges::find_if(
+        clip.tracks, [&](const Track& other) { return other.bone == offset.bone && other.channel == offset.channel; });
     if (track == clip.tracks.end()) track = clip.tracks.insert(track, {offset.bone, offset.channel});
     for (const float time : element.Numbers("t")) {
       if (time < 0 || time > 1) element.Fail("\"t\" lies between 0 and 1");
-      track->keys.insert(std::ranges::upper_bound(track->keys, time, {}, &Track::Key::time), {time, offset.value, ease});
+      track->keys.insert(std::ranges::upper_bound(track->keys, time, {}, &Track::Key::time),
+                         {time, offset.value, ease});
     }
   }
 }
 
-Clip ReadClip(const Rig& rig, const Element& element) {
+Clip ReadClip(const Rig& rig, const Entry& element) {
   Clip clip{.length = element.Number("length"), .loops = element.Flag("loop")};
   if (clip.length <= 0) element.Fail("needs a \"length\" above 0");
-  for (const Element& child : element.children) {
+  for (const Entry& child : element.children) {
     if (child.tag == "key") {
       ReadKey(rig, child, clip);
     } else if (child.tag == "wave") {
@@ -80,7 +81,7 @@ Clip ReadClip(const Rig& rig, const Element& element) {
   return clip;
 }
 
-void ReadBone(Rig& rig, const Element& element) {
+void ReadBone(Rig& rig, const Entry& element) {
   const std::string& name = element.Text("name");
   if (rig.FindBone(name) < 0) {
     if (rig.bones.size() == kMaxBones) element.Fail(fmt::format("a rig has at most {} bones", kMaxBones));
@@ -106,15 +107,15 @@ void ReadBone(Rig& rig, const Element& element) {
   }
 }
 
-void AmendFromChildren(Rig& rig, const Element& element, const ModelSources& sources) {
-  for (const Element& child : element.children) {
+void AmendFromChildren(Rig& rig, const Entry& element, const ModelSources& sources) {
+  for (const Entry& child : element.children) {
     if (!AmendRig(rig, child, sources)) child.Fail("does not belong to a rig");
   }
 }
 
 }  // namespace
 
-bool AmendRig(Rig& rig, const Element& element, const ModelSources& sources) {
+bool AmendRig(Rig& rig, const Entry& element, const ModelSources& sources) {
   if (element.tag == "bone") {
     ReadBone(rig, element);
   } else if (element.tag == "clip") {
@@ -130,7 +131,7 @@ bool AmendRig(Rig& rig, const Element& element, const ModelSources& sources) {
   return true;
 }
 
-Rig ReadRig(const Element& element, const ModelSources& sources) {
+Rig ReadRig(const Entry& element, const ModelSources& sources) {
   Rig rig = element.Has("base") ? ReadRig(Lookup(sources.rigs, element.Text("base"), element), sources) : Rig{};
   AmendFromChildren(rig, element, sources);
   element.RejectUnread();

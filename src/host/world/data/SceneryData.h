@@ -30,8 +30,8 @@ struct SceneryData {
   /// Where copies of something go: onto given spots, or at random.
   struct Spread {
     std::vector<glm::vec2> spots;
-    int count = 0;  // of random tries; those that land in a wrong place are dropped
-    Area within;    // the whole ground if it has no points
+    int count = 0;                 // of random tries; those that land in a wrong place are dropped
+    Area within;                   // the whole ground if it has no points
     Range clearance{-1000, 1000};  // the distance from the nearest clearing's edge
     int bunch = 1;                 // copies around each random spot
     float bunchRadius = 0;

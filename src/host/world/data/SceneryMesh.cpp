@@ -116,9 +116,8 @@ class Builder {
 
   unsigned AddFlatVertex(const SceneryData::Coat& coat, glm::vec2 point) {
     const float blend = glm::smoothstep(-0.5f, 0.5f, glm::simplex(point * 0.3f));
-    result_.mesh.vertices.push_back({{point.x, height_, point.y},
-                                     {0, 1, 0},
-                                     PackColor({glm::mix(coat.color, coat.otherColor, blend), coat.glow})});
+    result_.mesh.vertices.push_back(
+        {{point.x, height_, point.y}, {0, 1, 0}, PackColor({glm::mix(coat.color, coat.otherColor, blend), coat.glow})});
     return static_cast<unsigned>(result_.mesh.vertices.size() - 1);
   }
 

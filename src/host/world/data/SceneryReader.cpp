@@ -6,19 +6,19 @@
 namespace tenfold {
 namespace {
 
-std::vector<glm::vec2> ReadSpots(const Element& element, std::string_view attribute) {
+std::vector<glm::vec2> ReadSpots(const Entry& element, std::string_view attribute) {
   if (!element.Has(attribute)) return {};
   const std::vector<glm::vec4> points = element.Points(attribute, 2, 1);
   return {points.begin(), points.end()};
 }
 
-SceneryData::Area ReadArea(const Element& element, std::string_view attribute) {
+SceneryData::Area ReadArea(const Entry& element, std::string_view attribute) {
   SceneryData::Area area{ReadSpots(element, attribute), element.Number("radius")};
   if (std::ranges::adjacent_find(area.points) != area.points.end()) element.Fail("repeats a point");
   return area;
 }
 
-SceneryData::Spread ReadSpread(const Element& element) {
+SceneryData::Spread ReadSpread(const Entry& element) {
   SceneryData::Spread spread{.spots = ReadSpots(element, "at"),
                              .count = static_cast<int>(element.Number("count")),
                              .bunch = static_cast<int>(element.Number("bunch", 1)),
@@ -28,7 +28,7 @@ SceneryData::Spread ReadSpread(const Element& element) {
   return spread;
 }
 
-SceneryData::Coat ReadCoat(const Element& element, const std::vector<SceneryData::Area>& clearings) {
+SceneryData::Coat ReadCoat(const Entry& element, const std::vector<SceneryData::Area>& clearings) {
   const glm::vec3 color = element.ParseColor(element.Text("color"));
   SceneryData::Coat coat{.color = color,
                          .otherColor = element.Color("other", color),
@@ -50,7 +50,7 @@ SceneryData::Coat ReadCoat(const Element& element, const std::vector<SceneryData
 }
 
 /// Copies at even steps along a line, each turned so that its x axis lies along it: fences, walls, colonnades.
-void AddRow(const Element& element, SceneryData::Props props, SceneryData& scenery) {
+void AddRow(const Entry& element, SceneryData::Props props, SceneryData& scenery) {
   const std::vector<glm::vec2> line = ReadArea(element, "along").points;
   const float step = element.Number("step", 1);
   if (line.size() < 2 || step <= 0) element.Fail("needs two points \"along\" and a \"step\" above 0");
@@ -67,7 +67,7 @@ void AddRow(const Element& element, SceneryData::Props props, SceneryData& scene
   }
 }
 
-void AddProps(const Element& element, const ModelSources& sources, SceneryData& scenery) {
+void AddProps(const Entry& element, const ModelSources& sources, SceneryData& scenery) {
   SceneryData::Props props{.shapes = ReadProp(element, sources),
                            .scale = element.Between("scale", {1, 1}),
                            .vary = element.Number("vary"),
@@ -79,21 +79,22 @@ void AddProps(const Element& element, const ModelSources& sources, SceneryData& 
   scenery.props.push_back(std::move(props));
 }
 
-void AddClearings(const Element& element, const ModelSources& sources, SceneryData& scenery) {
+void AddClearings(const Entry& element, const ModelSources& sources, SceneryData& scenery) {
   if (element.Has("of")) {
-    for (const Element& other : Lookup(sources.sceneries, element.Text("of"), element).children) {
+    for (const Entry& other : Lookup(sources.sceneries, element.Text("of"), element).children) {
       if (other.tag == "clearing" && !other.Has("of")) AddClearings(other, sources, scenery);
     }
   } else if (element.Has("along")) {
     scenery.clearings.push_back(ReadArea(element, "along"));
   } else {
-    for (const glm::vec2 spot : ReadSpots(element, "at")) scenery.clearings.push_back({{spot}, element.Number("radius")});
+    for (const glm::vec2 spot : ReadSpots(element, "at"))
+      scenery.clearings.push_back({{spot}, element.Number("radius")});
   }
 }
 
 }  // namespace
 
-SceneryData ReadScenery(const Element& element, const ModelSources& sources) {
+SceneryData ReadScenery(const Entry& element, const ModelSources& sources) {
   const Atmosphere plain;
   const glm::vec3 ground = element.ParseColor(element.Text("ground"));
   SceneryData scenery{.atmosphere = {element.Color("sky", plain.sky), element.Color("light", plain.light),
@@ -102,7 +103,7 @@ SceneryData ReadScenery(const Element& element, const ModelSources& sources) {
                       .ground = ground,
                       .otherGround = element.Color("other", ground)};
   if (scenery.size <= 0) element.Fail("needs a \"size\" above 0");
-  for (const Element& child : element.children) {
+  for (const Entry& child : element.children) {
     if (child.tag == "clearing") {
       AddClearings(child, sources, scenery);
     } else if (child.tag == "path" || child.tag == "patches") {

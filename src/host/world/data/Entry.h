@@ -13,10 +13,11 @@
 
 namespace tenfold {
 
-/// An element of a model file. Whatever is wrong with it is thrown with its file and line.
-struct Element {
-  /// The elements inside the file's root.
-  static std::vector<Element> ReadFile(const std::filesystem::path& file);
+/// An element of a model file, with readers for the values that such files hold. Whatever is wrong with it is
+/// thrown with its file and line.
+struct Entry {
+  /// The elements inside the file's root; none for a library of templates.
+  static std::vector<Entry> ReadFile(const std::filesystem::path& file);
 
   [[noreturn]] void Fail(std::string_view problem) const;
   /// Fails on an attribute that nothing has asked for, which is most likely misspelt.
@@ -44,14 +45,14 @@ struct Element {
 
   std::string tag, where;
   std::map<std::string, std::string, std::less<>> attributes;
-  std::vector<Element> children;
+  std::vector<Entry> children;
   mutable std::set<std::string, std::less<>> asked;
 };
 
 /// Elements by their name.
-using Definitions = std::map<std::string, Element, std::less<>>;
+using Definitions = std::map<std::string, Entry, std::less<>>;
 
 /// Fails at `user` if there is no such definition.
-const Element& Lookup(const Definitions& definitions, std::string_view name, const Element& user);
+const Entry& Lookup(const Definitions& definitions, std::string_view name, const Entry& user);
 
 }  // namespace tenfold

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+
+#include "host/runtime/Component.h"
+
+namespace tenfold {
+
+/// Walks its object in a straight line to a destination within the parent, turning it the way it goes. Moving the
+/// object by other means, or switching the agent off, drops the destination.
+///   <agent speed="2.5"/>, inside the element of the object that walks
+class Agent final : public Component {
+ public:
+  float speed = 2.5f;
+  float turnSpeed = 900;  // Degrees a second.
+
+  /// Ignored while the agent is switched off.
+  void SetDestination(glm::vec3 destination);
+  /// The object's own position when it has none.
+  glm::vec3 Destination() const;
+  bool IsMoving() const;
+
+  void OnFrame() override;
+  void OnDisable() override { destination_.reset(); }
+
+ private:
+  std::optional<glm::vec3> destination_;
+  glm::vec3 leftAt_{0};  // Where the agent last knew the object to be.
+};
+
+}  // namespace tenfold
