@@ -16,6 +16,13 @@
 
 namespace tenfold {
 
+// The local day on which the purchase counter of a limited store row starts again.
+struct LimitedNormalItemData {
+  int _tabNum = 0;
+  int _iNum = 0;
+  DateTime _resetDate;  // the earliest date while no reset is pending
+};
+
 // The player's account as the server keeps it, and the rules that change it. Each section has a source file.
 //
 // Plain setters only store, for the login to fill the state. Operations named Add, Use, Change or Reset, and those
@@ -48,12 +55,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
     int _S_Cnt = 0;    // purchases left; -1 is unlimited
   };
 
-  // The local day on which the purchase counter of a limited store row starts again.
-  struct LimitedNormalItemData {
-    int _tabNum = 0;
-    int _iNum = 0;
-    DateTime _resetDate;  // the earliest date while no reset is pending
-  };
+  using LimitedNormalItemData = tenfold::LimitedNormalItemData;
 
   static constexpr LineUp kEmptyLineUp{{-1, -1, -1, -1}};
   static constexpr int kSecretStoreSlots = 20;
