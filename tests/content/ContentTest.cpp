@@ -8,6 +8,7 @@
 #include "common/Text.h"
 #include "content/Rules.h"
 #include "host/platform/Files.h"
+#include "host/ui/Pictures.h"
 
 namespace tenfold::check {
 namespace {
@@ -118,6 +119,15 @@ TEST(ContentCheck, CatchesABadText) {
     files["text/Language/zz.csv"] = "Key,Korean,English\n" + line + "\n";
     EXPECT_THAT(BreachesOf(files), ElementsAre(AllOf(HasSubstr("Language/zz.csv:2:"), HasSubstr(complaint))));
   }
+}
+
+TEST(ContentCheck, EveryPictureThatASheetNamesExists) {
+  const Pictures pictures(ExecutableFolder() / "content" / "art");
+  Content content(ShippedFiles());
+  CheckContent(content);
+  content.RequireAssets(Asset::Sprite, [&](const std::string& name) { return pictures.FindSprite(name) != nullptr; });
+  content.RequireAssets(Asset::Texture, [&](const std::string& name) { return pictures.FindTexture(name) != nullptr; });
+  EXPECT_THAT(content.Breaches(), testing::IsEmpty());
 }
 
 TEST(ContentCheck, BlamesTheCellThatNamesAMissingAsset) {

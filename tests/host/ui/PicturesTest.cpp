@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "host/platform/Files.h"
+
 namespace tenfold {
 namespace {
 
@@ -87,7 +89,7 @@ TEST_F(PicturesTest, NamesTheFileAndLineOfAFault) {
 
 TEST(GameArt, EveryPicturePaints) {
   constexpr float kThumbnailWidth = 48;
-  const Pictures pictures(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/art");
+  const Pictures pictures(ExecutableFolder() / "content/art");
   ASSERT_FALSE(pictures.All().empty());
   for (const PictureInfo* picture : pictures.All()) {
     EXPECT_GT(std::ranges::max(pictures.Paint(*picture, kThumbnailWidth / picture->size.x).pixels), 0) << picture->name;
