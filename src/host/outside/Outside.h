@@ -7,19 +7,14 @@
 #include "host/outside/SignIn.h"
 #include "host/outside/Social.h"
 #include "host/outside/Video.h"
+#include "host/runtime/Service.h"
 
 namespace tenfold {
 
 // Every service outside the game: `Outside::Get().social->IsLoggedIn()`. The program makes one and fills it in; a test
 // may swap a member for a double of its own.
 struct Outside {
-  // The newest one that lives. Throws when there is none.
-  static Outside& Get();
-
-  Outside();
-  ~Outside();
-  Outside(const Outside&) = delete;
-  Outside& operator=(const Outside&) = delete;
+  static Outside& Get() { return Service<Outside>(); }
 
   // A developer's workstation, where the game asks none of the services.
   bool development_host = false;
@@ -34,6 +29,9 @@ struct Outside {
   std::unique_ptr<AttributionService> attribution;
   std::unique_ptr<GameLogService> game_log;
   std::unique_ptr<CrashReporter> crash_reporter;
+
+ private:
+  Provided<Outside> provided_{*this};
 };
 
 }  // namespace tenfold

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "host/runtime/Callback.h"
 
 namespace tenfold {
 
@@ -17,7 +18,7 @@ class PurchaseService {
   virtual ~PurchaseService() = default;
 
   // `bought` runs with the product's id once it is paid for, and never for a declined or failed purchase.
-  virtual void Buy(const Product& product, std::function<void(const std::string&)> bought) = 0;
+  virtual void Buy(const Product& product, Callback<const std::string&> bought) = 0;
 };
 
 }  // namespace tenfold

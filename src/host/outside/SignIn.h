@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
+
+#include "host/runtime/Callback.h"
 
 namespace tenfold {
 
@@ -13,7 +14,7 @@ struct SignInResult {
   bool Succeeded() const { return !error; }
 };
 
-using SignInCallback = std::function<void(const SignInResult&)>;
+using SignInCallback = Callback<const SignInResult&>;
 
 // An app store's account service. It answers on a later frame.
 class SignInService {

@@ -15,7 +15,7 @@ class SocialService {
  public:
   virtual ~SocialService() = default;
 
-  virtual void Initialise(std::function<void()> ready) = 0;
+  virtual void Initialise(Action ready) = 0;
   // Answers with the JSON text of the link that led to the installation, or with an empty text.
   virtual void FetchDeferredAppLink(std::function<void(const std::string&)> done) = 0;
 

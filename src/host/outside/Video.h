@@ -1,18 +1,19 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "host/runtime/Callback.h"
 
 namespace tenfold {
 
 // What the video service reports, never from inside one of its calls. Any handler may be left empty.
 struct VideoEvents {
-  using TextHandler = std::function<void(const std::string&)>;
+  using TextHandler = Callback<const std::string&>;
 
-  std::function<void()> initialised;
-  std::function<void(const std::string& placement, bool playable)> playable;
-  TextHandler started, clicked, ended;  // Given the placement. A video that is closed early ends too.
-  TextHandler error, warning, log;      // Given the service's own words.
+  Action initialised;
+  Callback<const std::string&, bool> playable;  // Given the placement, and whether it can be played.
+  TextHandler started, clicked, ended;          // Given the placement. A video that is closed early ends too.
+  TextHandler error, warning, log;              // Given the service's own words.
 };
 
 // Rewarded videos. A placement holds one loaded video, which playing uses up.
