@@ -185,8 +185,7 @@ class Loader {
   const Class* innermost_ = nullptr;
 };
 
-Action LayoutNode::Handler(std::string_view attribute) {
-  const std::string name = Text(attribute);
+Action LayoutNode::HandlerNamed(std::string_view name) const {
   return name.empty() ? Action() : loader_.FindHandler(Source(), name);
 }
 

@@ -26,7 +26,8 @@ class LayoutNode : public Attributes {
 
   /// The handler that the attribute names, of the nearest class around the element that has it. Empty without the
   /// attribute.
-  Action Handler(std::string_view attribute);
+  Action Handler(std::string_view attribute) { return HandlerNamed(Text(attribute)); }
+  Action HandlerNamed(std::string_view name) const;
 
   /// For a tag whose children are its own data: they are not built as objects.
   const std::vector<Element>& TakeChildren();

@@ -1,0 +1,174 @@
+#include "host/ui/Canvas.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "host/platform/Device.h"
+#include "host/runtime/Runtime.h"
+#include "host/ui/Panel.h"
+#include "host/ui/TextField.h"
+
+namespace tenfold {
+namespace {
+
+constexpr float kDragThreshold = 12;
+constexpr float kPortraitSize = 128;
+
+/// An object's placement as the canvas sees it; turning about X or Y only foreshortens.
+glm::mat3 FlatMatrix(const Object& object) {
+  glm::vec2 scale(object.scale);
+  if (object.angles == glm::vec3(0)) return {scale.x, 0, 0, 0, scale.y, 0, object.position.x, object.position.y, 1};
+  const glm::mat4 full = object.LocalMatrix();
+  return {{glm::vec2(full[0]), 0}, {glm::vec2(full[1]), 0}, {glm::vec2(full[3]), 1}};
+}
+
+glm::mat3 MoveAndScale(glm::vec2 offset, glm::vec2 scale) {
+  return {scale.x, 0, 0, 0, scale.y, 0, offset.x, offset.y, 1};
+}
+
+template <class Test>
+Widget* FirstFrom(Widget* widget, Test test) {
+  for (Object* object = widget ? &widget->Owner() : nullptr; object; object = object->Parent()) {
+    if (Widget* candidate = object->Find<Widget>(); candidate && test(*candidate)) return candidate;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+struct Canvas::Layer {
+  int depth;
+  std::uint64_t showOrder;
+  std::vector<PlacedWidget> widgets;
+};
+
+Canvas::Canvas(Runtime& runtime, Projection projection) : runtime_(runtime), projection_(std::move(projection)) {
+  runtime.onInput.Add({this, &Canvas::Handle});
+}
+
+std::vector<PlacedWidget> Canvas::Arrange() const {
+  std::vector<Layer> layers(1);
+  const PlacedWidget screen{nullptr, glm::mat3(1), kScreen, 1, nullptr, false};
+  Collect(runtime_.SceneRoot(), screen, 0, layers);
+  Collect(runtime_.KeptRoot(), screen, 0, layers);
+  std::ranges::sort(layers, {}, [](const Layer& layer) { return std::pair(layer.depth, layer.showOrder); });
+
+  std::vector<PlacedWidget> all;
+  for (const Layer& layer : layers) all.insert(all.end(), layer.widgets.begin(), layer.widgets.end());
+  return all;
+}
+
+void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t layer, std::vector<Layer>& layers) const {
+  if (!object.IsShown()) return;
+  Widget* const widget = placed.widget = object.Find<Widget>();
+
+  if (dynamic_cast<Pin*>(widget)) {
+    const std::optional<glm::vec2> seenAt = projection_(object.WorldPosition());
+    if (!seenAt) return;
+    placed.transform = MoveAndScale(*seenAt, object.scale);
+    placed.pinned = true;
+  } else {
+    placed.transform *= FlatMatrix(object);
+  }
+
+  const Panel* const panel = dynamic_cast<Panel*>(widget);
+  if (panel && panel->depth) {
+    layer = layers.size();
+    layers.push_back({*panel->depth, panel->ShowOrder()});
+    placed.layer = &object;
+  }
+  if (widget && widget->IsEnabled()) {
+    placed.opacity *= std::clamp(widget->opacity, 0.0f, 1.0f);
+    if (const float dip = widget->PressScale(); dip != 1) {
+      placed.transform *= MoveAndScale(widget->Bounds().Centre() * (1 - dip), glm::vec2(dip));
+    }
+    layers[layer].widgets.push_back(placed);
+    if (panel && panel->clips) placed.clip = placed.clip.Intersection(placed.Bounds());
+  }
+  for (const auto& child : object.Children()) Collect(*child, placed, layer, layers);
+}
+
+Widget* Canvas::WidgetAt(glm::vec2 point) const {
+  const std::vector<PlacedWidget> all = Arrange();
+  for (const PlacedWidget& placed : all | std::views::reverse) {
+    if (!placed.widget->TakesPointer() || !placed.clip.Contains(point)) continue;
+    const float slack = placed.widget == pressed_.Get() ? kDragThreshold : 0;  // It has shrunk under the finger.
+    if (placed.Bounds().Grown(slack).Contains(point)) return placed.widget;
+  }
+  return nullptr;
+}
+
+bool Canvas::IsCovered(const Widget& widget) const {
+  const Widget* front = WidgetAt(widget.CanvasBounds().Intersection(kScreen).Centre());
+  return !front || !front->Owner().IsWithin(widget.Owner());
+}
+
+void Canvas::Focus(TextField* field) {
+  if (focused_.Get() == field) return;
+  focused_ = field;
+  Service<Device>().SetTextInput(field != nullptr);
+}
+
+Texture Canvas::FindTexture(std::string_view name) const { return Service<Pictures>().FindTexture(name); }
+
+Texture Canvas::Portrait(const std::string& templatePath) {
+  return &portraits_.try_emplace(templatePath, PictureInfo{templatePath, glm::vec2(kPortraitSize)}).first->second;
+}
+
+void Canvas::Handle(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::PointerDown:
+      pointer_ = event.position;
+      return PointerDown();
+    case InputEvent::Kind::PointerMove:
+      return PointerMove(event.position - std::exchange(pointer_, event.position));
+    case InputEvent::Kind::PointerUp:
+      pointer_ = event.position;
+      return PointerUp();
+    case InputEvent::Kind::Wheel:
+      FirstFrom(WidgetAt(event.position), [&](Widget& widget) { return widget.Wheel(event.wheel); });
+      return;
+    case InputEvent::Kind::Text:
+    case InputEvent::Kind::Erase:
+    case InputEvent::Kind::Submit:
+      if (focused_) focused_->Type(event);
+      return;
+    case InputEvent::Kind::FocusLost:
+      return LetGo();
+    default:
+      return;
+  }
+}
+
+void Canvas::PointerDown() {
+  LetGo();
+  pressPoint_ = pointer_;
+  pressed_ = WidgetAt(pointer_);
+  if (pressed_.Get() != Focused()) Focus(nullptr);
+  if (pressed_) pressed_->Press(pointer_);
+}
+
+void Canvas::PointerMove(glm::vec2 movement) {
+  if (pressed_ && !dragged_ && glm::distance(pointer_, pressPoint_) > kDragThreshold) {
+    dragged_ = FirstFrom(pressed_.Get(), [](const Widget& widget) { return widget.TakesDrags(); });
+    if (dragged_) std::exchange(pressed_, nullptr)->Release();
+    movement = pointer_ - pressPoint_;
+  }
+  if (!dragged_) return;
+  const Widget* front = WidgetAt(pressPoint_);
+  if (!front || !front->Owner().IsWithin(dragged_->Owner())) return LetGo();  // A box has opened over it.
+  dragged_->Drag(pointer_, movement);
+}
+
+void Canvas::PointerUp() {
+  const Ref<Widget> tapped = WidgetAt(pointer_) == pressed_.Get() ? pressed_ : nullptr;
+  LetGo();
+  if (tapped) tapped->Tap();
+}
+
+void Canvas::LetGo() {
+  if (const Ref<Widget> pressed = std::exchange(pressed_, nullptr)) pressed->Release();
+  if (const Ref<Widget> dragged = std::exchange(dragged_, nullptr)) dragged->EndDrag();
+}
+
+}  // namespace tenfold

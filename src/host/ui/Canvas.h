@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/platform/Input.h"
+#include "host/runtime/Service.h"
+#include "host/ui/Pictures.h"
+#include "host/ui/Texture.h"
+#include "host/ui/Widget.h"
+
+namespace tenfold {
+
+class Runtime;
+class TextField;
+
+/// A visible widget as it lies on the canvas.
+struct PlacedWidget {
+  Widget* widget;
+  glm::mat3 transform;
+  Rect clip;
+  float opacity;
+  const Object* layer;  // The nearest panel above it that has a depth; null outside any.
+  bool pinned;          // It follows something in the world.
+
+  Rect Bounds() const { return widget->Bounds().Transformed(transform); }
+};
+
+/// The screen's widgets as a whole: their drawing order, and which of them the pointer and the keyboard reach.
+class Canvas final : public Tracked {
+ public:
+  /// Where the camera shows a point of the world; nothing if it does not.
+  using Projection = std::function<std::optional<glm::vec2>(glm::vec3)>;
+
+  static inline const Rect kScreen = Rect::Around({0, 0}, {kCanvasWidth, kCanvasHeight});
+
+  Canvas(Runtime& runtime, Projection projection);
+
+  /// From back to front.
+  std::vector<PlacedWidget> Arrange() const;
+  /// The frontmost widget there that takes the pointer, or null.
+  Widget* WidgetAt(glm::vec2 point) const;
+  /// Whether a tap on the widget's middle would reach something that is not part of it.
+  bool IsCovered(const Widget& widget) const;
+  glm::vec2 Pointer() const { return pointer_; }
+
+  void Focus(TextField* field);
+  TextField* Focused() const { return focused_.Get(); }
+
+  /// A texture of the art by name, or null.
+  Texture FindTexture(std::string_view name) const;
+  /// A picture of the model in that template, which the renderer makes when it is first drawn.
+  Texture Portrait(const std::string& templatePath);
+  bool IsPortrait(const PictureInfo& picture) const { return portraits_.contains(picture.name); }
+
+ private:
+  struct Layer;
+
+  void Collect(const Object& object, PlacedWidget around, std::size_t layer, std::vector<Layer>& layers) const;
+  void Handle(const InputEvent& event);
+  void PointerDown();
+  void PointerMove(glm::vec2 movement);
+  void PointerUp();
+  void LetGo();
+
+  Runtime& runtime_;
+  Projection projection_;
+  Provided<Canvas> provided_{*this};
+  std::map<std::string, PictureInfo> portraits_;
+
+  glm::vec2 pointer_{0};
+  glm::vec2 pressPoint_{0};
+  Ref<Widget> pressed_;
+  Ref<Widget> dragged_;
+  Ref<TextField> focused_;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,57 @@
+#include "host/ui/DropDown.h"
+
+#include "host/runtime/Runtime.h"
+#include "host/runtime/markup/Loader.h"
+#include "host/ui/Label.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutTag kDropDownTag("menu-button", [](LayoutNode& node) {
+  DropDown& dropDown = node.Add<DropDown>();
+  dropDown.ReadAttributes(node);
+  dropDown.onChange = node.Handler("change");
+});
+
+}  // namespace
+
+void DropDown::SetValue(std::string value) {
+  value_ = std::move(value);
+  if (Label* caption = Owner().FindBelow<Label>()) caption->SetText(value_);
+  onChange();
+}
+
+void DropDown::Tap() {
+  if (!IsUsable()) return;
+  CloseMenu();
+  Runtime& runtime = Service<Runtime>();
+  menu_ = runtime.Instantiate("Widgets/Menu");
+  menu_->Get<Widget>().onTap = {this, &DropDown::CloseMenu};
+
+  const Rect place = CanvasBounds();
+  const bool opensUpward = place.min.y - place.Size().y * static_cast<float>(choices.Count()) < -kCanvasHeight / 2;
+  for (int i = 0; i < choices.Count(); ++i) {
+    const Ref<Object> item = runtime.Instantiate("Widgets/MenuItem", menu_.Get());
+    const int rowsDown = opensUpward ? i - choices.Count() : i + 1;
+    item->position = {place.Centre().x, place.Centre().y - place.Size().y * static_cast<float>(rowsDown), 0};
+    Ref(item->FindBelow<Label>())->SetText(choices[i]);
+    Button& button = item->Get<Button>();
+    button.size = place.Size();
+    button.onTap = {this, [this, choice = choices[i]] {
+                      CloseMenu();
+                      SetValue(choice);
+                    }};
+  }
+  Button::Tap();
+}
+
+void DropDown::OnDisable() {
+  Button::OnDisable();
+  CloseMenu();
+}
+
+void DropDown::CloseMenu() {
+  if (menu_) menu_->Destroy();
+}
+
+}  // namespace tenfold

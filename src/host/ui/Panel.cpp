@@ -1,0 +1,32 @@
+#include "host/ui/Panel.h"
+
+#include "host/runtime/markup/Loader.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutTag kPanelTag("panel", [](LayoutNode& node) {
+  Panel& panel = node.Add<Panel>();
+  panel.ReadAttributes(node);
+  if (int depth = 0; node.Read("depth", depth)) panel.depth = depth;
+  node.Read("clip", panel.clips);
+});
+
+const LayoutTag kPinTag("pin", [](LayoutNode& node) { node.Add<Pin>().ReadAttributes(node); });
+
+const LayoutTag kInsetTag("inset", [](LayoutNode& node) {
+  Inset& inset = node.Add<Inset>();
+  inset.ReadAttributes(node);
+  node.Read("view", inset.viewHeight);
+  node.Read("pitch", inset.pitch);
+  node.Owner().layer = "UI";
+});
+
+}  // namespace
+
+void Panel::OnEnable() {
+  static std::uint64_t panelsShown = 0;
+  showOrder_ = ++panelsShown;
+}
+
+}  // namespace tenfold

@@ -1,0 +1,111 @@
+#include "host/ui/ScrollView.h"
+
+#include "host/runtime/Clock.h"
+#include "host/runtime/Service.h"
+#include "host/runtime/markup/Loader.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Grid.h"
+#include "host/ui/Label.h"
+
+namespace tenfold {
+namespace {
+
+// Rates are per second of real time.
+constexpr float kGlideFriction = 4;
+constexpr float kSpringRate = 14;
+constexpr float kTopSpeed = 2800;
+constexpr float kRestingSpeed = 8;
+constexpr float kWheelSpeed = 480;
+constexpr float kRubberBand = 0.35f;
+
+const LayoutTag kScrollTag("scroll", [](LayoutNode& node) {
+  ScrollView& view = node.Add<ScrollView>();
+  view.ReadAttributes(node);
+  view.clips = true;
+  view.axis = node.Choice("axis", {"horizontal", "vertical"}, view.axis);
+});
+
+/// What the object's shown children cover, in its own coordinates. A grid's children count as whole cells.
+std::optional<Rect> Covered(const Object& object) {
+  const Grid* grid = object.Find<Grid>();
+  std::optional<Rect> all;
+  for (const auto& child : object.Children()) {
+    if (!child->IsShown()) continue;
+    if (Label* label = child->Find<Label>()) label->Layout();
+    const Widget* widget = child->Find<Widget>();
+    const std::optional<Rect> own = grid     ? Rect::Around({0, 0}, grid->cell)
+                                    : widget ? widget->Bounds()
+                                             : Covered(*child);
+    if (!own) continue;
+    const Rect placed{own->min + glm::vec2(child->position), own->max + glm::vec2(child->position)};
+    all = all ? all->Union(placed) : placed;
+  }
+  return all;
+}
+
+}  // namespace
+
+void ScrollView::Shift(glm::vec2 movement) {
+  Owner().position += glm::vec3(movement, 0);
+  clipOffset -= movement;
+}
+
+void ScrollView::ShiftAlongAxis(float distance) {
+  Shift(axis == kVertical ? glm::vec2(0, distance) : glm::vec2(distance, 0));
+}
+
+void ScrollView::ScrollToStart() {
+  Owner().position[axis] = clipOffset[axis] = springTarget[axis] = speed_ = 0;
+  springing_ = false;
+}
+
+float ScrollView::Overshoot() const {
+  const float travelled = Owner().position[axis];
+  const std::optional<Rect> content = Covered(Owner());
+  const Rect view = Bounds();
+  if (!content || content->Size()[axis] <= view.Size()[axis]) return -travelled;
+  if (content->min[axis] > view.min[axis]) return view.min[axis] - content->min[axis];
+  return std::max(view.max[axis] - content->max[axis], 0.0f);
+}
+
+void ScrollView::Drag(glm::vec2, glm::vec2 movement) {
+  dragging_ = true;
+  springing_ = false;
+  const float distance = movement[axis] * (Overshoot() * movement[axis] < 0 ? kRubberBand : 1);
+  draggedThisFrame_ += distance;
+  ShiftAlongAxis(distance);
+}
+
+bool ScrollView::Wheel(float notches) {
+  springing_ = false;
+  speed_ += notches * kWheelSpeed * (axis == kVertical ? -1.0f : 1.0f);
+  return true;
+}
+
+void ScrollView::OnFrame() {
+  const float seconds = GameClock().RealDelta();
+  if (seconds <= 0) return;
+  const float pull = 1 - std::exp(-kSpringRate * seconds);
+
+  if (dragging_) {
+    speed_ = glm::mix(speed_, std::exchange(draggedThisFrame_, 0) / seconds, 0.5f);
+  } else if (springing_) {
+    const glm::vec2 way = springTarget - glm::vec2(Owner().position);
+    springing_ = glm::length(way) > 0.5f;
+    Shift(springing_ ? way * pull : way);
+  } else if (speed_ != 0 || Owner().position[axis] != 0) {
+    if (std::abs(speed_) < kRestingSpeed || Service<Canvas>().IsCovered(*this)) speed_ = 0;
+    speed_ = std::clamp(speed_, -kTopSpeed, kTopSpeed);
+    ShiftAlongAxis(speed_ * seconds);
+    const float overshoot = Overshoot();
+    speed_ *= std::exp(-(overshoot * speed_ < 0 ? 2 * kSpringRate : kGlideFriction) * seconds);
+    ShiftAlongAxis(std::abs(overshoot) > 0.5f ? overshoot * pull : overshoot);
+  }
+}
+
+void ScrollView::OnDisable() {
+  speed_ = 0;
+  dragging_ = false;
+}
+
+}  // namespace tenfold

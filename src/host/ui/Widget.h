@@ -1,0 +1,50 @@
+#pragma once
+
+#include "host/runtime/Object.h"
+#include "host/ui/Painter.h"
+
+namespace tenfold {
+
+class LayoutNode;
+
+/// A rectangle on the canvas. The plain one draws nothing: it groups, fades its children, or catches taps.
+class Widget : public Component {
+ public:
+  glm::vec2 size{0};
+  glm::vec2 pivot{0.5f};  // Where in the rectangle the object's position lies, from its bottom left.
+  Color color = kWhite;
+  float opacity = 1;    // Unlike the colour's alpha, this also fades everything below the object.
+  bool blocks = false;  // Takes taps even without a handler, so that nothing beneath gets them.
+
+  Action onTap;
+  Action onPress;
+  Action onRelease;
+  /// By how much the pointer moved. Drags that begin on a child come here too.
+  Callback<glm::vec2> onDrag;
+
+  /// In the object's own coordinates.
+  virtual Rect Bounds() const { return {-size * pivot, size * (1.0f - pivot)}; }
+  Rect CanvasBounds() const;
+  void SetShown(bool shown) { Owner().SetShown(shown); }
+
+  virtual void Draw(Painter&) {}
+
+  // What the canvas asks and tells. Points are on the canvas.
+  virtual bool IsControl() const { return onTap || onPress; }
+  virtual bool TakesPointer() const { return blocks || IsControl() || TakesDrags(); }
+  virtual bool TakesDrags() const { return static_cast<bool>(onDrag); }
+  /// How much it shrinks, with its children, to show that it is pressed.
+  virtual float PressScale() const { return 1; }
+  virtual void Press(glm::vec2) { onPress(); }
+  virtual void Release() { onRelease(); }
+  virtual void Tap() { onTap(); }
+  virtual void Drag(glm::vec2, glm::vec2 movement) { onDrag(movement); }
+  virtual void EndDrag() {}
+  /// False passes the wheel on to the widgets above.
+  virtual bool Wheel(float) { return false; }
+
+  /// Reads the attributes that all widgets have.
+  void ReadAttributes(LayoutNode& node);
+};
+
+}  // namespace tenfold
