@@ -96,6 +96,7 @@ class StoreSheets {
   int GetStore_DailyDailyCount(std::string_view product) const { return GetStore_DailyDailyCount(DailyRow(product)); }
   int GetStore_DailyBuyTextIDX(std::string_view product) const { return GetStore_DailyBuyTextIDX(DailyRow(product)); }
 
+  int GetPackageRowCnt() const { return _PackageTable.Count(); }
   // The slots of one package, not the number of packages.
   int GetPackageCnt() const { return kProductSlots; }
   int GetPackageIDX(int package) const { return _PackageTable[package]._IDX; }

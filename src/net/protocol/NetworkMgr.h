@@ -147,10 +147,11 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   void RemoveDataList(const Entry& entry);
   Routine Post();
   Routine TimeOut();
-  void Receive(const Data& request, const HttpReply& reply);
+  void Receive(Entry request, const HttpReply& reply);
   bool Check(const Json& check);
-  void TurnAway(int noticeText, Action onClose);
-  void ShowFinalNotice(int noticeText, Action onClose);
+  void RefuseWithNotice(int noticeText, Action onClose);
+  // Until the next login not even a drain sends anything.
+  void StopForGood();
   void RestartAtTitle();
   // Whether a newer request has replaced the one whose reply is being handled.
   bool IsSuperseded() const;

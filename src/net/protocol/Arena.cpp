@@ -1,0 +1,93 @@
+#include "core/sheets/CSVMgr.h"
+#include "hud/bars/BottomUIMgr.h"
+#include "modes/arena/OpponentListMgr.h"
+#include "modes/arena/OpponentMgr.h"
+#include "net/protocol/Snapshot.h"
+#include "player/state/PlayerMgr.h"
+#include "net/protocol/Request.h"
+
+namespace tenfold {
+
+using namespace protocol;
+
+namespace {
+
+constexpr int kOpponentPlaces = 3;
+constexpr int kArenaClosedText = 1634;
+constexpr int kNewSeasonText = 1641;
+
+void AddOpponent(OpponentMgr& roster, const Json& entry) {
+  if (!entry.Has("C_Score") || entry.Int("IDX") < 0) return;
+  const int id = entry.Int("IDX");
+  roster.Add(id, entry.String("Name"), entry.Int("Lv"));
+  roster.SetPlayerScore(id, entry.Int("C_Score"));
+  roster.SetPlayerRank(id, entry.Int("C_Rank"));
+  for (int slot = 0; slot < kPartySize; ++slot) {
+    const Json& hero = entry["C_HeroSlot"][slot];
+    roster.SetHero(id, slot, HeroOrNone(hero["H_IDX"]), hero.Int("H_Grade"), hero.Int("H_Awaken"));
+  }
+  roster.SetFairyAlbum(id, entry.Int("Fairy"));
+  for (const Json& artifact : entry["Artifact"].Items()) {
+    const int type = SheetRowOf(artifact["A_Type"], CSVMgr::Instance()->GetArtifactCount());
+    roster.AddEquip(id, type, artifact.Int("A_Enchant"), artifact.Int("A_Awaken"));
+  }
+  roster.SetPartyBuff(id);
+}
+
+}  // namespace
+
+void NetworkMgr::CheckColosseum() {
+  SendAndWait({"CheckColosseum.php", {{"ColosseumNum", PlayerMgr::Instance()->GetColosseumNum()}}, "CheckColosseum", &NetworkMgr::CheckColosseumReceive});
+}
+
+void NetworkMgr::CheckColosseumReceive(const Json& data) {
+  const std::string result = TextOrEmpty(data, "Result");
+  if (result == "OK") {
+    OpponentListMgr::Instance()->EnterChallenge();  // The arena's scene closes the busy indicator.
+    return;
+  }
+  CloseBusy();
+  if (result == "Reset") {
+    ApplyNewSeason(data);
+    ShowNotice(kNewSeasonText);
+  }
+}
+
+void NetworkMgr::UpdateColosseum() {
+  const PlayerMgr& player = *PlayerMgr::Instance();
+  Members standing{{"ColosseumNum", player.GetColosseumNum()}, {"C_Win", player.GetColosseumWin()}, {"C_Cnt", player.GetColosseumCnt()}, {"C_Score", player.GetColosseumScore()}, {"Channel", player.GetChannel()}};
+  AddLineUp(standing, "C_HeroSlot", [&](int slot) { return player.GetColosseumHeroSlot(slot); });
+  Send({"UpdateColosseum.php", std::move(standing), "UpdateColosseum", &NetworkMgr::UpdateColosseumReceive});
+}
+
+void NetworkMgr::UpdateColosseumReceive(const Json& data) {
+  const std::string result = TextOrEmpty(data, "Result");
+  if (result == "OK" && data.Has("Rank")) {
+    PlayerMgr::Instance()->SetColosseumRank(data.Int("Rank"));
+  } else if (result == "Reset") {
+    ApplyNewSeason(data);
+    ShowNotice(kNewSeasonText);
+    BottomUIMgr::Instance()->Click_Close();
+  }
+}
+
+void NetworkMgr::SelectOpponent(int reset) {
+  Send({"SelectOpponent.php", {{"Reset", reset}, {"Channel", PlayerMgr::Instance()->GetChannel()}}, "SelectOpponent", &NetworkMgr::SelectOpponentReceive});
+}
+
+void NetworkMgr::SelectOpponentReceive(const Json& data) {
+  OpponentMgr& roster = *OpponentMgr::Instance();
+  roster.Clear();
+  CloseBusy();
+  const std::string result = TextOrEmpty(data, "Result");
+  if (result == "Check") {
+    ShowNotice(kArenaClosedText);
+    OpponentListMgr::Instance()->Click_Close();
+  } else if (result == "OK") {
+    const Json& opponents = data["Opponent"];
+    for (int place = 0; place < std::min(kOpponentPlaces, opponents.Size()); ++place) AddOpponent(roster, opponents[place]);
+    OpponentListMgr::Instance()->SetScreen();
+  }
+}
+
+}  // namespace tenfold

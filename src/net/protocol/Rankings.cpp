@@ -1,0 +1,53 @@
+#include "core/types/Social.h"
+#include "features/ranking/RankingMgr.h"
+#include "host/platform/Format.h"
+#include "player/state/PlayerMgr.h"
+#include "net/protocol/Request.h"
+
+namespace tenfold {
+
+using namespace protocol;
+
+namespace {
+
+// The members in which a leaderboard's entries keep their values.
+struct Board {
+  const char* rank;
+  const char* score;
+  const char* heroPrefix;
+  int scoreOffset;  // stages are stored from 0 and shown from 1
+};
+
+constexpr Array<Board, 3> kBoards{{{
+    {"S_Rank", "A_Value", "HeroSlot", 1},
+    {"R_Rank", "Resurrection", "HeroSlot", 0},
+    {"C_Rank", "C_Score", "C_HeroSlot", 0},
+}}};
+
+PlayerMgr::LineUp ReadLineUp(const Json& data, std::string_view prefix) {
+  PlayerMgr::LineUp heroes;
+  for (int slot = 0; slot < kPartySize; ++slot) heroes[slot] = HeroOrNone(data[Format("{0}{1}", prefix, slot)]);
+  return heroes;
+}
+
+}  // namespace
+
+void NetworkMgr::SelectRanking(int type) {
+  Send({"SelectRanking.php", {{"R_Type", type}, {"Channel", PlayerMgr::Instance()->GetChannel()}}, "SelectRanking", &NetworkMgr::SelectRankingReceive});
+}
+
+void NetworkMgr::SelectRankingReceive(const Json& data) {
+  RankingMgr& screen = *RankingMgr::Instance();
+  if (data.IsNull() || IsSuperseded() || !screen.IsShowing() || data.Int("R_Type") != screen._SelectTab) return;
+  const Board& board = kBoards[screen._SelectTab];
+  for (const Json& entry : data["Ranking"].Items()) {
+    const PlayerMgr::LineUp heroes = ReadLineUp(entry, board.heroPrefix);
+    screen.SetRanking(entry.Int(board.rank), entry.Int(board.score) + board.scoreOffset, entry.Int("Lv"), entry.String("Name"), heroes[0], heroes[1], heroes[2], heroes[3]);
+  }
+  if (data.Has("MyRank")) {
+    screen.SetMyRanking(data.Int("MyRank"), data.Int("MyScore") + board.scoreOffset, data.Int("MyLv"), data.String("MyName"), ReadLineUp(data, "MyHero"));
+  }
+  screen.SetScroll();
+}
+
+}  // namespace tenfold
