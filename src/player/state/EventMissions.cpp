@@ -1,0 +1,98 @@
+#include "player/state/PlayerMgr.h"
+
+#include <algorithm>
+#include "core/popups/Notices.h"
+#include "host/platform/Format.h"
+#include "player/state/StateServices.h"
+
+namespace tenfold {
+
+using namespace state_services;
+
+namespace {
+
+bool IsAskedForByDay(int type, int today) {
+  const int lastDay = std::min(today, Csv().GetEventDailyTypeCount() - 1);
+  for (int day = 0; day <= lastDay; ++day) {
+    if (Csv().GetEventCount(day, type) > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PlayerMgr::SetEventEndDate(const std::string& text) { _EventEndDate = DateTime::TryParse(text).value_or(DateTime{}); }
+
+int PlayerMgr::GetEventValueFromType(int type) const {
+  if (const std::optional<int> derived = DerivedGoalValue(type)) return *derived;
+  return ToInt(_EventValues[type]);
+}
+
+int PlayerMgr::GetEventValueFromIDX(int mission) const {
+  return mission < 0 ? -1 : GetEventValueFromType(Csv().GetEventAchivementType(mission));
+}
+
+void PlayerMgr::AddEventValue(int type, double value, bool cover) {
+  if (_EventDays <= 0 || !IsAskedForByDay(type, _EventDays)) return;
+  double& counter = _EventValues[type];
+  counter = cover ? value : counter + value;
+  Network().UpdateEventValue(type);
+  UpdateEventCheckable();
+}
+
+void PlayerMgr::CompleteEventCheck(int mission) {
+  GrantEventReward(mission);
+  SetEventCheck(mission, true);
+  Network().UpdateEventCheck(mission);
+  AddEventValue(GoalType::EventMissionsCompleted, 1, false);
+  UpdateEventCheckable();
+}
+
+void PlayerMgr::GrantEventReward(int mission) {
+  const int kind = Csv().GetEventRewardType(mission);
+  const int id = Csv().GetEventRewardIDX(mission);
+  const int count = Csv().GetEventRewardCount(mission);
+  switch (kind) {
+    case ItemType::Goods:
+      AddResource(id, count, true);
+      break;
+    case ItemType::HeroPiece:
+      AddHero(id, HeroSource::EventMission, true);
+      break;
+    case ItemType::Artifact:
+      AddArtifact(id, count, 0);
+      break;
+    case ItemType::Exp:
+      AddEXP(count);
+      break;
+    case ItemType::Treasure:  // boxes are opened in the mailbox
+      Network().InsertMail(0, 0, kind, id, count);
+      return ShowNotice(kSentToMailboxText);
+    default:
+      return;
+  }
+  ShowReward(kRewardReceivedText, kind, id, count);
+}
+
+void PlayerMgr::UpdateEventCheckable() {
+  if (_EventDays <= 0) return;
+  _EventCheckables.assign(_EventCheckables.size(), false);
+  for (int mission = 0; mission < _EventChecks.Count(); ++mission) {
+    if (!_EventChecks[mission] && GetEventValueFromIDX(mission) >= Csv().GetEventAchivementValue(mission)) {
+      _EventCheckables[Csv().GetEventDailyType(mission)] = true;
+    }
+  }
+}
+
+bool PlayerMgr::GetEventCheckable(int day) const {
+  return day <= _EventDays && day < _EventCheckables.Count() && _EventCheckables[day];
+}
+
+bool PlayerMgr::CheckEvent() const {
+  for (int day = 0; day < _EventCheckables.Count(); ++day) {
+    if (GetEventCheckable(day)) return true;
+  }
+  return false;
+}
+
+}  // namespace tenfold

@@ -1,0 +1,122 @@
+#include "player/state/PlayerMgr.h"
+
+#include <algorithm>
+#include "core/popups/Notices.h"
+#include "features/missions/AchieveMgr.h"
+#include "player/state/StateServices.h"
+
+namespace tenfold {
+
+using namespace state_services;
+
+namespace {
+
+bool HasGoalOfType(int category, int type) {
+  const int row = category == AchieveType::Normal ? Csv().AchievePermanentHasType(type) : Csv().AchievePeriodHasType(category, type);
+  return row >= 0;
+}
+
+}  // namespace
+
+// Some kinds of goal are never counted, because the state itself says how far they are.
+std::optional<int> PlayerMgr::DerivedGoalValue(int type) const {
+  switch (type) {
+    case GoalType::Rebirths:
+      return _Resurrection;
+    case GoalType::HeroesOwned:
+      return HeroCnt(-1, RaceType::All, ClassType::All);
+    case GoalType::HeroesAtAwakening4:
+      return HeroAwakenCnt(4);
+    case GoalType::HeroesAtAwakening5:
+      return HeroAwakenCnt(5);
+    case GoalType::PlayerLevel:
+      return _Lv + 1;
+    case GoalType::HeroGradeSum:
+      return SumHeroGrade();
+    default:
+      return std::nullopt;
+  }
+}
+
+double PlayerMgr::GetAchievementValue(int category, int type) const {
+  if (const std::optional<int> derived = DerivedGoalValue(type)) return *derived;
+  return _AchievementValue[category][type];
+}
+
+void PlayerMgr::AddAchievementValue(int type, double value, bool cover) {
+  for (int category = 0; category < kAchieveTypeCount; ++category) {
+    if (!HasGoalOfType(category, type)) continue;
+    double& counter = _AchievementValue[category][type];
+    counter = cover ? value : counter + value;
+    Network().UpdateAchievementValue(category, type);
+  }
+  UpdateAchiveCheck();
+}
+
+void PlayerMgr::AddGoalProgress(int type, double amount) {
+  AddAchievementValue(type, amount, false);
+  AddEventValue(type, amount, false);
+}
+
+void PlayerMgr::RecordBest(int type, int value) {
+  if (GetAchievementValue(AchieveType::Normal, type) <= value) AddAchievementValue(type, value, true);
+  if (GetEventValueFromType(type) <= value) AddEventValue(type, value, true);
+}
+
+int PlayerMgr::GetAchievePermanentIDX(int category, int goal) const {
+  int step = Csv().GetAchievePermanatStart(goal);
+  for (int claims = GetAchievementChecker(category, goal); claims > 0; --claims) {
+    const int next = Csv().GetAchievePermanentNext(step);
+    if (next < 0) break;
+    step = next;
+  }
+  return step;
+}
+
+bool PlayerMgr::IsAchievementClaimable(int category, int goal) const {
+  CSVMgr& sheets = Csv();
+  const auto reached = [&](int type, double target) { return ShownGoalValue(type, GetAchievementValue(category, type)) >= target; };
+  if (category != AchieveType::Normal) {
+    return GetAchievementChecker(category, goal) == 0 &&
+           reached(sheets.GetAchievePeriodType(category, goal), sheets.GetAchievePeriodValue(category, goal));
+  }
+  // A chain's last row only marks its end.
+  const int step = GetAchievePermanentIDX(category, goal);
+  return sheets.GetAchievePermanentNext(step) >= 0 && reached(sheets.GetAchievePermanentType(step), sheets.GetAchievePermanentValue(step));
+}
+
+void PlayerMgr::AddAchievementChecker(int category, int goal) {
+  if (category == AchieveType::Daily) AddGoalProgress(GoalType::DailyGoalsClaimed, 1);
+
+  CSVMgr& sheets = Csv();
+  const bool chain = category == AchieveType::Normal;
+  const int row = chain ? GetAchievePermanentIDX(category, goal) : goal;
+  const int slot = chain ? sheets.GetAchievePermanentRewardType(row) : sheets.GetAchievePeriodRewardType(category, row);
+  const double amount = chain ? sheets.GetAchievePermanentRewardValue(row) : sheets.GetAchievePeriodRewardValue(category, row);
+
+  ++_AchievementChecker[category][goal];
+  AddResource(slot, amount, true);
+  Network().UpdateAchievementChecker(category, goal);
+  ShowReward(kRewardReceivedText, ItemType::Goods, slot, amount);
+  UpdateAchiveCheck();
+}
+
+void PlayerMgr::UpdateAchiveCheck() {
+  for (int category = 0; category < kAchieveTypeCount; ++category) {
+    bool claimable = false;
+    for (int goal = 0; goal < AchievementCheckerCnt(category) && !claimable; ++goal) {
+      claimable = IsAchievementClaimable(category, goal);
+    }
+    _AchieveChecks[category] = claimable;
+  }
+  if (AchieveMgr::Instance()) AchieveMgr::Instance()->SetAlarm(_AchieveChecks);
+}
+
+bool PlayerMgr::CheckAchieve() const { return std::ranges::count(_AchieveChecks, true) > 0; }
+
+void PlayerMgr::SetQuest(int count, bool network) {
+  _Quest += count;
+  if (network) Network().UpdatePlayerQuest();
+}
+
+}  // namespace tenfold

@@ -1,0 +1,38 @@
+#include "player/state/PlayerMgr.h"
+
+#include <algorithm>
+#include "player/state/StateServices.h"
+
+namespace tenfold {
+
+using namespace state_services;
+
+namespace {
+
+void MatchPartyEffects(const PlayerMgr::LineUp& lineUp, List<int>& effects, PlayerMgr::PartyBuffs& buffs) {
+  effects = Csv().CheckPartyEffect(lineUp);
+  buffs = Csv().CalcPartyEffectBuffs(lineUp);
+}
+
+}  // namespace
+
+void PlayerMgr::CheckTeamColor() { MatchPartyEffects(_HeroSlot, _TeamColor, _PartyBuff); }
+
+void PlayerMgr::CheckTowerTeamColor() { MatchPartyEffects(_T_HeroSlot, _T_TeamColor, _T_PartyBuff); }
+
+void PlayerMgr::CheckColosseumTeamColor() { MatchPartyEffects(_C_HeroSlot, _C_TeamColor, _C_PartyBuff); }
+
+List<int> PlayerMgr::GetTeamColor() {
+  CheckTeamColor();
+  return _TeamColor;
+}
+
+int PlayerMgr::GetBestHeroLvInParty() const {
+  int best = -1;
+  for (int hero : _HeroSlot) {
+    if (hero >= 0) best = std::max(best, GetHeroLv(hero));
+  }
+  return best;
+}
+
+}  // namespace tenfold

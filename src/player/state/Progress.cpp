@@ -1,0 +1,140 @@
+#include "player/state/PlayerMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include "core/types/Social.h"
+#include "host/platform/Format.h"
+#include "player/profile/LvUPEffectMgr.h"
+#include "player/profile/ProfileMgr.h"
+#include "player/state/StateServices.h"
+#include "services/analytics/SocialEvents.h"
+
+namespace tenfold {
+
+using namespace state_services;
+
+namespace {
+
+constexpr int kStagesPerEpisode = 10;
+constexpr int kFirstRebirthStage = 50;
+
+template <typename Real>
+Real KillGold(Real stage, Real perMille) {
+  return std::pow(10 + stage * stage, Real{3}) * perMille / 1000;
+}
+
+}  // namespace
+
+int PlayerMgr::GetStageInEpisode() const { return _Stage % kStagesPerEpisode; }
+
+int PlayerMgr::GetEpisodeFull() const { return _Stage / kStagesPerEpisode; }
+
+int PlayerMgr::GetEpisodeInTable() const {
+  const int episodes = Csv().GetEpisodeCnt();
+  return episodes == 0 ? 0 : GetEpisodeFull() % episodes;
+}
+
+// Past the end of the sheet, its last rows repeat for ever.
+int PlayerMgr::GetStageInTable() const {
+  if (_Stage < Csv().GetStageCount()) return _Stage;
+  const int once = Csv().GetNonLoopStageCount();
+  const int looping = Csv().GetLoopStageCount();
+  return once + (_Stage - std::abs(once - looping)) % looping;
+}
+
+void PlayerMgr::AddStage(bool boss, int stages, bool offLine) {
+  constexpr int kStagesPerExtraPoint = 10000;
+  if (!boss && GetStageInEpisode() == kStagesPerEpisode - 1) return;
+  const int reached = _Stage + stages;
+  if (!offLine) SetPoint(reached / kStagesPerExtraPoint + 1);
+  SetStage(reached, true);
+}
+
+void PlayerMgr::SetStage(int stage, bool network) {
+  _Stage = stage;
+  if (!network) return;
+  Network().UpdatePlayerStage();
+  RecordBest(GoalType::BestStage, _Stage);
+}
+
+void PlayerMgr::SetPoint(int points) {
+  if (_Guild >= 0 && _Member < GuildGrade::Applicant) {
+    Network().UpdatePlayerGuildPoint(points);
+    Network().UpdateGuildPoint(points);
+  }
+  Network().UpdatePlayerBattlePoint(points);
+  AddAchievementValue(GoalType::BattlePoints, points, false);
+}
+
+void PlayerMgr::SetLv(int level) { _Lv = std::min(level, Csv().GetPlayerMaxLv()); }
+
+void PlayerMgr::SetExp(int exp) { _Exp = std::max(exp, 0); }
+
+void PlayerMgr::AddEXP(int exp) {
+  const int needed = Csv().GetPlayerNeedExp();
+  const int gathered = ToInt(static_cast<double>(_Exp) + exp);
+  if (_Lv >= Csv().GetPlayerMaxLv()) {
+    if (_Exp == needed) return;
+    _Exp = std::min(gathered, needed);
+  } else if (gathered < needed) {
+    _Exp = gathered;
+  } else {
+    _Exp = gathered - needed;
+    ++_Lv;
+    AnnounceLevelUp();
+  }
+  Network().UpdatePlayerExp();
+}
+
+void PlayerMgr::AnnounceLevelUp() {
+  SystemMgr::Instance()->Tracker_UserLevelUp(_Lv);
+  if (ProfileMgr::Instance()) ProfileMgr::Instance()->SetScreen();
+  if (LvUPEffectMgr::Instance()) LvUPEffectMgr::Instance()->Show();
+}
+
+void PlayerMgr::AddResurrection() {
+  ++_Resurrection;
+  Network().UpdatePlayerResurrection();
+  SystemMgr::Instance()->Tracker_Resurrection(_Resurrection);
+  LogUnlockAchievementEvent(Format("Rebirth : {0}", _Resurrection));
+}
+
+void PlayerMgr::LogUnlockAchievementEvent(const std::string& description) {
+  social_events::UnlockedAchievement(description);
+}
+
+bool PlayerMgr::GetEnableResurrection() const { return _Stage >= kFirstRebirthStage; }
+
+int PlayerMgr::GetRebirthStage() const {
+  return ToInt(GetPlayerSkillBuff(AbilityType::RebirthStage) / 1000 * static_cast<float>(_Stage));
+}
+
+void PlayerMgr::GetReceivableResurrectionStone(double& baseValue, double& bonusValue, int adsReward,
+                                               int diamondReward) const {
+  constexpr int kAdsPerMille = 100;
+  constexpr int kDiamondPerMille = 1000;
+  const auto tier = static_cast<float>((_Stage + 50) / 20);
+  baseValue = tier * tier * static_cast<float>(_Stage + 50) / 100 + static_cast<float>(_Stage / 2) + 50;
+
+  const float perMille = GetPlayerSkillBuff(AbilityType::AddResStoneRate) +
+                         GetEquipAbilityForPlayer(AbilityType::AddResStoneRate) +
+                         static_cast<float>(kAdsPerMille * adsReward + kDiamondPerMille * diamondReward);
+  const double total = baseValue + baseValue * (perMille / 1000);
+  bonusValue = std::max(0.0, total - baseValue);
+}
+
+double PlayerMgr::GetRewardGoldWhenKillEnemy() const {
+  constexpr int kPerMillePerRebirth = 100;
+  const float perMille = static_cast<float>(1000 + kPerMillePerRebirth * _Resurrection) +
+                         GetPlayerSkillBuff(AbilityType::AddGetCombatGoldRate);
+  // Single precision runs out somewhere past stage 800,000.
+  const float gold = KillGold<float>(static_cast<float>(_Stage), perMille);
+  return RoundHalfEven(std::isfinite(gold) ? gold : KillGold<double>(_Stage, perMille));
+}
+
+// A package states its gold in seconds of the fairy's income.
+double PlayerMgr::GetRewardGoldWhenBuyProduct(int package, int line) const {
+  return RoundHalfEven(GetFairyRewardPerSecond() * Csv().GetPackageValue(package, line));
+}
+
+}  // namespace tenfold

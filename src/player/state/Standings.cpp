@@ -1,0 +1,84 @@
+#include "player/state/PlayerMgr.h"
+
+#include "core/popups/Notices.h"
+#include "player/state/SeasonReward.h"
+#include "player/state/StateServices.h"
+
+namespace tenfold {
+
+using namespace state_services;
+
+namespace {
+
+constexpr int kNothingToClaimText = 1645;
+
+void MailSeasonReward(int diamonds) {
+  constexpr int kMailTitleText = 108;
+  constexpr int kMailBodyText = 109;
+  Network().InsertMail(kMailTitleText, kMailBodyText, ItemType::Goods, PaymentType::FreeCash, diamonds);
+}
+
+}  // namespace
+
+float PlayerMgr::GetColosseumWinRate() const {
+  return _C_Cnt <= 0 ? 0 : static_cast<float>(_C_Win) / static_cast<float>(_C_Cnt);
+}
+
+void PlayerMgr::AddColosseumCnt() {
+  ++_C_Cnt;
+  Network().UpdateColosseum();
+}
+
+void PlayerMgr::AddColosseumWin(int score) {
+  constexpr int kGoal = GoalType::ArenaScore;
+  ++_C_Win;
+  _C_Score += score;
+  Network().UpdateColosseum();
+  // Seasons are weekly, so it is the weekly record that the score has to beat.
+  if (GetAchievementValue(AchieveType::Weekly, kGoal) < _C_Score) AddAchievementValue(kGoal, _C_Score, true);
+  if (GetEventValueFromType(kGoal) < _C_Score) AddEventValue(kGoal, _C_Score, true);
+}
+
+void PlayerMgr::CancelColosseum() {
+  constexpr int kTicket = ChargedItemType::ColosseumTicket;
+  --_C_Cnt;
+  Network().UpdateColosseum();
+  const bool refills = GetChargedItem(kTicket) + 1 >= Csv().GetChargedItemMax(kTicket);
+  AddChargedItem(kTicket, 1, refills ? Now() : GetChargedTime(kTicket));
+}
+
+void PlayerMgr::SetSaveRank(int rank, int score, int players) {
+  _SaveRank = rank;
+  _SaveScore = score;
+  _SaveLast = players;
+}
+
+void PlayerMgr::SetSaveBattleRank(int rank, int score, int players) {
+  _SaveBattleRank = rank;
+  _SaveBattleScore = score;
+  _SaveBattleLast = players;
+}
+
+void PlayerMgr::GetSaveRank() {
+  if (_SaveRank <= 0) return ShowNotice(kNothingToClaimText);
+  MailSeasonReward(ArenaSeasonReward(_SaveRank, _SaveScore, _SaveLast));
+  Network().UpdatePlayerCRank();
+  _SaveRank = 0;
+  ShowNotice(kSentToMailboxText);
+}
+
+void PlayerMgr::GetSaveBattleRank() {
+  constexpr int kRankingRewardSentText = 2289;
+  if (_SaveBattleRank <= 0) return ShowNotice(kNothingToClaimText);
+  MailSeasonReward(BattleSeasonReward(_SaveBattleRank, _SaveBattleScore, _SaveBattleLast));
+  Network().UpdatePlayerBRank();
+  _SaveBattleRank = 0;
+  ShowNotice(kRankingRewardSentText);
+}
+
+void PlayerMgr::SetGuildReward(int waiting, bool network) {
+  _GuildReward = waiting;
+  if (network) Network().UpdatePlayerGuildReward();
+}
+
+}  // namespace tenfold

@@ -1,0 +1,105 @@
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/sheets/TextLookup.h"
+#include "core/types/DateTime.h"
+#include "host/platform/Format.h"
+#include "host/runtime/Clock.h"
+#include "host/runtime/Service.h"
+#include "player/system/SystemMgr.h"
+
+namespace tenfold {
+namespace {
+
+// An amount without its sign, as hundredths of a power of a thousand: 12,345 is 1234 hundredths of the first.
+struct Shortened {
+  std::int64_t hundredths;
+  int groups;
+};
+
+// Cuts the decimal digits rather than the binary value, in which 1.15 is a hair less than it looks.
+Shortened Shorten(double magnitude) {
+  const std::string scientific = fmt::format("{:.14e}", magnitude);  // "1.23450000000000e+04"
+  const std::size_t mark = scientific.find('e');
+  const int exponent = std::stoi(scientific.substr(mark + 1));
+  const std::string digits = scientific[0] + scientific.substr(2, mark - 2);
+
+  const int groups = std::max(exponent, 0) / 3;
+  const int kept = exponent - 3 * groups + 3;
+  return {kept > 0 ? std::stoll(digits.substr(0, kept)) : 0, groups};
+}
+
+std::string WriteAmount(double amount, bool round) {
+  if (!std::isfinite(amount)) return ToText(amount);
+  const auto [hundredths, groups] = Shorten(std::abs(amount));
+  const double shown = static_cast<double>(amount < 0 ? -hundredths : hundredths) / 100;
+  if (groups > 0) return ToText(shown) + SystemMgr::GetCode(groups);
+  return round ? ToText(shown, "0") : ToText(shown);
+}
+
+}  // namespace
+
+double SystemMgr::GetTimestamp() { return Service<WallClock>().Now(); }
+
+// Labels ask for the same amount several times a second.
+std::string SystemMgr::GetDoubleString(double amount, bool round) {
+  static std::pair _DoubleInput{0.0, false};
+  static std::string _DoubleString = "0";
+  if (const std::pair input{amount, round}; input != _DoubleInput) {
+    _DoubleString = WriteAmount(amount, round);
+    _DoubleInput = input;
+  }
+  return _DoubleString;
+}
+
+std::string SystemMgr::GetCode(int groups) {
+  constexpr int kLetters = 26;
+  std::string code;
+  for (; groups > 0; groups = (groups - 1) / kLetters) code.insert(0, 1, static_cast<char>('A' + (groups - 1) % kLetters));
+  return code;
+}
+
+std::string SystemMgr::GetDateTime(double seconds, int units) {
+  struct Unit {
+    int seconds;
+    int text;
+    const char* gap;
+  };
+  constexpr Unit kUnits[] = {{86400, 486, " "}, {3600, 487, " "}, {60, 488, " "}, {1, 575, ""}};
+
+  std::int64_t left = ToInt64(std::round(seconds * 1000)) / 1000;
+  std::string text;
+  for (const Unit& unit : kUnits) {
+    if (units <= 0 || left < unit.seconds) continue;
+    text += Format("{0}{1}{2}", left / unit.seconds, TextOf(unit.text), unit.gap);
+    left %= unit.seconds;
+    --units;
+  }
+  return text;
+}
+
+std::string SystemMgr::GetDate() {
+  const DateTime today = DateTime::Today();
+  return Format("{0:D2}{1:D2}", today.month, today.day);
+}
+
+Color SystemMgr::GetItemFrameColor(int grade) {
+  switch (grade) {
+    case -1:
+      return {0.54f, 0.40f, 0.27f, 1};
+    case 1:
+      return {0.33f, 0.53f, 0.17f, 1};
+    case 2:
+      return {0.18f, 0.51f, 0.87f, 1};
+    case 3:
+      return {0.51f, 0.13f, 0.71f, 1};
+    case 4:
+      return {0.96f, 0.78f, 0.15f, 1};
+    default:
+      return kWhite;
+  }
+}
+
+}  // namespace tenfold
