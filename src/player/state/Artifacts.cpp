@@ -61,7 +61,8 @@ void PlayerMgr::SetArtifactEquip(int id, int equip) {
 }
 
 int PlayerMgr::GetArtifactEquipCnt() const {
-  return static_cast<int>(std::ranges::count_if(_Artifacts, [](const Artifact& each) { return each._ArtifactEquip > 0; }));
+  return static_cast<int>(
+      std::ranges::count_if(_Artifacts, [](const Artifact& each) { return each._ArtifactEquip > 0; }));
 }
 
 void PlayerMgr::ResetArtifactAlarm() {
@@ -93,7 +94,8 @@ AbilityType PlayerMgr::GetArtifactAbilityType(int id, int abilitySlot) const {
 
 float PlayerMgr::GetArtifactAbilityTotalValue(int id, int abilitySlot) const {
   const Artifact& artifact = _Artifacts[FindArtifact(id)];
-  return Csv().GetArtifactAbilityTotalValue(artifact._ArtifactType, artifact._ArtifactEnchant, abilitySlot, artifact._ArtifactAwaken);
+  return Csv().GetArtifactAbilityTotalValue(artifact._ArtifactType, artifact._ArtifactEnchant, abilitySlot,
+                                            artifact._ArtifactAwaken);
 }
 
 float PlayerMgr::GetEquipAbilityForPlayer(AbilityType ability) const {

@@ -21,7 +21,9 @@ bool IsAskedForByDay(int type, int today) {
 
 }  // namespace
 
-void PlayerMgr::SetEventEndDate(const std::string& text) { _EventEndDate = DateTime::TryParse(text).value_or(DateTime{}); }
+void PlayerMgr::SetEventEndDate(const std::string& text) {
+  _EventEndDate = DateTime::TryParse(text).value_or(DateTime{});
+}
 
 int PlayerMgr::GetEventValueFromType(int type) const {
   if (const std::optional<int> derived = DerivedGoalValue(type)) return *derived;

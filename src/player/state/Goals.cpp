@@ -12,7 +12,8 @@ using namespace state_services;
 namespace {
 
 bool HasGoalOfType(int category, int type) {
-  const int row = category == AchieveType::Normal ? Csv().AchievePermanentHasType(type) : Csv().AchievePeriodHasType(category, type);
+  const int row = category == AchieveType::Normal ? Csv().AchievePermanentHasType(type)
+                                                  : Csv().AchievePeriodHasType(category, type);
   return row >= 0;
 }
 
@@ -75,14 +76,17 @@ int PlayerMgr::GetAchievePermanentIDX(int category, int goal) const {
 
 bool PlayerMgr::IsAchievementClaimable(int category, int goal) const {
   CSVMgr& sheets = Csv();
-  const auto reached = [&](int type, double target) { return ShownGoalValue(type, GetAchievementValue(category, type)) >= target; };
+  const auto reached = [&](int type, double target) {
+    return ShownGoalValue(type, GetAchievementValue(category, type)) >= target;
+  };
   if (category != AchieveType::Normal) {
     return GetAchievementChecker(category, goal) == 0 &&
            reached(sheets.GetAchievePeriodType(category, goal), sheets.GetAchievePeriodValue(category, goal));
   }
   // A chain's last row only marks its end.
   const int step = GetAchievePermanentIDX(category, goal);
-  return sheets.GetAchievePermanentNext(step) >= 0 && reached(sheets.GetAchievePermanentType(step), sheets.GetAchievePermanentValue(step));
+  return sheets.GetAchievePermanentNext(step) >= 0 &&
+         reached(sheets.GetAchievePermanentType(step), sheets.GetAchievePermanentValue(step));
 }
 
 void PlayerMgr::AddAchievementChecker(int category, int goal) {
@@ -92,7 +96,8 @@ void PlayerMgr::AddAchievementChecker(int category, int goal) {
   const bool chain = category == AchieveType::Normal;
   const int row = chain ? GetAchievePermanentIDX(category, goal) : goal;
   const int slot = chain ? sheets.GetAchievePermanentRewardType(row) : sheets.GetAchievePeriodRewardType(category, row);
-  const double amount = chain ? sheets.GetAchievePermanentRewardValue(row) : sheets.GetAchievePeriodRewardValue(category, row);
+  const double amount =
+      chain ? sheets.GetAchievePermanentRewardValue(row) : sheets.GetAchievePeriodRewardValue(category, row);
 
   ++_AchievementChecker[category][goal];
   AddResource(slot, amount, true);

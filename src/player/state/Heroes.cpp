@@ -105,7 +105,8 @@ float PlayerMgr::GetHeroCollectionBuff() const {
 // A hero without a piece item has a balance of -1, and so never qualifies.
 void PlayerMgr::CheckHeroUP() {
   for (int hero = 0; hero < _Hero.Count(); ++hero) {
-    _HeroUP[hero] = GetHeroAwakenItem(hero) >= GetHeroAwakenCost(hero) && GetHeroAwaken(hero) < Csv().GetHeroMaxAwaken(hero);
+    _HeroUP[hero] =
+        GetHeroAwakenItem(hero) >= GetHeroAwakenCost(hero) && GetHeroAwaken(hero) < Csv().GetHeroMaxAwaken(hero);
   }
 }
 

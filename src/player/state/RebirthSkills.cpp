@@ -30,7 +30,8 @@ void PlayerMgr::UpdatePlayerSkillBuff() {
   _PlayerSkillBuff.fill(0);
   for (int skill = 0; skill < _PlayerSkills.Count(); ++skill) {
     if (_PlayerSkills[skill] < 0) continue;
-    _PlayerSkillBuff[Csv().GetPlayerSkillAbilityType(skill)] += Csv().GetPlayerSkillAbilityTotalValue(skill, _PlayerSkills[skill]);
+    _PlayerSkillBuff[Csv().GetPlayerSkillAbilityType(skill)] +=
+        Csv().GetPlayerSkillAbilityTotalValue(skill, _PlayerSkills[skill]);
   }
 }
 

@@ -57,7 +57,8 @@ void PlayerMgr::GetStoreDaily() {
     for (int line = 0; line < kDailyLines; ++line) {
       const int kind = Csv().GetStoreDailyType(package, line);
       if (kind < 0) continue;
-      Network().InsertMail(kMailTitleText, kMailBodyText, kind, Csv().GetStoreDailyID(package, line), Csv().GetStoreDailyValue(package, line));
+      Network().InsertMail(kMailTitleText, kMailBodyText, kind, Csv().GetStoreDailyID(package, line),
+                           Csv().GetStoreDailyValue(package, line));
     }
   }
 }
@@ -104,7 +105,8 @@ void PlayerMgr::ReopenStoreRow(int tab, int row) {
 }
 
 void PlayerMgr::UpdateLimitedNormalItemResetTime(int tab, int row) {
-  const auto record = std::ranges::find_if(_limitedNormalItemData, [&](const auto& each) { return each._tabNum == tab && each._iNum == row; });
+  const auto record = std::ranges::find_if(_limitedNormalItemData,
+                                           [&](const auto& each) { return each._tabNum == tab && each._iNum == row; });
   if (record == _limitedNormalItemData.end()) return;
   record->_resetDate = GetLimitedNormalItemResetTime(LimitOf(tab, row));
   PrefsMgr::Instance()->SaveLimitedNormalItemData(_limitedNormalItemData);

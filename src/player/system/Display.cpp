@@ -57,7 +57,8 @@ std::string SystemMgr::GetDoubleString(double amount, bool round) {
 std::string SystemMgr::GetCode(int groups) {
   constexpr int kLetters = 26;
   std::string code;
-  for (; groups > 0; groups = (groups - 1) / kLetters) code.insert(0, 1, static_cast<char>('A' + (groups - 1) % kLetters));
+  for (; groups > 0; groups = (groups - 1) / kLetters)
+    code.insert(0, 1, static_cast<char>('A' + (groups - 1) % kLetters));
   return code;
 }
 

@@ -46,7 +46,8 @@ void Route(const Report& report) {
     outside.analytics->LogEvent(report.event, report.parameters);
   } else if (Region() == "Taiwan") {
     outside.game_log->LogConnection(report.content, report.flow);
-    if (const std::string token = AttributionToken(report.token); !token.empty()) outside.attribution->TrackEvent(token);
+    if (const std::string token = AttributionToken(report.token); !token.empty())
+      outside.attribution->TrackEvent(token);
   }
 }
 

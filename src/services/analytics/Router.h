@@ -12,7 +12,7 @@ namespace tenfold::analytics {
 struct Report {
   std::string event;  // for the analytics service, with the parameters
   EventParameters parameters;
-  std::string content;        // for the game log
+  std::string content;          // for the game log
   std::string token = content;  // the name of its attribution token
   GameLogService::Flow flow = GameLogService::Flow::Inward;
   bool queued = true;

@@ -33,7 +33,8 @@ void UnlockedAchievement(const std::string& description) {
 }
 
 void SpentCredits(const std::string& contentType, double totalValue) {
-  Send("fb_mobile_spent_credits", static_cast<float>(totalValue), {{"fb_content_id", "SpendCredit"}, {"fb_content_type", contentType}});
+  Send("fb_mobile_spent_credits", static_cast<float>(totalValue),
+       {{"fb_content_id", "SpendCredit"}, {"fb_content_type", contentType}});
 }
 
 void AchievedLevel(const std::string& level) { Send("fb_mobile_level_achieved", std::nullopt, {{"fb_level", level}}); }

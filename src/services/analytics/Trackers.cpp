@@ -54,16 +54,19 @@ void SystemMgr::Tracker_DropOut(const std::string& loginType) {
 void SystemMgr::Tracker_UserLevelUp(int level) {
   const int shown = level + 1;
   if (!Within(shown, 1, 20) && !IsAmong(shown, {30, 40})) return;
-  RouteOnce({"Account_LevelUp", Common({Number("Level", shown)}), Format("계정 레벨 {0} 달성", shown), Format("Level_{0}", shown)});
+  RouteOnce({"Account_LevelUp", Common({Number("Level", shown)}), Format("계정 레벨 {0} 달성", shown),
+             Format("Level_{0}", shown)});
 }
 
 void SystemMgr::Tracker_Resurrection(int rebirths) {
   if (!IsAmong(rebirths, {10, 20, 30, 40, 50, 100, 300, 500})) return;
-  RouteOnce({"Resurrection_Count", Common({Number("Resurrection_Count", rebirths)}), Format("환생 {0}회 달성", rebirths), Format("Rebirth_{0}", rebirths)});
+  RouteOnce({"Resurrection_Count", Common({Number("Resurrection_Count", rebirths)}),
+             Format("환생 {0}회 달성", rebirths), Format("Rebirth_{0}", rebirths)});
 }
 
 void SystemMgr::Tracker_ResurrectionType(bool isNormal) {
-  Route({"Resurrection_Type", Common({{"Resurrection_Type", isNormal ? "Normal" : "Use_Diamond"}}), isNormal ? "Rebirth_Normal" : "Rebirth_Dia"});
+  Route({"Resurrection_Type", Common({{"Resurrection_Type", isNormal ? "Normal" : "Use_Diamond"}}),
+         isNormal ? "Rebirth_Normal" : "Rebirth_Dia"});
 }
 
 void SystemMgr::Tracker_ResurrectionSkill(int skill, bool tenLevels) {
@@ -76,21 +79,26 @@ void SystemMgr::Tracker_ResurrectionSkill(int skill, bool tenLevels) {
 void SystemMgr::Tracker_AccumulateStage() {
   const PlayerMgr& player = *PlayerMgr::Instance();
   const int best = ToInt(player.GetAchievementValue(AchieveType::Normal, GoalType::BestStage));
-  if (!IsAmong(best, {10, 50, 100, 200, 500, 1000, 1500, 2000, 3000, 4000, 5000, 7500, 10000, 15000, 20000, 25000, 30000, 35000, 40000})) {
+  if (!IsAmong(best, {10, 50, 100, 200, 500, 1000, 1500, 2000, 3000, 4000, 5000, 7500, 10000, 15000, 20000, 25000,
+                      30000, 35000, 40000})) {
     return;
   }
   const std::string content = Format("Stage_{0}", best);
-  RouteOnce({"AccumulateStage", Common({{"Login_ID", player._Name}, {"Stage_Count", content}}, {"Nick_Name"}), content});
+  RouteOnce(
+      {"AccumulateStage", Common({{"Login_ID", player._Name}, {"Stage_Count", content}}, {"Nick_Name"}), content});
 }
 
 void SystemMgr::Tracker_DailyDungeonEnter(int dungeon) {
   constexpr std::array kContents{"ATK", "DEF", "SPT"};
   constexpr std::array kDifficulties{"Easy", "Normal", "Hard"};
   if (!Within(dungeon, 0, 8)) return;
-  Route({"Enter_DailyDungeon", Common({Flag("Use_Diamond", false)}), Format("Daily_D_{0}_{1}", kContents[dungeon / 3], kDifficulties[dungeon % 3])});
+  Route({"Enter_DailyDungeon", Common({Flag("Use_Diamond", false)}),
+         Format("Daily_D_{0}_{1}", kContents[dungeon / 3], kDifficulties[dungeon % 3])});
 }
 
-void SystemMgr::Tracker_DailyDungeonDiaUse() { Route({"Enter_DailyDungeon", Common({Flag("Use_Diamond", true)}), "Daily_D_Dia"}); }
+void SystemMgr::Tracker_DailyDungeonDiaUse() {
+  Route({"Enter_DailyDungeon", Common({Flag("Use_Diamond", true)}), "Daily_D_Dia"});
+}
 
 void SystemMgr::Tracker_BossDungeon(int raid) {
   if (Within(raid, 0, 11)) Route({"Enter_BossDungeon", Common(), Format("Raid_{0}_{1}", raid / 4, raid % 4)});
@@ -105,19 +113,23 @@ void SystemMgr::Tracker_Tower(int difficulty) {
 void SystemMgr::Tracker_PvP() { Route({"Enter_PvP", Common(), "PVP"}); }
 
 void SystemMgr::Tracker_ArtifactReinforce(bool toMaximum) {
-  Route({"Artifact_Reinforce", Common({Flag("Use_Reinforce_Max_Button", toMaximum)}), toMaximum ? "Artifact_Strengthen_MAX" : "Artifact_Strengthen_1"});
+  Route({"Artifact_Reinforce", Common({Flag("Use_Reinforce_Max_Button", toMaximum)}),
+         toMaximum ? "Artifact_Strengthen_MAX" : "Artifact_Strengthen_1"});
 }
 
 void SystemMgr::Tracker_ArtifactAwaken(int artifactType, bool withScroll) {
   const int grade = CSVMgr::Instance()->GetArtifactGrade(artifactType);
   if (!Within(grade, 0, kTopGrade)) return;
-  Route({"Artifact_Awaken", Common({Number("Artifact_IDX", artifactType), Number("Artifact_Grade", grade), Flag("Use_Scroll", withScroll)}),
-         Format("Artifact_Awaken_{0}{1}", withScroll ? "C_" : "", grade)});
+  Route(
+      {"Artifact_Awaken",
+       Common({Number("Artifact_IDX", artifactType), Number("Artifact_Grade", grade), Flag("Use_Scroll", withScroll)}),
+       Format("Artifact_Awaken_{0}{1}", withScroll ? "C_" : "", grade)});
 }
 
 void SystemMgr::Tracker_ArtifactFusion(int grade, bool withScroll) {
   if (!Within(grade, 0, kTopGrade)) return;
-  Route({"Artifact_Fusion", Common({Number("Artifact_Grade", grade), Flag("Use_Scroll", withScroll)}), Format("Artifact_Grade_{0}{1}", withScroll ? "C_" : "", grade)});
+  Route({"Artifact_Fusion", Common({Number("Artifact_Grade", grade), Flag("Use_Scroll", withScroll)}),
+         Format("Artifact_Grade_{0}{1}", withScroll ? "C_" : "", grade)});
 }
 
 void SystemMgr::Tracker_Temple(int god, int godLevel) {
@@ -128,30 +140,34 @@ void SystemMgr::Tracker_Temple(int god, int godLevel) {
 
 void SystemMgr::Tracker_HeroAwaken(int awakeningBefore) {
   if (!Within(awakeningBefore, 1, 5)) return;
-  Route({"Hero_Awaken", Common({Number("Select_Hero_Star_Grade", awakeningBefore)}), Format("Hero_Awaken_{0}", awakeningBefore + 1)});
+  Route({"Hero_Awaken", Common({Number("Select_Hero_Star_Grade", awakeningBefore)}),
+         Format("Hero_Awaken_{0}", awakeningBefore + 1)});
 }
 
 void SystemMgr::Tracker_HeroPromotion(int gradeBefore) {
   if (!Within(gradeBefore, 0, kTopGrade)) return;
-  Route({"Hero_Promotion", Common({Number("Select_Hero_Grade", gradeBefore)}), Format("Hero_Grade_{0}", gradeBefore + 1)});
+  Route({"Hero_Promotion", Common({Number("Select_Hero_Grade", gradeBefore)}),
+         Format("Hero_Grade_{0}", gradeBefore + 1)});
 }
 
 void SystemMgr::Tracker_TutorialState(TutorialTrackingType step) {
   constexpr TutorialTrackingType kLastStep = TutorialTrackingType::Hero_Gacha11;
   if (!Within(step, 0, kLastStep)) return;
   const std::string name = Format("Tutorial_{0}", step + 1);
-  Route({"Tutorial_Start", Common({{"Tutorial_State", name}}, {"UUID", "Nick_Name"}), Format("튜토리얼 {0} 통과", name), name});
+  Route({"Tutorial_Start", Common({{"Tutorial_State", name}}, {"UUID", "Nick_Name"}), Format("튜토리얼 {0} 통과", name),
+         name});
   if (step == kLastStep && IsReporting() && !IsGlobal()) LogCompleteTutorialEvent("Tutorial Complete : Rebirth 1");
 }
 
 void SystemMgr::LogCompleteTutorialEvent(const std::string& contentId) { social_events::CompletedTutorial(contentId); }
 
 void SystemMgr::Tracker_ChangeNickName(const std::string& changedName, const std::string& previousName) {
-  RouteOnce({.event = "First_Change_Name",
-             .parameters = Common({{"Previous_Nick_Name", previousName}, {"Change_Nick_Name", changedName}}, {"Nick_Name"}),
-             .content = Format("닉네임 {0} 로 변경", changedName),
-             .token = "Change_Name",
-             .queued = false});
+  RouteOnce(
+      {.event = "First_Change_Name",
+       .parameters = Common({{"Previous_Nick_Name", previousName}, {"Change_Nick_Name", changedName}}, {"Nick_Name"}),
+       .content = Format("닉네임 {0} 로 변경", changedName),
+       .token = "Change_Name",
+       .queued = false});
 }
 
 void SystemMgr::Tracker_Shop(int package) {
