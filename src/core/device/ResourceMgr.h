@@ -11,6 +11,7 @@ class ResourceMgr : public SingleTon<ResourceMgr> {
  public:
   void PlaySound(std::string_view /*type*/, int /*number*/) {}
   void StopSound(std::string_view /*type*/, int /*number*/) {}
+  void SetSound(std::string_view /*type*/) {}
   bool CheckSound(std::string_view /*type*/, int /*number*/) const { return false; }
 };
 

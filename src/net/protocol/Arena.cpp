@@ -1,10 +1,11 @@
+#include "core/popups/Notices.h"
 #include "core/sheets/CSVMgr.h"
 #include "hud/bars/BottomUIMgr.h"
 #include "modes/arena/OpponentListMgr.h"
 #include "modes/arena/OpponentMgr.h"
+#include "net/protocol/Request.h"
 #include "net/protocol/Snapshot.h"
 #include "player/state/PlayerMgr.h"
-#include "net/protocol/Request.h"
 
 namespace tenfold {
 
@@ -13,7 +14,7 @@ using namespace protocol;
 namespace {
 
 constexpr int kOpponentPlaces = 3;
-constexpr int kArenaClosedText = 1634;
+constexpr int kNoRivalsText = 1634;
 constexpr int kNewSeasonText = 1641;
 
 void AddOpponent(OpponentMgr& roster, const Json& entry) {
@@ -37,7 +38,10 @@ void AddOpponent(OpponentMgr& roster, const Json& entry) {
 }  // namespace
 
 void NetworkMgr::CheckColosseum() {
-  SendAndWait({"CheckColosseum.php", {{"ColosseumNum", PlayerMgr::Instance()->GetColosseumNum()}}, "CheckColosseum", &NetworkMgr::CheckColosseumReceive});
+  SendAndWait({"CheckColosseum.php",
+               {{"ColosseumNum", PlayerMgr::Instance()->GetColosseumNum()}},
+               "CheckColosseum",
+               &NetworkMgr::CheckColosseumReceive});
 }
 
 void NetworkMgr::CheckColosseumReceive(const Json& data) {
@@ -55,7 +59,11 @@ void NetworkMgr::CheckColosseumReceive(const Json& data) {
 
 void NetworkMgr::UpdateColosseum() {
   const PlayerMgr& player = *PlayerMgr::Instance();
-  Members standing{{"ColosseumNum", player.GetColosseumNum()}, {"C_Win", player.GetColosseumWin()}, {"C_Cnt", player.GetColosseumCnt()}, {"C_Score", player.GetColosseumScore()}, {"Channel", player.GetChannel()}};
+  Members standing{{"ColosseumNum", player.GetColosseumNum()},
+                   {"C_Win", player.GetColosseumWin()},
+                   {"C_Cnt", player.GetColosseumCnt()},
+                   {"C_Score", player.GetColosseumScore()},
+                   {"Channel", player.GetChannel()}};
   AddLineUp(standing, "C_HeroSlot", [&](int slot) { return player.GetColosseumHeroSlot(slot); });
   Send({"UpdateColosseum.php", std::move(standing), "UpdateColosseum", &NetworkMgr::UpdateColosseumReceive});
 }
@@ -72,7 +80,10 @@ void NetworkMgr::UpdateColosseumReceive(const Json& data) {
 }
 
 void NetworkMgr::SelectOpponent(int reset) {
-  Send({"SelectOpponent.php", {{"Reset", reset}, {"Channel", PlayerMgr::Instance()->GetChannel()}}, "SelectOpponent", &NetworkMgr::SelectOpponentReceive});
+  Send({"SelectOpponent.php",
+        {{"Reset", reset}, {"Channel", PlayerMgr::Instance()->GetChannel()}},
+        "SelectOpponent",
+        &NetworkMgr::SelectOpponentReceive});
 }
 
 void NetworkMgr::SelectOpponentReceive(const Json& data) {
@@ -81,11 +92,12 @@ void NetworkMgr::SelectOpponentReceive(const Json& data) {
   CloseBusy();
   const std::string result = TextOrEmpty(data, "Result");
   if (result == "Check") {
-    ShowNotice(kArenaClosedText);
+    ShowNotice(kNoRivalsText);
     OpponentListMgr::Instance()->Click_Close();
   } else if (result == "OK") {
     const Json& opponents = data["Opponent"];
-    for (int place = 0; place < std::min(kOpponentPlaces, opponents.Size()); ++place) AddOpponent(roster, opponents[place]);
+    for (int place = 0; place < std::min(kOpponentPlaces, opponents.Size()); ++place)
+      AddOpponent(roster, opponents[place]);
     OpponentListMgr::Instance()->SetScreen();
   }
 }

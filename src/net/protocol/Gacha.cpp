@@ -1,8 +1,8 @@
 #include "core/sheets/CSVMgr.h"
 #include "heroes/gacha/GachaEffectMgr.h"
 #include "host/platform/Log.h"
-#include "player/state/PlayerMgr.h"
 #include "net/protocol/Request.h"
+#include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 

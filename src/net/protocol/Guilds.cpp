@@ -1,10 +1,12 @@
+#include "core/popups/Notices.h"
+#include "core/popups/OneButtonMgr.h"
 #include "core/types/Social.h"
 #include "features/guild/GuildCreateMgr.h"
 #include "features/guild/GuildInfoMgr.h"
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildMemberListMgr.h"
-#include "player/state/PlayerMgr.h"
 #include "net/protocol/Request.h"
+#include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 
@@ -13,7 +15,6 @@ using namespace protocol;
 namespace {
 
 constexpr int kCreationPrice = 1000;
-constexpr int kCloseButtonText = 3;
 constexpr int kNameRefusedText = 2244;
 constexpr int kFoundedText = 2247;
 constexpr int kJoinedText = 2255;
@@ -43,6 +44,8 @@ void ReloadScreens() {
   DetailsScreen().SetScreen();
 }
 
+void ShowMemberNotice(int text) { OneButtonMgr::Instance()->Show({}, kCancelText, kNoticeTitleText, text); }
+
 void RefreshMembers() {
   GuildMemberListMgr::Instance()->SetScreen();
   DetailsScreen().SetList();
@@ -70,18 +73,21 @@ void CopyOwnGuild(GuildListMgr& list, const Json& guild, bool ranked) {
 
 void FillDetails(GuildInfoMgr& details, const Json& data) {
   const Json& guild = data["Guild"][0];
-  details.SetGuild(guild.Int("G_Public"), guild.String("G_Name"), guild.String("G_Info"), guild.Int("G_Emblem0"), guild.Int("G_Emblem1"), guild.Int("G_Color0"), guild.Int("G_Color1"), guild.Int("G_Limit"), guild.Int("G_Lv"), guild.Int("G_Exp"), guild.Int("G_Point"));
+  details.SetGuild(guild.Int("G_Public"), guild.String("G_Name"), guild.String("G_Info"), guild.Int("G_Emblem0"),
+                   guild.Int("G_Emblem1"), guild.Int("G_Color0"), guild.Int("G_Color1"), guild.Int("G_Limit"),
+                   guild.Int("G_Lv"), guild.Int("G_Exp"), guild.Int("G_Point"));
   for (const Json& member : data["Member"].Items()) {
     std::string lastLogin = member["AchievePeriod0"].Dump();
     std::ranges::replace(lastLogin, '"', ' ');
-    details.SetMember(member.Int("IDX"), member.String("Name"), member.Int("Member"), member.Int("Lv"), member.Int("GuildPoint"), member.Int("A_Value"), lastLogin);
+    details.SetMember(member.Int("IDX"), member.String("Name"), member.Int("Member"), member.Int("Lv"),
+                      member.Int("GuildPoint"), member.Int("A_Value"), lastLogin);
   }
 }
 
 void ApplyMemberGrade(int position, int grade) {
   if (grade == GuildGrade::None) {
     DetailsScreen().RemoveMember(position);
-    ShowNotice(kMemberRemovedText, nullptr, kCloseButtonText);
+    ShowMemberNotice(kMemberRemovedText);
     RefreshMembers();
   } else if (grade == GuildGrade::Master) {
     DetailsScreen().SetMemberMember(position, grade);
@@ -89,25 +95,29 @@ void ApplyMemberGrade(int position, int grade) {
     GuildMemberListMgr::Instance()->Click_Close();
     ListScreen().Click_Close();
     DetailsScreen().Click_Close();
-    ShowNotice(kMasterChangedText, nullptr, kCloseButtonText);
+    ShowMemberNotice(kMasterChangedText);
   } else if (grade == GuildGrade::Manager || grade == GuildGrade::Member) {
     DetailsScreen().SetMemberMember(position, grade);
-    ShowNotice(kGradeChangedText, nullptr, kCloseButtonText);
+    ShowMemberNotice(kGradeChangedText);
     RefreshMembers();
   }
 }
 
-Members GuildSettings(const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1, int color0, int color1) {
-  return {{"G_Info", info}, {"G_Limit", limit}, {"G_Public", isPublic}, {"G_Emblem0", emblem0}, {"G_Emblem1", emblem1}, {"G_Color0", color0}, {"G_Color1", color1}};
+Members GuildSettings(const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1,
+                      int color0, int color1) {
+  return {{"G_Info", info},       {"G_Limit", limit},   {"G_Public", isPublic}, {"G_Emblem0", emblem0},
+          {"G_Emblem1", emblem1}, {"G_Color0", color0}, {"G_Color1", color1}};
 }
 
 }  // namespace
 
 void NetworkMgr::SelectGuild(const std::string& name, int ranking) {
   ListScreen().ResetGuildList();
-  SendAndWait({"SelectGuild.php",
-               {{"G_IDX", Player().GetGuild()}, {"G_Name", name}, {"Ranking", ranking}, {"Channel", Player().GetChannel()}},
-               "SelectGuild", &NetworkMgr::SelectGuildReceive});
+  SendAndWait(
+      {"SelectGuild.php",
+       {{"G_IDX", Player().GetGuild()}, {"G_Name", name}, {"Ranking", ranking}, {"Channel", Player().GetChannel()}},
+       "SelectGuild",
+       &NetworkMgr::SelectGuildReceive});
 }
 
 void NetworkMgr::SelectGuildReceive(const Json& data) {
@@ -116,7 +126,9 @@ void NetworkMgr::SelectGuildReceive(const Json& data) {
   const bool ranked = data.Has("Ranking") && data.Int("Ranking") == 1;
   if (data["MyGuild"].Size() > 0) CopyOwnGuild(list, data["MyGuild"][0], ranked);
   for (const Json& guild : data["Guild"].Items()) {
-    list.SetGuildList(guild.Int("G_IDX"), guild.Int("G_Public"), guild.String("G_Name"), guild.String("G_Info"), guild.Int("G_Emblem0"), guild.Int("G_Emblem1"), guild.Int("G_Color0"), guild.Int("G_Color1"), guild.Int("G_Limit"), guild.Int("G_Lv"), guild.Int("G_Exp"), guild.Int("G_Point"));
+    list.SetGuildList(guild.Int("G_IDX"), guild.Int("G_Public"), guild.String("G_Name"), guild.String("G_Info"),
+                      guild.Int("G_Emblem0"), guild.Int("G_Emblem1"), guild.Int("G_Color0"), guild.Int("G_Color1"),
+                      guild.Int("G_Limit"), guild.Int("G_Lv"), guild.Int("G_Exp"), guild.Int("G_Point"));
     if (ranked) list.SetGuildRank(guild.Int("G_Rank"));
   }
   list.ShowGuildList();
@@ -145,7 +157,10 @@ void NetworkMgr::SelectGuildInfoReceive(const Json& data) {
 }
 
 void NetworkMgr::JoiningGuild(int guild, int isPublic) {
-  SendAndWait({"JoiningGuild.php", {{"G_IDX", guild}, {"G_Public", isPublic}}, "JoiningGuild", &NetworkMgr::JoiningGuildReceive});
+  SendAndWait({"JoiningGuild.php",
+               {{"G_IDX", guild}, {"G_Public", isPublic}},
+               "JoiningGuild",
+               &NetworkMgr::JoiningGuildReceive});
 }
 
 void NetworkMgr::JoiningGuildReceive(const Json& data) {
@@ -158,7 +173,8 @@ void NetworkMgr::JoiningGuildReceive(const Json& data) {
 }
 
 void NetworkMgr::SecessionGuild() {
-  SendAndWait({"SecessionGuild.php", {{"G_IDX", Player().GetGuild()}}, "SecessionGuild", &NetworkMgr::SecessionGuildReceive});
+  SendAndWait(
+      {"SecessionGuild.php", {{"G_IDX", Player().GetGuild()}}, "SecessionGuild", &NetworkMgr::SecessionGuildReceive});
 }
 
 void NetworkMgr::SecessionGuildReceive(const Json& data) {
@@ -174,7 +190,8 @@ void NetworkMgr::SecessionGuildReceive(const Json& data) {
   CloseBusy();
 }
 
-void NetworkMgr::CreateGuild(const std::string& name, const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1, int color0, int color1) {
+void NetworkMgr::CreateGuild(const std::string& name, const std::string& info, const std::string& limit, int isPublic,
+                             int emblem0, int emblem1, int color0, int color1) {
   Members guild = GuildSettings(info, limit, isPublic, emblem0, emblem1, color0, color1);
   guild.emplace_back("G_Name", name);
   guild.emplace_back("Channel", Player().GetChannel());
@@ -195,7 +212,8 @@ void NetworkMgr::CreateGuildReceive(const Json& data) {
   CloseBusy();
 }
 
-void NetworkMgr::UpdateGuild(const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1, int color0, int color1) {
+void NetworkMgr::UpdateGuild(const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1,
+                             int color0, int color1) {
   Members guild = GuildSettings(info, limit, isPublic, emblem0, emblem1, color0, color1);
   guild.emplace_back("G_IDX", Player().GetGuild());
   Send({"UpdateGuild.php", std::move(guild), "UpdateGuild"});
@@ -207,7 +225,10 @@ void NetworkMgr::UpdateGuildPoint(int points) {
 }
 
 void NetworkMgr::UpdateGuildName(const std::string& name) {
-  SendAndWait({"UpdateGuildName.php", {{"G_IDX", Player().GetGuild()}, {"G_Name", name}}, "UpdateGuildName", &NetworkMgr::UpdateGuildNameReceive});
+  SendAndWait({"UpdateGuildName.php",
+               {{"G_IDX", Player().GetGuild()}, {"G_Name", name}},
+               "UpdateGuildName",
+               &NetworkMgr::UpdateGuildNameReceive});
 }
 
 void NetworkMgr::UpdateGuildNameReceive(const Json& data) {
@@ -238,7 +259,8 @@ void NetworkMgr::DeleteGuildReceive(const Json& data) {
 void NetworkMgr::UpdateGuildMember(int position, int player, int grade) {
   SendAndWait({"UpdateGuildMember.php",
                {{"G_IDX", Player().GetGuild()}, {"M_Num", position}, {"M_IDX", player}, {"M_Member", grade}},
-               "UpdateGuildMember", &NetworkMgr::UpdateGuildMemberReceive});
+               "UpdateGuildMember",
+               &NetworkMgr::UpdateGuildMemberReceive});
 }
 
 void NetworkMgr::UpdateGuildMemberReceive(const Json& data) {
@@ -246,7 +268,7 @@ void NetworkMgr::UpdateGuildMemberReceive(const Json& data) {
   if (result == "OK") {
     ApplyMemberGrade(data.Int("M_Num"), data.Int("M_Member"));
   } else if (result == "Failed") {
-    ShowNotice(kMemberChangeFailedText, nullptr, kCloseButtonText);
+    ShowMemberNotice(kMemberChangeFailedText);
     RefreshMembers();
   } else if (result == "Null") {  // That player has left already.
     DetailsScreen().RemoveMember(data.Int("M_Num"));

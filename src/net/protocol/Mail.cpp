@@ -1,3 +1,4 @@
+#include "core/popups/Notices.h"
 #include "features/mail/MailMgr.h"
 #include "host/platform/Format.h"
 #include "net/protocol/Request.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr int kCouponRewardPlaces = 3;
 constexpr int kInvalidCouponText = 1086;
 constexpr int kUsedCouponText = 1087;
-constexpr int kRewardsMailedText = 1088;
 constexpr int kExpiredCouponText = 1952;
 
 void ShowCouponRefusal(const std::string& error) {
@@ -24,20 +24,31 @@ void ShowCouponRefusal(const std::string& error) {
 
 void NetworkMgr::InsertMail(int titleText, int bodyText, int type, int id, int amount) {
   if (MailMgr::Instance()) MailMgr::Instance()->NewMail();
-  Send({"InsertMail.php", {{"M_Type", 0}, {"M_Name", titleText}, {"M_Info", bodyText}, {"M_ItemType", type}, {"M_ItemIDX", id}, {"M_ItemValue", amount}}});
+  Send({"InsertMail.php",
+        {{"M_Type", 0},
+         {"M_Name", titleText},
+         {"M_Info", bodyText},
+         {"M_ItemType", type},
+         {"M_ItemIDX", id},
+         {"M_ItemValue", amount}}});
 }
 
 void NetworkMgr::UpdateMail(double id, double amountLeft) {
-  Send({"UpdateMail.php", {{"Table", "T_Mail"}, {"M_IDX", id}, {"M_ItemValue", amountLeft}}, Format("UpdateMail{0}", id)});
+  Send({"UpdateMail.php",
+        {{"Table", "T_Mail"}, {"M_IDX", id}, {"M_ItemValue", amountLeft}},
+        Format("UpdateMail{0}", id)});
 }
 
-void NetworkMgr::SelectMail(int type) { Send({"SelectMail.php", {{"M_Type", type}}, "SelectMail", &NetworkMgr::SelectMailReceive}); }
+void NetworkMgr::SelectMail(int type) {
+  Send({"SelectMail.php", {{"M_Type", type}}, "SelectMail", &NetworkMgr::SelectMailReceive});
+}
 
 void NetworkMgr::SelectMailReceive(const Json& data) {
   MailMgr& mailbox = *MailMgr::Instance();
   if (data.IsNull() || !mailbox.IsShowing() || IsSuperseded()) return;
   for (const Json& mail : data["Mail"].Items()) {
-    mailbox.SetMail(mail.Int("M_IDX"), mail.Int("M_Name"), mail.Int("M_Info"), mail.Double("M_Time"), mail.Int("M_ItemType"), mail.Int("M_ItemIDX"), mail.Int("M_ItemValue"));
+    mailbox.SetMail(mail.Int("M_IDX"), mail.Int("M_Name"), mail.Int("M_Info"), mail.Double("M_Time"),
+                    mail.Int("M_ItemType"), mail.Int("M_ItemIDX"), mail.Int("M_ItemValue"));
   }
   mailbox.SetScroll();
 }
@@ -47,7 +58,10 @@ void NetworkMgr::CheckCoupon(const std::string& coupon) {
   const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
   size_t split = 1;
   while (split < coupon.size() && continuesCharacter(coupon[split])) ++split;
-  SendAndWait({"CheckCoupon.php", {{"CT_Type", coupon.substr(0, split)}, {"CN_Num", coupon.substr(split)}}, "CheckCoupon", &NetworkMgr::CheckCouponReceive});
+  SendAndWait({"CheckCoupon.php",
+               {{"CT_Type", coupon.substr(0, split)}, {"CN_Num", coupon.substr(split)}},
+               "CheckCoupon",
+               &NetworkMgr::CheckCouponReceive});
 }
 
 void NetworkMgr::CheckCouponReceive(const Json& data) {
@@ -56,9 +70,10 @@ void NetworkMgr::CheckCouponReceive(const Json& data) {
     for (int place = 0; place < std::min(kCouponRewardPlaces, data["RewardType"].Size()); ++place) {
       const int type = data["RewardType"][place].AsInt();
       if (type < 0) continue;
-      InsertMail(data.Int("Title"), data.Int("Info"), type, data["RewardIDX"][place].AsInt(), data["RewardValue"][place].AsInt());
+      InsertMail(data.Int("Title"), data.Int("Info"), type, data["RewardIDX"][place].AsInt(),
+                 data["RewardValue"][place].AsInt());
     }
-    ShowNotice(kRewardsMailedText);
+    ShowNotice(kSentToMailboxText);
   } else if (result == "Failed") {
     ShowCouponRefusal(TextOrEmpty(data, "Error"));
   }

@@ -3,8 +3,10 @@
 #include "common/CryptUtil.h"
 #include "common/Settings.h"
 #include "core/device/ConfigMgr.h"
+#include "core/popups/Notices.h"
 #include "host/platform/Log.h"
-#include "host/runtime/Runtime.h"
+#include "host/runtime/Clock.h"
+#include "host/runtime/Service.h"
 #include "host/runtime/markup/Binder.h"
 #include "net/protocol/Request.h"
 #include "net/title/TitleUIMgr.h"
@@ -125,7 +127,7 @@ bool NetworkMgr::Check(const Json& check) {
 // Elsewhere than at the title the game restarts, and the next login meets the same answer there.
 void NetworkMgr::RefuseWithNotice(int noticeText, Action onClose) {
   StopForGood();
-  if (Service<Runtime>().SceneName() == "Title") {
+  if (SystemMgr::Instance()->GetSceneName() == "Title") {
     CloseBusy();
     ShowNotice(noticeText, std::move(onClose));
   } else {

@@ -1,5 +1,5 @@
-#include "player/state/PlayerMgr.h"
 #include "net/protocol/Request.h"
+#include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 
@@ -25,7 +25,9 @@ void NetworkMgr::UpdatePlayerQuest() { WriteColumns("UpdatePlayerQuest", {{"Ques
 
 void NetworkMgr::UpdatePlayerTemple() { WriteColumns("UpdatePlayerTemple", {{"Temple", Player().GetTemple()}}); }
 
-void NetworkMgr::UpdatePlayerAutoSkill() { WriteColumns("UpdatePlayerAutoSkill", {{"AutoSkill", Player().GetAutoSkill()}}); }
+void NetworkMgr::UpdatePlayerAutoSkill() {
+  WriteColumns("UpdatePlayerAutoSkill", {{"AutoSkill", Player().GetAutoSkill()}});
+}
 
 void NetworkMgr::UpdatePlayerCRank() { WriteColumns("UpdatePlayerCRank", {{"C_Rank", 0}}); }
 
@@ -35,7 +37,9 @@ void NetworkMgr::UpdatePlayerDungeon() { WriteColumns("UpdatePlayerDungeon", {{"
 
 void NetworkMgr::UpdatePlayerTower() { WriteColumns("UpdatePlayerTower", {{"Tower", Player().GetTower()}}); }
 
-void NetworkMgr::UpdatePlayerResurrection() { WriteColumns("UpdatePlayerResurrection", {{"Resurrection", Player().GetResurrection()}}); }
+void NetworkMgr::UpdatePlayerResurrection() {
+  WriteColumns("UpdatePlayerResurrection", {{"Resurrection", Player().GetResurrection()}});
+}
 
 void NetworkMgr::UpdatePlayerName() { WriteColumns("UpdatePlayerName", {{"Name", Player().GetName()}}); }
 
@@ -43,7 +47,9 @@ void NetworkMgr::UpdatePlayerStage() { WriteColumns("UpdatePlayerStage", {{"Stag
 
 void NetworkMgr::UpdatePlayerFloor() { WriteColumns("UpdatePlayerFloor", {{"Floor", Player().GetFloor()}}); }
 
-void NetworkMgr::UpdatePlayerExp() { WriteColumns("UpdatePlayerExp", {{"Lv", Player().GetLv()}, {"Exp", Player().GetExp()}}); }
+void NetworkMgr::UpdatePlayerExp() {
+  WriteColumns("UpdatePlayerExp", {{"Lv", Player().GetLv()}, {"Exp", Player().GetExp()}});
+}
 
 void NetworkMgr::UpdatePlayerGuildPoint(int points) { AddToColumn("GuildPoint", points); }
 
@@ -53,7 +59,9 @@ void NetworkMgr::UpdatePlayerFairy() { WriteColumns("UpdatePlayerFairy", {{"Fair
 
 void NetworkMgr::UpdatePlayerFairyLv() { WriteColumns("UpdatePlayerFairyLv", {{"FairyLv", Player().GetFairyLv()}}); }
 
-void NetworkMgr::UpdatePlayerFairyWork() { WriteColumns("UpdatePlayerFairyWork", {{"FairyWorkTime", Player().GetFairyWorkTime()}}); }
+void NetworkMgr::UpdatePlayerFairyWork() {
+  WriteColumns("UpdatePlayerFairyWork", {{"FairyWorkTime", Player().GetFairyWorkTime()}});
+}
 
 void NetworkMgr::UpdatePlayerPlaySpeed(int speed) {
   WriteColumns("UpdatePlayerPlaySpeed", {{"PlaySpeed", speed}, {"PlaySpeedTime", Player().GetPlaySpeedTime()}});
@@ -71,6 +79,8 @@ void NetworkMgr::UpdatePlayerTowerHeroSlot() {
   WriteColumns("UpdatePlayerTowerHeroSlot", std::move(slots));
 }
 
-void NetworkMgr::UpdatePlayerGuildReward() { WriteColumns("UpdatePlayerGuildReward", {{"GuildReward", Player().GetGuildReward()}}); }
+void NetworkMgr::UpdatePlayerGuildReward() {
+  WriteColumns("UpdatePlayerGuildReward", {{"GuildReward", Player().GetGuildReward()}});
+}
 
 }  // namespace tenfold

@@ -1,8 +1,7 @@
-#include "core/types/Social.h"
 #include "features/ranking/RankingMgr.h"
 #include "host/platform/Format.h"
-#include "player/state/PlayerMgr.h"
 #include "net/protocol/Request.h"
+#include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 
@@ -33,7 +32,10 @@ PlayerMgr::LineUp ReadLineUp(const Json& data, std::string_view prefix) {
 }  // namespace
 
 void NetworkMgr::SelectRanking(int type) {
-  Send({"SelectRanking.php", {{"R_Type", type}, {"Channel", PlayerMgr::Instance()->GetChannel()}}, "SelectRanking", &NetworkMgr::SelectRankingReceive});
+  Send({"SelectRanking.php",
+        {{"R_Type", type}, {"Channel", PlayerMgr::Instance()->GetChannel()}},
+        "SelectRanking",
+        &NetworkMgr::SelectRankingReceive});
 }
 
 void NetworkMgr::SelectRankingReceive(const Json& data) {
@@ -42,10 +44,12 @@ void NetworkMgr::SelectRankingReceive(const Json& data) {
   const Board& board = kBoards[screen._SelectTab];
   for (const Json& entry : data["Ranking"].Items()) {
     const PlayerMgr::LineUp heroes = ReadLineUp(entry, board.heroPrefix);
-    screen.SetRanking(entry.Int(board.rank), entry.Int(board.score) + board.scoreOffset, entry.Int("Lv"), entry.String("Name"), heroes[0], heroes[1], heroes[2], heroes[3]);
+    screen.SetRanking(entry.Int(board.rank), entry.Int(board.score) + board.scoreOffset, entry.Int("Lv"),
+                      entry.String("Name"), heroes[0], heroes[1], heroes[2], heroes[3]);
   }
   if (data.Has("MyRank")) {
-    screen.SetMyRanking(data.Int("MyRank"), data.Int("MyScore") + board.scoreOffset, data.Int("MyLv"), data.String("MyName"), ReadLineUp(data, "MyHero"));
+    screen.SetMyRanking(data.Int("MyRank"), data.Int("MyScore") + board.scoreOffset, data.Int("MyLv"),
+                        data.String("MyName"), ReadLineUp(data, "MyHero"));
   }
   screen.SetScroll();
 }

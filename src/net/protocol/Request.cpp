@@ -3,7 +3,6 @@
 #include "common/CryptUtil.h"
 #include "common/Settings.h"
 #include "core/device/PrefsMgr.h"
-#include "core/popups/OneButtonMgr.h"
 #include "core/popups/WaitingMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "host/platform/Device.h"
@@ -19,7 +18,8 @@ void Send(Request request) {
   if (request.header >= Header::Server) document.Set("Server", PrefsMgr::Instance()->GetLoginServer());
   if (request.header >= Header::Account) document.Set("IDX", PlayerMgr::Instance()->GetIDX());
   HttpForm form{{"Data", CryptUtil::AESEncryptString(document.Dump(), Service<Settings>().serverKey)}};
-  NetworkMgr::Instance()->AddDatatList({std::move(request.endpoint), std::move(form), std::move(request.key), request.handler});
+  NetworkMgr::Instance()->AddDatatList(
+      {std::move(request.endpoint), std::move(form), std::move(request.key), request.handler});
 }
 
 void SendAndWait(Request request) {
@@ -32,7 +32,9 @@ void AddLineUp(Members& members, std::string_view prefix, const std::function<in
   for (int slot = 0; slot < kPartySize; ++slot) members.emplace_back(Format("{0}{1}", prefix, slot), heroInSlot(slot));
 }
 
-std::string TextOrEmpty(const Json& data, std::string_view member) { return data.Has(member) ? data.String(member) : ""; }
+std::string TextOrEmpty(const Json& data, std::string_view member) {
+  return data.Has(member) ? data.String(member) : "";
+}
 
 int SheetRowOf(const Json& value, int rowCount, bool allowNone) {
   const int row = value.AsInt();
@@ -41,11 +43,6 @@ int SheetRowOf(const Json& value, int rowCount, bool allowNone) {
 }
 
 int HeroOrNone(const Json& value) { return SheetRowOf(value, CSVMgr::Instance()->GetHeroCnt(), true); }
-
-void ShowNotice(int bodyText, Action onClose, int buttonText) {
-  constexpr int kNoticeTitleText = 772;
-  OneButtonMgr::Instance()->Show(std::move(onClose), buttonText, kNoticeTitleText, bodyText);
-}
 
 void CloseBusy() { WaitingMgr::Instance()->Close(); }
 

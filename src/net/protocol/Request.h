@@ -42,8 +42,6 @@ std::string TextOrEmpty(const Json& data, std::string_view member);
 int SheetRowOf(const Json& value, int rowCount, bool allowNone = false);
 int HeroOrNone(const Json& value);
 
-constexpr int kOkButtonText = 2;
-void ShowNotice(int bodyText, Action onClose = nullptr, int buttonText = kOkButtonText);
 void CloseBusy();
 
 }  // namespace tenfold::protocol

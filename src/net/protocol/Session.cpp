@@ -1,14 +1,15 @@
 #include "core/device/ConfigMgr.h"
 #include "core/device/PrefsMgr.h"
+#include "core/popups/Notices.h"
 #include "host/outside/Outside.h"
 #include "host/platform/Device.h"
 #include "host/platform/Format.h"
 #include "host/runtime/Service.h"
+#include "net/protocol/Request.h"
 #include "net/protocol/Snapshot.h"
 #include "net/title/TitleUIMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
-#include "net/protocol/Request.h"
 
 namespace tenfold {
 
@@ -22,7 +23,7 @@ void NetworkMgr::Time() {
 void NetworkMgr::TimeReceive(const Json& data) {
   constexpr double kRefusedDriftSeconds = 31;
   constexpr int kWrongClockText = 779;
-  if (std::abs(data.Double("Time") - SystemMgr::Instance()->GetTimestamp()) < kRefusedDriftSeconds) return;
+  if (std::abs(data.Double("Time") - SystemMgr::GetTimestamp()) < kRefusedDriftSeconds) return;
   StopForGood();
   CloseBusy();
   ShowNotice(kWrongClockText, {SystemMgr::Instance(), &SystemMgr::Quit});
@@ -31,7 +32,9 @@ void NetworkMgr::TimeReceive(const Json& data) {
 void NetworkMgr::Login() {
   const PrefsMgr& prefs = *PrefsMgr::Instance();
   Send({.endpoint = "Login.php",
-        .members = {{"Version", SystemMgr::Instance()->_Version}, {"Type", prefs.GetLoginType()}, {"ID", prefs.GetLoginID()}},
+        .members = {{"Version", SystemMgr::Instance()->_Version},
+                    {"Type", prefs.GetLoginType()},
+                    {"ID", prefs.GetLoginID()}},
         .key = "Login",
         .handler = &NetworkMgr::LoginReceive,
         .header = Header::Server});
@@ -48,7 +51,8 @@ void NetworkMgr::LoginReceive(const Json& data) {
   SystemMgr::Instance()->Tracker_LoginComplete();
   if (ConfigMgr::Instance()->GetCountry() == "Taiwan") {
     const PrefsMgr& prefs = *PrefsMgr::Instance();
-    Outside::Get().crash_reporter->SetUserId(Format("UUID: {0} LoginType: {1} LoginID: {2}", Service<Device>().Id(), prefs.GetLoginType(), prefs.GetLoginID()));
+    Outside::Get().crash_reporter->SetUserId(Format("UUID: {0} LoginType: {1} LoginID: {2}", Service<Device>().Id(),
+                                                    prefs.GetLoginType(), prefs.GetLoginID()));
   }
   TitleUIMgr::Instance()->ChannelCheck();
 }

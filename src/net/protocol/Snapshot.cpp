@@ -112,7 +112,8 @@ void ApplyFairy(PlayerMgr& player, const Json& data) {
   const int fairies = CSVMgr::Instance()->GetFairyAlbumCount();
   player.SetFairy(SheetRowOf(OrZero<int>(data, "Fairy"), fairies));
   player.SetFairyLv(OrZero<int>(data, "FairyLv"));
-  for (const Json& row : data["FairyAlbum"].Items()) player.SetFairyAlbum(SheetRowOf(OrZero<int>(row, "F_IDX"), fairies));
+  for (const Json& row : data["FairyAlbum"].Items())
+    player.SetFairyAlbum(SheetRowOf(OrZero<int>(row, "F_IDX"), fairies));
 }
 
 void ApplyAchievements(PlayerMgr& player, const Json& data) {
@@ -134,7 +135,8 @@ void ApplyCollections(PlayerMgr& player, const Json& data) {
     const int type = SheetRowOf(row["A_Type"], CSVMgr::Instance()->GetArtifactCount());
     player.AddArtifact(row.Int("A_IDX"), type, row.Int("A_Enchant"), row.Int("A_Awaken"), row.Int("A_Equip"));
   }
-  for (const Json& row : data["PlayerSkill"].Items()) player.SetPlayerSkillEnchant(row.Int("S_IDX"), row.Int("S_Enchant"));
+  for (const Json& row : data["PlayerSkill"].Items())
+    player.SetPlayerSkillEnchant(row.Int("S_IDX"), row.Int("S_Enchant"));
 }
 
 void ApplyStore(PlayerMgr& player, const Json& data) {

@@ -1,8 +1,8 @@
 #include "core/device/ConfigMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "host/platform/Format.h"
-#include "player/state/PlayerMgr.h"
 #include "net/protocol/Request.h"
+#include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 
@@ -17,11 +17,17 @@ void SendRow(const char* endpoint, const char* table, std::string key, Members r
   Send({endpoint, std::move(row), std::move(key)});
 }
 
-void Upsert(const char* table, std::string key, Members row) { SendRow("UpsertTable.php", table, std::move(key), std::move(row)); }
+void Upsert(const char* table, std::string key, Members row) {
+  SendRow("UpsertTable.php", table, std::move(key), std::move(row));
+}
 
-void Insert(const char* table, std::string key, Members row) { SendRow("InsertTable.php", table, std::move(key), std::move(row)); }
+void Insert(const char* table, std::string key, Members row) {
+  SendRow("InsertTable.php", table, std::move(key), std::move(row));
+}
 
-void Delete(const char* table, std::string key, Members row) { SendRow("DeleteTable.php", table, std::move(key), std::move(row)); }
+void Delete(const char* table, std::string key, Members row) {
+  SendRow("DeleteTable.php", table, std::move(key), std::move(row));
+}
 
 // Every line of a log counts, so none has a key.
 void AppendLog(const char* table, Members line) {
@@ -31,23 +37,35 @@ void AppendLog(const char* table, Members line) {
 
 }  // namespace
 
-void NetworkMgr::UpdateTuto(const std::string& tutorial) { Upsert("T_Tutorial", "UpdateTutorial" + tutorial, {{"TutoName", tutorial}}); }
+void NetworkMgr::UpdateTuto(const std::string& tutorial) {
+  Upsert("T_Tutorial", "UpdateTutorial" + tutorial, {{"TutoName", tutorial}});
+}
 
-void NetworkMgr::UpdateConnection(int id) { Upsert("T_Connection", Format("UpdateConnection{0}", id), {{"C_IDX", id}}); }
+void NetworkMgr::UpdateConnection(int id) {
+  Upsert("T_Connection", Format("UpdateConnection{0}", id), {{"C_IDX", id}});
+}
 
 void NetworkMgr::UpdateSecret_Store(int tab, int slot) {
   Upsert("T_SecretStore", Format("UpdateSecret_Store{0},{1}", tab, slot),
-         {{"Num", slot}, {"S_Tab", tab}, {"S_Num", Player().GetSecret_StoreSNum(tab, slot)}, {"S_Limit", Player().GetSecret_StoreSLimit(tab, slot)}, {"S_Cnt", Player().GetSecret_StoreSCnt(tab, slot)}});
+         {{"Num", slot},
+          {"S_Tab", tab},
+          {"S_Num", Player().GetSecret_StoreSNum(tab, slot)},
+          {"S_Limit", Player().GetSecret_StoreSLimit(tab, slot)},
+          {"S_Cnt", Player().GetSecret_StoreSCnt(tab, slot)}});
 }
 
 void NetworkMgr::UpdatePlayerDungeonE(int content) {
   Upsert("T_Dungeone", Format("UpdateDungeonE{0}", content),
-         {{"D_ContentType", content}, {"D_EntranceCount", Player().GetDungeonEEntranceCount(content)}, {"D_BuyCount", Player().GetDungeonEBuyCount(content)}});
+         {{"D_ContentType", content},
+          {"D_EntranceCount", Player().GetDungeonEEntranceCount(content)},
+          {"D_BuyCount", Player().GetDungeonEBuyCount(content)}});
 }
 
 void NetworkMgr::UpdateResetItem(int counter) {
   Upsert("T_ResetItem", Format("UpdateResetItem{0}", counter),
-         {{"RI_IDX", counter}, {"RI_Value", Player().GetResetItem(counter)}, {"RI_Reset", CSVMgr::Instance()->GetResetItemReset(counter)}});
+         {{"RI_IDX", counter},
+          {"RI_Value", Player().GetResetItem(counter)},
+          {"RI_Reset", CSVMgr::Instance()->GetResetItemReset(counter)}});
 }
 
 void NetworkMgr::UpdateStoreDaily(int package, int payoutsLeft) {
@@ -55,12 +73,14 @@ void NetworkMgr::UpdateStoreDaily(int package, int payoutsLeft) {
 }
 
 void NetworkMgr::UpdateChargedItem(int ticket) {
-  Upsert("T_ChargedItem", Format("UpdateChargedItem{0}", ticket),
-         {{"CI_IDX", ticket}, {"CI_Cnt", Player().GetChargedItem(ticket)}, {"CI_Time", Player().GetChargedTime(ticket)}});
+  Upsert(
+      "T_ChargedItem", Format("UpdateChargedItem{0}", ticket),
+      {{"CI_IDX", ticket}, {"CI_Cnt", Player().GetChargedItem(ticket)}, {"CI_Time", Player().GetChargedTime(ticket)}});
 }
 
 void NetworkMgr::UpdatePlayerSkill(int skill) {
-  Upsert("T_PlayerSkill", Format("UpdatePlayerSkill{0}", skill), {{"S_IDX", skill}, {"S_Enchant", Player().GetPlayerSkillEnchant(skill)}});
+  Upsert("T_PlayerSkill", Format("UpdatePlayerSkill{0}", skill),
+         {{"S_IDX", skill}, {"S_Enchant", Player().GetPlayerSkillEnchant(skill)}});
 }
 
 void NetworkMgr::UpdateAchievementChecker(int category, int goal) {
@@ -74,11 +94,13 @@ void NetworkMgr::UpdateAchievementValue(int category, int type) {
 }
 
 void NetworkMgr::UpdateEventValue(int type) {
-  Upsert("T_EventValue", Format("UpdateEventValue{0}", type), {{"E_Type", type}, {"E_Value", Player().GetEventValueFromType(type)}});
+  Upsert("T_EventValue", Format("UpdateEventValue{0}", type),
+         {{"E_Type", type}, {"E_Value", Player().GetEventValueFromType(type)}});
 }
 
 void NetworkMgr::UpdateEventCheck(int mission) {
-  Upsert("T_EventCheck", Format("UpdateEventCheck{0}", mission), {{"E_IDX", mission}, {"E_Check", Player().GetEventCheck(mission) ? 1 : 0}});
+  Upsert("T_EventCheck", Format("UpdateEventCheck{0}", mission),
+         {{"E_IDX", mission}, {"E_Check", Player().GetEventCheck(mission) ? 1 : 0}});
 }
 
 void NetworkMgr::UpdateExplorationTime(int town, double end) {
@@ -86,19 +108,23 @@ void NetworkMgr::UpdateExplorationTime(int town, double end) {
 }
 
 void NetworkMgr::UpdateResurrectionLog(int stage, int isAdsReward, int isDiamondReward, double stones) {
-  AppendLog("T_ResurrectionLog", {{"R_Stage", stage}, {"R_AD", isAdsReward}, {"R_Diamond", isDiamondReward}, {"R_Item", stones}});
+  AppendLog("T_ResurrectionLog",
+            {{"R_Stage", stage}, {"R_AD", isAdsReward}, {"R_Diamond", isDiamondReward}, {"R_Item", stones}});
 }
 
 void NetworkMgr::UpdatePackageLog(int package, const std::string& productId) {
-  AppendLog("T_PackageLog", {{"P_IDX", package}, {"P_MarketType", ConfigMgr::Instance()->GetMarketType()}, {"P_ProductID", productId}});
+  AppendLog("T_PackageLog",
+            {{"P_IDX", package}, {"P_MarketType", ConfigMgr::Instance()->GetMarketType()}, {"P_ProductID", productId}});
 }
 
 void NetworkMgr::InsertExplorationHero(int town, int hero) {
-  Insert("T_ExplorationHero", Format("InsertExplorationHero{0},{1}", town, hero), {{"Log", 0}, {"EH_IDX", town}, {"EH_Hero", hero}});
+  Insert("T_ExplorationHero", Format("InsertExplorationHero{0},{1}", town, hero),
+         {{"Log", 0}, {"EH_IDX", town}, {"EH_Hero", hero}});
 }
 
 void NetworkMgr::DeleteExplorationHero(int town, int hero) {
-  Delete("T_ExplorationHero", Format("DeleteExplorationHero{0},{1}", town, hero), {{"EH_IDX", town}, {"EH_Hero", hero}});
+  Delete("T_ExplorationHero", Format("DeleteExplorationHero{0},{1}", town, hero),
+         {{"EH_IDX", town}, {"EH_Hero", hero}});
 }
 
 void NetworkMgr::DeleteArtifact(int id) { Delete("T_Artifact", Format("DeleteArtifact{0}", id), {{"A_IDX", id}}); }
