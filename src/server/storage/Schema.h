@@ -1,0 +1,167 @@
+#pragma once
+
+#include <string_view>
+
+namespace tenfold::server {
+
+// Raise it with every change below; a database of another version is not opened.
+inline constexpr int kSchemaVersion = 1;
+
+inline constexpr std::string_view kSchema = R"sql(
+CREATE TABLE T_Season (Number INTEGER NOT NULL);
+
+-- Indexes are never reused, so a withdrawn account's device cannot meet a stranger's account under its old one.
+CREATE TABLE T_Login (
+  IDX INTEGER PRIMARY KEY AUTOINCREMENT,
+  Login TEXT NOT NULL UNIQUE,  -- hash of the sign-in's type and id
+  Device TEXT,                 -- hash of the device of the last login
+  Rival INTEGER,               -- row of Rivals.csv; null for a person
+  Channel INTEGER DEFAULT 0,
+  FirstDay INTEGER NOT NULL, LastDay INTEGER, LastLogin REAL NOT NULL,
+  ResetSeason INTEGER DEFAULT 0);  -- the last season that an arena reply has announced
+
+CREATE TABLE T_Player (
+  IDX INTEGER PRIMARY KEY REFERENCES T_Login ON DELETE CASCADE,
+  Name TEXT NOT NULL, Lv INTEGER DEFAULT 0, Exp INTEGER DEFAULT 0, Quest INTEGER DEFAULT 0, Temple INTEGER DEFAULT -1,
+  Stage INTEGER DEFAULT 0, Floor INTEGER DEFAULT 0, Resurrection INTEGER DEFAULT 0,
+  Attendance INTEGER DEFAULT 0, Dungeon INTEGER DEFAULT 3, Tower INTEGER DEFAULT 1,
+  AutoSkill REAL DEFAULT 0, PlaySpeed INTEGER DEFAULT 1, PlaySpeedTime REAL DEFAULT 0,
+  Fairy INTEGER DEFAULT 0, FairyLv INTEGER DEFAULT 0, FairyWorkTime REAL DEFAULT 0,
+  HeroSlot0 INTEGER DEFAULT -1, HeroSlot1 INTEGER DEFAULT -1,
+  HeroSlot2 INTEGER DEFAULT -1, HeroSlot3 INTEGER DEFAULT -1,
+  T_HeroSlot0 INTEGER DEFAULT -1, T_HeroSlot1 INTEGER DEFAULT -1,
+  T_HeroSlot2 INTEGER DEFAULT -1, T_HeroSlot3 INTEGER DEFAULT -1,
+  Guild INTEGER DEFAULT -1, Member INTEGER DEFAULT 0, GuildReward INTEGER DEFAULT 0,
+  GuildPoint INTEGER DEFAULT 0, BattlePoint INTEGER DEFAULT 0,
+  SaveRank INTEGER, SaveScore INTEGER, SaveLast INTEGER,
+  SaveBattleRank INTEGER, SaveBattleScore INTEGER, SaveBattleLast INTEGER);
+CREATE INDEX PlayersByGuild ON T_Player (Guild);
+
+CREATE TABLE T_Colosseum (
+  IDX INTEGER PRIMARY KEY REFERENCES T_Login ON DELETE CASCADE,
+  C_Win INTEGER, C_Cnt INTEGER, C_Score INTEGER,
+  C_HeroSlot0 INTEGER, C_HeroSlot1 INTEGER, C_HeroSlot2 INTEGER, C_HeroSlot3 INTEGER);
+
+CREATE TABLE T_Guild (
+  G_IDX INTEGER PRIMARY KEY AUTOINCREMENT,
+  Channel INTEGER NOT NULL, G_Name TEXT NOT NULL COLLATE NOCASE, G_Info TEXT, G_Public INTEGER, G_Limit INTEGER,
+  G_Emblem0 INTEGER, G_Emblem1 INTEGER, G_Color0 INTEGER, G_Color1 INTEGER, G_Lv INTEGER DEFAULT 0,
+  G_Exp INTEGER DEFAULT 0,    -- points of all seasons
+  G_Point INTEGER DEFAULT 0,  -- points of this season
+  G_PrevRank INTEGER DEFAULT 0, G_PrevPoint INTEGER DEFAULT 0, G_PrevLast INTEGER DEFAULT 0,
+  UNIQUE (Channel, G_Name));
+
+CREATE TABLE T_Mail (
+  M_IDX INTEGER PRIMARY KEY AUTOINCREMENT,
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  M_Type INTEGER, M_Name INTEGER, M_Info INTEGER, M_Time REAL,
+  M_ItemType INTEGER, M_ItemIDX INTEGER, M_ItemValue INTEGER);
+CREATE INDEX MailsByAccount ON T_Mail (IDX);
+
+CREATE TABLE T_Displaced (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  Device TEXT,
+  UNIQUE (IDX, Device));
+CREATE TABLE T_Resource (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  R_IDX INTEGER, R_Cnt REAL,
+  UNIQUE (IDX, R_IDX));
+CREATE TABLE T_Hero (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  H_IDX INTEGER, H_Lv INTEGER, H_Grade INTEGER, H_Awaken INTEGER, H_Log INTEGER,
+  UNIQUE (IDX, H_IDX));
+CREATE TABLE T_Artifact (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  A_IDX INTEGER, A_Type INTEGER, A_Enchant INTEGER, A_Awaken INTEGER, A_Equip INTEGER, A_Log INTEGER,
+  UNIQUE (IDX, A_IDX));
+CREATE TABLE T_FairyAlbum (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  F_IDX INTEGER,
+  UNIQUE (IDX, F_IDX));
+CREATE TABLE T_PlayerSkill (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  S_IDX INTEGER, S_Enchant INTEGER,
+  UNIQUE (IDX, S_IDX));
+CREATE TABLE T_Tutorial (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  TutoName TEXT,
+  UNIQUE (IDX, TutoName));
+CREATE TABLE T_Connection (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  C_IDX INTEGER,
+  UNIQUE (IDX, C_IDX));
+CREATE TABLE T_SecretStore (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  S_Tab INTEGER, Num INTEGER, S_Num INTEGER, S_Limit INTEGER, S_Cnt INTEGER,
+  UNIQUE (IDX, S_Tab, Num));
+CREATE TABLE T_Dungeone (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  D_ContentType INTEGER, D_EntranceCount INTEGER, D_BuyCount INTEGER,
+  UNIQUE (IDX, D_ContentType));
+CREATE TABLE T_ResetItem (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  RI_IDX INTEGER, RI_Value INTEGER, RI_Reset INTEGER,
+  UNIQUE (IDX, RI_IDX));
+CREATE TABLE T_StoreDaily (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  PackageID INTEGER, SD_Cnt INTEGER,
+  UNIQUE (IDX, PackageID));
+CREATE TABLE T_ChargedItem (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  CI_IDX INTEGER, CI_Cnt INTEGER, CI_Time REAL,
+  UNIQUE (IDX, CI_IDX));
+CREATE TABLE T_AchievementChecker (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  A_Category INTEGER, A_Num INTEGER, A_Checker INTEGER,
+  UNIQUE (IDX, A_Category, A_Num));
+CREATE TABLE T_AchievementValue (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  A_Category INTEGER, A_Type INTEGER, A_Value REAL,
+  UNIQUE (IDX, A_Category, A_Type));
+CREATE TABLE T_EventValue (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  E_Type INTEGER, E_Value INTEGER,
+  UNIQUE (IDX, E_Type));
+CREATE TABLE T_EventCheck (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  E_IDX INTEGER, E_Check INTEGER,
+  UNIQUE (IDX, E_IDX));
+CREATE TABLE T_ExplorationTime (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  ET_IDX INTEGER, ET_Time REAL,
+  UNIQUE (IDX, ET_IDX));
+CREATE TABLE T_ExplorationHero (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  EH_IDX INTEGER, EH_Hero INTEGER, Log INTEGER,
+  UNIQUE (IDX, EH_IDX, EH_Hero));
+CREATE TABLE T_Coupon (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  Code TEXT,
+  UNIQUE (IDX, Code));
+CREATE TABLE T_Opponent (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  Opponent INTEGER,
+  UNIQUE (IDX, Opponent));
+CREATE TABLE T_ResurrectionLog (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  Log INTEGER, R_Stage INTEGER, R_AD INTEGER, R_Diamond INTEGER, R_Item REAL);
+CREATE TABLE T_PackageLog (
+  IDX INTEGER NOT NULL REFERENCES T_Login ON DELETE CASCADE,
+  Log INTEGER, P_IDX INTEGER, P_MarketType INTEGER, P_ProductID TEXT);
+
+-- A_Value is the best stage: the permanent achievement value of type 7.
+CREATE VIEW Players AS
+  SELECT T_Player.*, Channel, Rival, LastLogin, CAST(min(max(coalesce(A_Value, 0), 0), 2e9) AS INTEGER) AS A_Value
+  FROM T_Player JOIN T_Login USING (IDX)
+  LEFT JOIN T_AchievementValue AS best ON best.IDX = T_Player.IDX AND A_Category = 2 AND A_Type = 7;
+
+-- Ranks count within a channel. Among equal scores, those who have fought come first.
+CREATE VIEW Standings AS
+  SELECT *, row_number() OVER (PARTITION BY Channel ORDER BY C_Score DESC, C_Cnt = 0, IDX) AS C_Rank
+  FROM T_Colosseum JOIN Players USING (IDX);
+
+CREATE VIEW Guilds AS
+  SELECT *, row_number() OVER (PARTITION BY Channel ORDER BY G_Point DESC, G_IDX) AS G_Rank FROM T_Guild;
+)sql";
+
+}  // namespace tenfold::server
