@@ -37,7 +37,9 @@ int AccountStore::Create(std::string_view type, std::string_view id) {
   for (const int hero : catalog.starters) SetHero(account, hero, 0);
   SetBalance(account, kGold, catalog.startingGold);
   Write(account, "T_ChargedItem",
-        {{"CI_IDX", kOpponentRefreshTicket}, {"CI_Cnt", catalog.ticketLimits.at(kOpponentRefreshTicket)}, {"CI_Time", 0}});
+        {{"CI_IDX", kOpponentRefreshTicket},
+         {"CI_Cnt", catalog.ticketLimits.at(kOpponentRefreshTicket)},
+         {"CI_Time", 0}});
   return account;
 }
 
@@ -94,7 +96,12 @@ void AccountStore::SetArenaStanding(int account, const std::array<int, 4>& heroe
 void AccountStore::AddArtifact(int account, int type, bool equipped, int enchant, int awaken) {
   const int id = *_Context.db.Int("SELECT coalesce(max(A_IDX) + 1, 0) FROM T_Artifact WHERE IDX = ?", account);
   Write(account, "T_Artifact",
-        {{"A_IDX", id}, {"A_Type", type}, {"A_Enchant", enchant}, {"A_Awaken", awaken}, {"A_Equip", equipped ? 1 : 0}, {"A_Log", 0}});
+        {{"A_IDX", id},
+         {"A_Type", type},
+         {"A_Enchant", enchant},
+         {"A_Awaken", awaken},
+         {"A_Equip", equipped ? 1 : 0},
+         {"A_Log", 0}});
 }
 
 void AccountStore::FinishTutorial(int account, std::string_view name) {
@@ -103,7 +110,12 @@ void AccountStore::FinishTutorial(int account, std::string_view name) {
 
 void AccountStore::SendMail(int account, int title, int body, int itemType, int itemId, int amount) {
   DeliverMail(_Context, account,
-              Request({{"M_Type", 0}, {"M_Name", title}, {"M_Info", body}, {"M_ItemType", itemType}, {"M_ItemIDX", itemId}, {"M_ItemValue", amount}}));
+              Request({{"M_Type", 0},
+                       {"M_Name", title},
+                       {"M_Info", body},
+                       {"M_ItemType", itemType},
+                       {"M_ItemIDX", itemId},
+                       {"M_ItemValue", amount}}));
 }
 
 }  // namespace tenfold::server

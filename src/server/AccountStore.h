@@ -42,7 +42,7 @@ class AccountStore {
 
   void SetChannel(int account, int channel);
   void SetBalance(int account, int item, double amount);
-  void SetStage(int account, int stage);  // the current stage and the best one
+  void SetStage(int account, int stage);           // the current stage and the best one
   void SetHero(int account, int hero, int level);  // with the sheet's grade and awakening
   void SetHero(int account, int hero, int level, int grade, int awaken);
   void SetParty(int account, const std::array<int, 4>& heroes);

@@ -77,14 +77,17 @@ class GameServer::Core {
   std::string Get(std::string_view path, std::string_view origin) const {
     constexpr std::string_view kSheetFolder = "/sheets/";
     if (path == "/servers.json") {
-      const auto everywhere = [](const std::string& url) { return Json{{"Global", url}, {"Live", url}, {"Test", url}}; };
+      const auto everywhere = [](const std::string& url) {
+        return Json{{"Global", url}, {"Live", url}, {"Test", url}};
+      };
       // Only a build below the listed version uses the live entries.
       return ToText({{"Version", _Options.settings.clientVersion + 1LL},
                      {"IP", everywhere(fmt::format("{}/", origin))},
                      {"CDN", everywhere(fmt::format("{}{}", origin, kSheetFolder))},
                      {"Channel", _Catalog.channels}});
     }
-    const std::string* sheet = path.starts_with(kSheetFolder) ? _Sheets.Find(path.substr(kSheetFolder.size())) : nullptr;
+    const std::string* sheet =
+        path.starts_with(kSheetFolder) ? _Sheets.Find(path.substr(kSheetFolder.size())) : nullptr;
     if (!sheet) throw Refusal(Refusal::kNotFound, "no such document");
     return *sheet;
   }

@@ -63,7 +63,11 @@ void Catalog::ReadSheets(const std::filesystem::path& folder) {
   channels = Rows("Channel") - 1;  // row 0 stands for no channel
 
   for (const SheetRow& row : Sheet(folder, "Hero")) {
-    heroes.push_back({.awaken = row.Int(4), .grade = row.Int(5), .maxAwaken = row.Int(31), .maxGrade = row.Int(32), .ownable = row.Int(27) >= 0});
+    heroes.push_back({.awaken = row.Int(4),
+                      .grade = row.Int(5),
+                      .maxAwaken = row.Int(31),
+                      .maxGrade = row.Int(32),
+                      .ownable = row.Int(27) >= 0});
     if (heroes.back().ownable && starters.size() < kStarterCount) starters.push_back(row.Position());
   }
   if (starters.size() < kStarterCount) throw SheetError("sheet Hero has too few ownable heroes for a new account");
@@ -85,7 +89,7 @@ void Catalog::ReadSheets(const std::filesystem::path& folder) {
   for (const SheetRow& row : Sheet(folder, "Secret_Store")) {
     if (const int weight = row.Int(12); weight > 0) GroupOf(row, 10, exchangerOffers) += weight;
   }
-  for (const SheetRow& row : Sheet(folder, "Dungeon")) dungeonContents = std::max(dungeonContents, row.Int(DUNGEONCOL) + 1);
+  for (const SheetRow& row : Sheet(folder, "Dungeon")) dungeonContents = std::max(dungeonContents, row.Int(3) + 1);
 }
 
 void Catalog::ReadServerContent(const std::filesystem::path& folder) {

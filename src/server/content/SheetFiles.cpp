@@ -37,7 +37,8 @@ SheetFiles::SheetFiles(const std::filesystem::path& contentFolder, std::string_v
     _Files[file.stem().string()] = CryptUtil::EncryptLines(ReadWholeFile(file), passPhrase);
   }
   _Files["Language"] = JoinUnderOneHeader(contentFolder / "text/Language");
-  for (const auto& [name, bytes] : _Files) _CheckSums.push_back({{"CSV", name}, {"CheckSum", CryptUtil::Md5Hex(bytes)}});
+  for (const auto& [name, bytes] : _Files)
+    _CheckSums.push_back({{"CSV", name}, {"CheckSum", CryptUtil::Md5Hex(bytes)}});
 }
 
 const std::string* SheetFiles::Find(std::string_view name) const {

@@ -20,7 +20,8 @@ Json Standing(Context& context, int account) {
 bool AnnounceNewSeason(Context& context, const Request& request) {
   const int season = CurrentSeason(context);
   return request.Int("ColosseumNum") != season &&
-         context.db.Int("UPDATE T_Login SET ResetSeason = ?1 WHERE IDX = ?2 AND ResetSeason != ?1 RETURNING IDX", season, context.account);
+         context.db.Int("UPDATE T_Login SET ResetSeason = ?1 WHERE IDX = ?2 AND ResetSeason != ?1 RETURNING IDX",
+                        season, context.account);
 }
 
 // Everybody else in the channel whose party has a hero, those nearest to the asker's score first.
@@ -60,7 +61,8 @@ Json DescribeOpponent(Context& context, int account) {
   for (int slot = 0; slot < kPartySize; ++slot) {
     const Json hero = context.db.Row("SELECT H_IDX, H_Grade, H_Awaken FROM T_Hero WHERE IDX = ? AND H_IDX = ?", account,
                                      standing[SlotName(slot)]);
-    opponent["C_HeroSlot"].push_back(hero.is_null() ? Json{{"H_IDX", kNone}, {"H_Grade", kNone}, {"H_Awaken", kNone}} : hero);
+    opponent["C_HeroSlot"].push_back(hero.is_null() ? Json{{"H_IDX", kNone}, {"H_Grade", kNone}, {"H_Awaken", kNone}}
+                                                    : hero);
   }
   opponent["Artifact"] = context.db.Rows(
       "SELECT A_Type, A_Enchant, A_Awaken FROM T_Artifact WHERE IDX = ? AND A_Equip > 0 ORDER BY rowid", account);
@@ -71,7 +73,8 @@ Json DescribeOpponent(Context& context, int account) {
 
 Json ArenaMembers(Context& context) {
   Json members = context.db.Row("SELECT SaveRank, SaveScore, SaveLast FROM T_Player WHERE IDX = ?", context.account);
-  members["ChargedItem"] = context.db.Rows("SELECT CI_IDX, CI_Cnt, CI_Time FROM T_ChargedItem WHERE IDX = ?", context.account);
+  members["ChargedItem"] =
+      context.db.Rows("SELECT CI_IDX, CI_Cnt, CI_Time FROM T_ChargedItem WHERE IDX = ?", context.account);
   if (const Json standing = Standing(context, context.account); !standing.is_null()) {
     for (const char* member : {"C_Rank", "C_Win", "C_Cnt", "C_Score"}) members[member] = standing[member];
     for (int slot = 0; slot < kPartySize; ++slot) members["C_HeroSlot"].push_back(standing[SlotName(slot)]);

@@ -26,7 +26,8 @@ Json SelectGacha(Context& context, const Request& request) {
   const bool endsWithHero = count == kElevenDraw && package != kArtifactPackage;
 
   Json pulls = Json::array();
-  for (int pull = 1; pull <= count; ++pull) pulls.push_back(Pull(context, endsWithHero && pull == count ? kHeroPackage : package));
+  for (int pull = 1; pull <= count; ++pull)
+    pulls.push_back(Pull(context, endsWithHero && pull == count ? kHeroPackage : package));
   return {{"Gacha", pulls}};
 }
 

@@ -61,9 +61,8 @@ void SetMembership(Context& context, int account, int guild, Grade grade) {
 void AddGuildPoints(Context& context, int account, int points) {
   const Membership own = MembershipOf(context, account);
   if (own.grade == Grade::None || own.grade == Grade::Applicant) return;
-  context.db.Run(
-      "UPDATE T_Guild SET G_Point = min(G_Point + ?1, ?2), G_Exp = min(G_Exp + ?1, ?2) WHERE G_IDX = ?3", points,
-      kAnyInt.highest, own.guild);
+  context.db.Run("UPDATE T_Guild SET G_Point = min(G_Point + ?1, ?2), G_Exp = min(G_Exp + ?1, ?2) WHERE G_IDX = ?3",
+                 points, kAnyInt.highest, own.guild);
 }
 
 void WithdrawFromGuild(Context& context, int account) {
@@ -82,7 +81,8 @@ void WithdrawFromGuild(Context& context, int account) {
 Json CreateGuild(Context& context, const Request& request) {
   const std::string name = request.Text("G_Name");
   if (MembershipOf(context, context.account).guild != kNone || !IsNameFree(context, name)) return Result("Failed");
-  const int guild = *context.db.Int("INSERT INTO T_Guild (Channel, G_Name) VALUES (?, ?) RETURNING G_IDX", context.Channel(), name);
+  const int guild =
+      *context.db.Int("INSERT INTO T_Guild (Channel, G_Name) VALUES (?, ?) RETURNING G_IDX", context.Channel(), name);
   StoreSettings(context, guild, request);
   SetMembership(context, context.account, guild, Grade::Master);
   return Result("OK", {{"Guild", guild}});
@@ -120,7 +120,8 @@ Json JoiningGuild(Context& context, const Request& request) {
   constexpr int kMemberCap = 30;  // applicants count, as they do on the guild's screen
   constexpr int kPublic = 0;
   const int guild = request.Int("G_IDX");
-  const Json terms = context.db.Row("SELECT G_Public, G_Limit FROM T_Guild WHERE G_IDX = ? AND Channel = ?", guild, context.Channel());
+  const Json terms =
+      context.db.Row("SELECT G_Public, G_Limit FROM T_Guild WHERE G_IDX = ? AND Channel = ?", guild, context.Channel());
   if (terms.is_null()) return Result("Null");
   if (MembershipOf(context, context.account).guild != kNone ||
       *context.db.Int("SELECT Lv FROM T_Player WHERE IDX = ?", context.account) < terms["G_Limit"].get<int>() ||

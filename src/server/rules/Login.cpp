@@ -77,7 +77,8 @@ int Authenticate(Context& context, const Request& request) {
   const std::string device = DeviceHash(request);
   const int account = request.Int("IDX");
   if (context.db.Int("SELECT 1 FROM T_Login WHERE IDX = ? AND Device = ?", account, device)) return account;
-  const bool displaced = context.db.Int("SELECT 1 FROM T_Displaced WHERE IDX = ? AND Device = ?", account, device).has_value();
+  const bool displaced =
+      context.db.Int("SELECT 1 FROM T_Displaced WHERE IDX = ? AND Device = ?", account, device).has_value();
   throw Denial(displaced ? "Overlap" : "Error");
 }
 
@@ -89,7 +90,8 @@ Json Login(Context& context, const Request&) {
   snapshot["FirstAccess"] = firstOfTheDay ? 1 : 0;
   snapshot["Version"].push_back(Json{{"ColosseumNum", CurrentSeason(context)}});
   for (const auto& [member, table, columns] : kLists) {
-    snapshot[member] = context.db.Rows(fmt::format("SELECT {} FROM {} WHERE IDX = ? ORDER BY rowid", columns, table), context.account);
+    snapshot[member] =
+        context.db.Rows(fmt::format("SELECT {} FROM {} WHERE IDX = ? ORDER BY rowid", columns, table), context.account);
   }
   snapshot.update(ArenaMembers(context));
   snapshot.update(CalendarMembers(context));

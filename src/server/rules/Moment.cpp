@@ -22,7 +22,8 @@ std::chrono::sys_days ToDays(int day) { return std::chrono::sys_days(std::chrono
 
 Moment::Moment(double seconds, std::optional<int> utcOffset)
     : _Seconds(seconds),
-      _Day(static_cast<int>(std::floor((seconds + (utcOffset ? *utcOffset : SystemUtcOffset(seconds))) / kSecondsPerDay))) {}
+      _Day(static_cast<int>(
+          std::floor((seconds + (utcOffset ? *utcOffset : SystemUtcOffset(seconds))) / kSecondsPerDay))) {}
 
 int WeekOf(int day) {
   constexpr int kDaysSinceMonday = 3;  // day 0 was a Thursday

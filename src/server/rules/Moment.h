@@ -21,9 +21,9 @@ class Moment {
   int _Day;
 };
 
-int WeekOf(int day);     // weeks begin on Monday
-int MonthOf(int day);    // modulo 12, January is 0
-int WeekdayOf(int day);  // Sunday is 0
+int WeekOf(int day);          // weeks begin on Monday
+int MonthOf(int day);         // modulo 12, January is 0
+int WeekdayOf(int day);       // Sunday is 0
 std::string DateOf(int day);  // "2026-12-31"
 
 }  // namespace tenfold::server

@@ -20,8 +20,10 @@ constexpr Board kBoards[] = {
 };
 
 Json OwnRow(const Board& board, const Json& entry) {
-  Json own = {{"MyRank", entry[board.rank]}, {"MyScore", entry[board.score]}, {"MyName", entry["Name"]}, {"MyLv", entry["Lv"]}};
-  for (int slot = 0; slot < kPartySize; ++slot) own[fmt::format("MyHero{}", slot)] = entry[fmt::format("{}{}", board.party, slot)];
+  Json own = {
+      {"MyRank", entry[board.rank]}, {"MyScore", entry[board.score]}, {"MyName", entry["Name"]}, {"MyLv", entry["Lv"]}};
+  for (int slot = 0; slot < kPartySize; ++slot)
+    own[fmt::format("MyHero{}", slot)] = entry[fmt::format("{}{}", board.party, slot)];
   return own;
 }
 

@@ -59,7 +59,12 @@ void Refresh(Context& context, int account, const Catalog::Rival& rival) {
   const int fairy = context.Roll(0, context.catalog.Rows("FairyAlbum") - 1);
   const int points = Vary(context, rival.points);
   accounts.Write(account, "T_Player",
-                 {{"Name", std::string_view(rival.name)}, {"Lv", level}, {"Resurrection", rival.rebirths}, {"Fairy", fairy}, {"BattlePoint", points}, {"GuildPoint", points}});
+                 {{"Name", std::string_view(rival.name)},
+                  {"Lv", level},
+                  {"Resurrection", rival.rebirths},
+                  {"Fairy", fairy},
+                  {"BattlePoint", points},
+                  {"GuildPoint", points}});
   accounts.SetStage(account, rival.stage);
   AddGuildPoints(context, account, points);
 
@@ -100,13 +105,15 @@ void SettleChannel(Context& context, int channel) {
 
 void SettleRivals(Context& context) {
   for (int channel = 1; channel <= context.catalog.channels; ++channel) {
-    if (!context.db.Int("SELECT 1 FROM T_Login WHERE Channel = ? AND Rival NOT NULL LIMIT 1", channel)) SettleChannel(context, channel);
+    if (!context.db.Int("SELECT 1 FROM T_Login WHERE Channel = ? AND Rival NOT NULL LIMIT 1", channel))
+      SettleChannel(context, channel);
   }
 }
 
 void RefreshRivals(Context& context) {
   const auto& rivals = context.catalog.rivals;
-  for (const Json& login : context.db.Rows("SELECT IDX, Rival FROM T_Login WHERE Rival < ? ORDER BY IDX", rivals.size())) {
+  for (const Json& login :
+       context.db.Rows("SELECT IDX, Rival FROM T_Login WHERE Rival < ? ORDER BY IDX", rivals.size())) {
     Refresh(context, login["IDX"], rivals[login["Rival"]]);
   }
 }

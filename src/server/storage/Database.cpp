@@ -66,7 +66,8 @@ Json Database::Query(std::string_view sql, const std::vector<Json>& values) {
   Json rows = Json::array();
   while (statement.executeStep()) {
     Json& row = rows.emplace_back();
-    for (int i = 0; i < statement.getColumnCount(); ++i) row[statement.getColumnName(i)] = ToJson(statement.getColumn(i));
+    for (int i = 0; i < statement.getColumnCount(); ++i)
+      row[statement.getColumnName(i)] = ToJson(statement.getColumn(i));
   }
   return rows;
 }

@@ -33,8 +33,11 @@ void Table::Store(Database& db, int account, const Request& request) const {
     db.Query(fmt::format("REPLACE INTO {} ({}) VALUES ({})", name, names, marks), bound);
   } else {
     std::string changes;
-    for (const Column& column : values) changes += fmt::format("{1}{0} = excluded.{0}", column.name, changes.empty() ? "UPDATE SET " : ", ");
-    db.Query(fmt::format("INSERT INTO {} ({}) VALUES ({}) ON CONFLICT DO {}", name, names, marks, changes.empty() ? "NOTHING" : changes), bound);
+    for (const Column& column : values)
+      changes += fmt::format("{1}{0} = excluded.{0}", column.name, changes.empty() ? "UPDATE SET " : ", ");
+    db.Query(fmt::format("INSERT INTO {} ({}) VALUES ({}) ON CONFLICT DO {}", name, names, marks,
+                         changes.empty() ? "NOTHING" : changes),
+             bound);
   }
 }
 

@@ -21,7 +21,8 @@ Column Applied(std::string name, Range range, std::string assignment) {
 
 std::vector<Column> WithParties(std::vector<Column> columns, std::initializer_list<const char*> parties, int heroes) {
   for (const char* party : parties) {
-    for (int slot = 0; slot < kPartySize; ++slot) columns.push_back({fmt::format("{}{}", party, slot), Range::RowsOrNone(heroes)});
+    for (int slot = 0; slot < kPartySize; ++slot)
+      columns.push_back({fmt::format("{}{}", party, slot), Range::RowsOrNone(heroes)});
   }
   return columns;
 }
@@ -47,7 +48,8 @@ std::vector<Column> PlayerColumns(const Catalog& catalog) {
           Number("FairyWorkTime"),
           // Points are amounts to add; guild points count only while one is a member.
           Applied("BattlePoint", kNotNegative, "BattlePoint = min(BattlePoint + ?, 2147483647)"),
-          Applied("GuildPoint", kNotNegative, "GuildPoint = min(GuildPoint + ? * (Member BETWEEN 1 AND 3), 2147483647)"),
+          Applied("GuildPoint", kNotNegative,
+                  "GuildPoint = min(GuildPoint + ? * (Member BETWEEN 1 AND 3), 2147483647)"),
           // A season's reward can only be marked as claimed.
           {"GuildReward", kOnlyZero},
           Applied("C_Rank", kOnlyZero, "SaveRank = nullif(?, 0), SaveScore = NULL, SaveLast = NULL"),
