@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <ranges>
+#include <regex>
 
 #include "common/Text.h"
 #include "content/Rules.h"
+#include "host/platform/Audio.h"
 #include "host/platform/Files.h"
 #include "host/ui/Pictures.h"
 
@@ -52,6 +54,34 @@ TEST(Content, KeepsEveryRule) {
   Content content(ShippedFiles());
   CheckContent(content);
   ExpectNoBreach(content);
+}
+
+TEST(Content, HasEverySoundAndPictureThatASheetNames) {
+  Content content(ShippedFiles());
+  CheckContent(content);
+  const SilentAudio audio;
+  const Pictures pictures(ExecutableFolder() / "content/art");
+  content.RequireAssets(Asset::Sound, [&](const std::string& name) { return audio.Has(name); });
+  content.RequireAssets(Asset::Sprite, [&](const std::string& name) { return pictures.FindSprite(name); });
+  content.RequireAssets(Asset::Texture, [&](const std::string& name) { return pictures.FindTexture(name); });
+  ExpectNoBreach(content);
+}
+
+// Code names a text by a constant such as "kNotEnoughGoldText = 17".
+TEST(Content, HasEveryTextThatTheCodeNames) {
+  Content content(ShippedFiles());
+  CheckTexts(content);
+  const std::regex constant(R"(\bk\w+Text = (\d+))");
+  const auto sources = std::filesystem::canonical(ExecutableFolder() / "content").parent_path() / "src";
+  int found = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
+    if (!file.is_regular_file()) continue;
+    const std::string code = ReadWholeFile(file.path());
+    for (std::sregex_iterator use(code.begin(), code.end(), constant), end; use != end; ++use, ++found) {
+      EXPECT_TRUE(content.texts.contains(use->str(1))) << file.path() << ": " << use->str() << " is not a text";
+    }
+  }
+  EXPECT_GT(found, 0);
 }
 
 TEST(ContentCheck, NamesTheFileRowAndColumnOfABreach) {
@@ -119,15 +149,6 @@ TEST(ContentCheck, CatchesABadText) {
     files["text/Language/zz.csv"] = "Key,Korean,English\n" + line + "\n";
     EXPECT_THAT(BreachesOf(files), ElementsAre(AllOf(HasSubstr("Language/zz.csv:2:"), HasSubstr(complaint))));
   }
-}
-
-TEST(ContentCheck, EveryPictureThatASheetNamesExists) {
-  const Pictures pictures(ExecutableFolder() / "content" / "art");
-  Content content(ShippedFiles());
-  CheckContent(content);
-  content.RequireAssets(Asset::Sprite, [&](const std::string& name) { return pictures.FindSprite(name) != nullptr; });
-  content.RequireAssets(Asset::Texture, [&](const std::string& name) { return pictures.FindTexture(name) != nullptr; });
-  EXPECT_THAT(content.Breaches(), testing::IsEmpty());
 }
 
 TEST(ContentCheck, BlamesTheCellThatNamesAMissingAsset) {

@@ -132,6 +132,7 @@ void CheckTower(const Sheet& tower) {
 void CheckTown(const Content& content, Row town) {
   town["_Name"].NamesText();
   town["_Description"].NamesText();
+  town["_IDX"].NamesAsset(Asset::Sprite, "Town");
   town["_Time"].AtLeast(360);
   town["_BonusGroup"].Names("RewardBox");
 
