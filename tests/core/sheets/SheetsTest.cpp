@@ -38,28 +38,45 @@ class SheetsTest : public testing::Test {
 
 TEST_F(SheetsTest, ColumnsAfterAndWithinArraysReachTheirGetters) {
   Load("Hero", Row(40));
-  EXPECT_THAT((std::vector<double>{sheets.GetATK(0), sheets.GetDEF(0), sheets.GetHP(0), sheets.GetRange(0), sheets.GetNormalHitDelay(0)}), ElementsAre(6, 8, 10, 12, 30));
-  EXPECT_THAT((std::vector{sheets.GetAvoid(0), sheets.GetSkillID(0, 5), sheets.GetCost(0), sheets.GetAwakenItem(0), sheets.GetHeroMaxGrade(0), sheets.GetHeroHit(0), sheets.GetHeroSkillVoice(0)}), ElementsAre(17, 23, 24, 27, 32, 35, 39));
+  EXPECT_THAT((std::vector<double>{sheets.GetATK(0), sheets.GetDEF(0), sheets.GetHP(0), sheets.GetRange(0),
+                                   sheets.GetNormalHitDelay(0)}),
+              ElementsAre(6, 8, 10, 12, 30));
+  EXPECT_THAT((std::vector{sheets.GetAvoid(0), sheets.GetSkillID(0, 5), sheets.GetCost(0), sheets.GetAwakenItem(0),
+                           sheets.GetHeroMaxGrade(0), sheets.GetHeroHit(0), sheets.GetHeroSkillVoice(0)}),
+              ElementsAre(17, 23, 24, 27, 32, 35, 39));
   EXPECT_EQ(sheets.GetHeroDescription(0), "34");
   EXPECT_EQ(sheets.GetTotalATK(0, 9), 6 + 7 * 9);
 
   Load("Skill", Row(27));
-  EXPECT_THAT((std::vector<int>{sheets.GetSkillEffectType(0, 1), sheets.GetSkillEffectValue(0, 4), sheets.GetSkillCastEffect(0), sheets.GetSkillDurationSound(0)}), ElementsAre(9, 16, 17, 25));
+  EXPECT_THAT((std::vector<int>{sheets.GetSkillEffectType(0, 1), sheets.GetSkillEffectValue(0, 4),
+                                sheets.GetSkillCastEffect(0), sheets.GetSkillDurationSound(0)}),
+              ElementsAre(9, 16, 17, 25));
   Load("Ep_Zone", Row(14));
-  EXPECT_THAT((std::vector{sheets.GetEpZoneIDX(1, 2, 3), sheets.GetEpZoneIDX(1, 2, 4), sheets.GetEpZoneCharacterIDX(0, 1), sheets.GetEpZoneCharacterCount(0, 4)}), ElementsAre(0, -1, 6, 13));
+  EXPECT_THAT((std::vector{sheets.GetEpZoneIDX(1, 2, 3), sheets.GetEpZoneIDX(1, 2, 4),
+                           sheets.GetEpZoneCharacterIDX(0, 1), sheets.GetEpZoneCharacterCount(0, 4)}),
+              ElementsAre(0, -1, 6, 13));
   Load("Exploration", Row(15));
   EXPECT_THAT((std::vector{sheets.GetExplorationGroup(0, 2), sheets.GetExplorationBonusGroup(0)}), ElementsAre(12, 14));
   Load("Quest", Row(14));
   EXPECT_THAT((std::vector{sheets.GetQuestRewardType(0, 1), sheets.GetQuestRewardCount(0, 2)}), ElementsAre(8, 13));
   Load("Package", Row(25));
-  EXPECT_THAT((std::vector{sheets.GetPackageType(0, 5), sheets.GetStoreDailyType(0, 0), sheets.GetStoreDailyValue(0, 1)}), ElementsAre(16, 19, 24));
+  EXPECT_THAT(
+      (std::vector{sheets.GetPackageType(0, 5), sheets.GetStoreDailyType(0, 0), sheets.GetStoreDailyValue(0, 1)}),
+      ElementsAre(16, 19, 24));
   Load("Temple", Row(28));
-  EXPECT_THAT((std::vector{sheets.GetTempleStep(0, 4), sheets.GetTempleDamage(0, 1), sheets.GetTempleEffect(0, 5), sheets.GetTempleVoice(0)}), ElementsAre(6, 17, 26, 27));
+  EXPECT_THAT((std::vector{sheets.GetTempleStep(0, 4), sheets.GetTempleDamage(0, 1), sheets.GetTempleEffect(0, 5),
+                           sheets.GetTempleVoice(0)}),
+              ElementsAre(6, 17, 26, 27));
 }
 
 TEST_F(SheetsTest, NoRowReadsAsItsDefaultAndARowPastTheEndThrows) {
-  EXPECT_THAT((std::vector<int>{sheets.GetRace(-1), sheets.GetSkillID(-1, 0), sheets.GetSkillTarget(-1), sheets.GetSkillEffectType(-1, 0), sheets.GetDungeonRewardIDX(2, 0), sheets.GetEventRewardType(-1), sheets.GetStartStatAddHP(5), sheets.GetStore_NormalPackageID("none")}), testing::Each(-1));
-  EXPECT_THAT((std::vector{sheets.GetTotalHP(-1, 9), sheets.GetFairyReward(51), sheets.GetFairyLvUpCost(-1)}), testing::Each(0));
+  EXPECT_THAT((std::vector<int>{sheets.GetRace(-1), sheets.GetSkillID(-1, 0), sheets.GetSkillTarget(-1),
+                                sheets.GetSkillEffectType(-1, 0), sheets.GetDungeonRewardIDX(2, 0),
+                                sheets.GetEventRewardType(-1), sheets.GetStartStatAddHP(5),
+                                sheets.GetStore_NormalPackageID("none")}),
+              testing::Each(-1));
+  EXPECT_THAT((std::vector{sheets.GetTotalHP(-1, 9), sheets.GetFairyReward(51), sheets.GetFairyLvUpCost(-1)}),
+              testing::Each(0));
   EXPECT_EQ(sheets.GetSkillEffectPlayTime(-1), -1);
   EXPECT_EQ(sheets.GetHeroName(-3), "UnknownHeroName:-3");
   EXPECT_EQ(sheets.GetPlayerNeedExp(0), INT_MAX);
@@ -71,8 +88,11 @@ TEST_F(SheetsTest, NoRowReadsAsItsDefaultAndARowPastTheEndThrows) {
 TEST_F(SheetsTest, HeroRangesAndSkillSlots) {
   const std::map<int, std::string> gaps{{12, "0.5"}, {19, "-1"}, {21, "-1"}, {22, "-1"}};
   Load("Hero", Row(40, gaps) + Row(40, {{12, "1"}}) + Row(40, {{12, "1.5"}}) + Row(40, {{12, "0.8"}, {27, "-1"}}));
-  EXPECT_THAT((std::vector{sheets.GetRange(0), sheets.GetRange(1), sheets.GetRange(2), sheets.GetRange(3)}), ElementsAre(0.7f, 1.4f, 2.0f, 0.8f));
-  EXPECT_THAT((std::vector{sheets.GetValidSkillID(0, -1), sheets.GetValidSkillID(0, 1), sheets.GetValidSkillID(0, 2), sheets.GetValidSkillID(0, 3)}), ElementsAre(-1, 20, 23, -1));
+  EXPECT_THAT((std::vector{sheets.GetRange(0), sheets.GetRange(1), sheets.GetRange(2), sheets.GetRange(3)}),
+              ElementsAre(0.7f, 1.4f, 2.0f, 0.8f));
+  EXPECT_THAT((std::vector{sheets.GetValidSkillID(0, -1), sheets.GetValidSkillID(0, 1), sheets.GetValidSkillID(0, 2),
+                           sheets.GetValidSkillID(0, 3)}),
+              ElementsAre(-1, 20, 23, -1));
   EXPECT_EQ(sheets.GetCanHaveHeroCnt(), 3);
 }
 
@@ -106,7 +126,8 @@ TEST_F(SheetsTest, RowsAreCountedAndFoundByTheirGroup) {
   for (int day = 0; day < 7; ++day) EXPECT_EQ(sheets.GetDungeonEnableEntrance(1, 0, day), day == 0 || day == 6) << day;
 
   Load("Event", Row(9, {{3, "1"}}) + Row(9, {{3, "0"}}) + Row(9, {{3, "1"}}));
-  EXPECT_THAT((std::vector{sheets.GetEventIDX(1, 1), sheets.GetEventIDX(1, 2), sheets.GetEventIDX(0, 0)}), ElementsAre(2, -1, 1));
+  EXPECT_THAT((std::vector{sheets.GetEventIDX(1, 1), sheets.GetEventIDX(1, 2), sheets.GetEventIDX(0, 0)}),
+              ElementsAre(2, -1, 1));
 
   Load("Achievement", "0,0,0,TRUE,1,7,1,0,0\n1,0,0,false,-1,7,2,0,0\n2,0,0,true,-1,8,1,0,0\n");
   EXPECT_EQ(sheets.GetAchievePermanentStartCnt(), 2);
@@ -145,7 +166,9 @@ TEST_F(SheetsTest, DescriptionsShowRatesInPerCent) {
 }
 
 TEST_F(SheetsTest, TheStoreOffersItsOwnClassAndResolvesRepeatedProducts) {
-  const auto offer = [](const char* tab, const char* vip, const char* package) { return Row(16, {{3, tab}, {4, vip}, {9, package}, {10, "p"}}); };
+  const auto offer = [](const char* tab, const char* vip, const char* package) {
+    return Row(16, {{3, tab}, {4, vip}, {9, package}, {10, "p"}});
+  };
   sheets.SetStoreClass(1);
   Load("Store_Normal", offer("3", "1", "30") + offer("1", "0", "10") + offer("4", "2", "40"));
   EXPECT_EQ(sheets.GetStore_NormalTabCnt(4), 0);
@@ -158,8 +181,8 @@ TEST_F(SheetsTest, TheStoreOffersItsOwnClassAndResolvesRepeatedProducts) {
 
 TEST_F(SheetsTest, ARowOutsideItsGroupsIsMalformed) {
   const std::pair<const char*, std::string> cases[] = {
-      {"Player_SkillOrder", "0,2,0\n"}, {"Attendance", "0,12,0,0,0\n"}, {"Achievement_Order", "0,-1,0\n"},
-      {"Upgrade_Result", "0,5,0,1\n"}, {"Awaken_Porbability", "0,0,6,0\n"}, {"Gacha", "0,5,0,0,1\n"},
+      {"Player_SkillOrder", "0,2,0\n"}, {"Attendance", "0,12,0,0,0\n"},      {"Achievement_Order", "0,-1,0\n"},
+      {"Upgrade_Result", "0,5,0,1\n"},  {"Awaken_Porbability", "0,0,6,0\n"}, {"Gacha", "0,5,0,0,1\n"},
   };
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { Load(bad.first, bad.second); }, ThrowsMessage<SheetError>(HasSubstr(bad.first)));
