@@ -81,14 +81,16 @@ void PlayerSnapshot::NoteSeason(const std::string& name, int rank, int score, in
 void PlayerSnapshot::NoteCollections(const PlayerMgr& player) {
   for (int id = 0; id < player._Hero.Count(); ++id) {
     const PlayerMgr::Hero& hero = player._Hero[id];
-    if (hero.IsOwned()) Note(At("Hero", id), Format("level {0} grade {1} awakening {2}", hero._Lv, hero._Grade, hero._Awaken));
+    if (hero.IsOwned())
+      Note(At("Hero", id), Format("level {0} grade {1} awakening {2}", hero._Lv, hero._Grade, hero._Awaken));
   }
   NoteEach("HeroSlot", player._HeroSlot);
   NoteEach("T_HeroSlot", player._T_HeroSlot);
   NoteEach("C_HeroSlot", player._C_HeroSlot);
   for (const PlayerMgr::Artifact& artifact : player._Artifacts) {
-    Note(At("Artifact", artifact._ArtifactIDX), Format("type {0} enchant {1} awakening {2} equip {3}", artifact._ArtifactType,
-         artifact._ArtifactEnchant, artifact._ArtifactAwaken, artifact._ArtifactEquip));
+    Note(At("Artifact", artifact._ArtifactIDX),
+         Format("type {0} enchant {1} awakening {2} equip {3}", artifact._ArtifactType, artifact._ArtifactEnchant,
+                artifact._ArtifactAwaken, artifact._ArtifactEquip));
   }
 
   Note("Fairy", player._Fairy);
@@ -114,7 +116,8 @@ void PlayerSnapshot::NoteGoals(const PlayerMgr& player) {
     NoteEach(At("AchievementChecker", category), player._AchievementChecker[category]);
   }
   Note("EventDays", player._EventDays);
-  for (int type = 0; type < player._EventValues.Count(); ++type) Note(At("EventValue", type), ToInt(player._EventValues[type]));
+  for (int type = 0; type < player._EventValues.Count(); ++type)
+    Note(At("EventValue", type), ToInt(player._EventValues[type]));
   NoteEach("EventCheck", player._EventChecks);
   for (int id : player._Connection) Note(At("Connection", id), "made");
 
@@ -133,7 +136,8 @@ void PlayerSnapshot::NoteStore(const PlayerMgr& player) {
   for (int tab = 0; tab < player._Secret_Store.Count(); ++tab) {
     for (int slot = 0; slot < PlayerMgr::kSecretStoreSlots; ++slot) {
       const PlayerMgr::Secret_Store& offer = player.Offer(tab, slot);
-      Note(At(At("Secret_Store", tab), slot), Format("list {0} product {1} left {2}", offer._S_Limit, offer._S_Num, offer._S_Cnt));
+      Note(At(At("Secret_Store", tab), slot),
+           Format("list {0} product {1} left {2}", offer._S_Limit, offer._S_Num, offer._S_Cnt));
     }
   }
 }
