@@ -25,7 +25,6 @@ std::optional<int> AccountStore::Find(std::string_view type, std::string_view id
 }
 
 int AccountStore::Create(std::string_view type, std::string_view id) {
-  constexpr int kGold = 2;
   constexpr int kOpponentRefreshTicket = 1;
   const Catalog& catalog = _Context.catalog;
 
@@ -64,7 +63,6 @@ void AccountStore::SetBalance(int account, int item, double amount) {
 }
 
 void AccountStore::SetStage(int account, int stage) {
-  constexpr int kPermanentGoals = 2;
   constexpr int kBestStage = 7;
   Write(account, "T_Player", {{"Stage", stage}});
   Write(account, "T_AchievementValue", {{"A_Category", kPermanentGoals}, {"A_Type", kBestStage}, {"A_Value", stage}});

@@ -53,7 +53,6 @@ Range Catalog::AttachmentIds(int itemType) const {
 void Catalog::ReadSheets(const std::filesystem::path& folder) {
   constexpr size_t kStarterCount = 3;
   constexpr int kFairyLevelsAffordable = 20;  // the tutorial buys one of these, whichever the fairy has reached
-  constexpr int kPermanentGoals = 2;
 
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".csv") continue;

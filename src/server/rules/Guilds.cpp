@@ -15,17 +15,31 @@ bool IsNameFree(Context& context, const std::string& name) {
          !context.db.Int("SELECT 1 FROM T_Guild WHERE Channel = ? AND G_Name = ?", context.Channel(), name);
 }
 
-void StoreSettings(Context& context, int guild, const Request& request) {
+// What a master chooses for a guild, besides its name.
+struct Terms {
+  std::string info;
+  int levelLimit, privacy, backShape, frontShape, backColor, frontColor;
+};
+
+Terms ReadTerms(const Request& request) {
   constexpr Range kInfoLength{0, 400};
   constexpr Range kBackShapes = Range::Rows(15);
   constexpr Range kFrontShapes = Range::Rows(14);
   constexpr Range kColors = Range::Rows(5);
+  return {.info = request.Text("G_Info", kInfoLength),
+          .levelLimit = request.IntFromText("G_Limit", kNotNegative),
+          .privacy = request.Int("G_Public", kFlag),
+          .backShape = request.Int("G_Emblem0", kBackShapes),
+          .frontShape = request.Int("G_Emblem1", kFrontShapes),
+          .backColor = request.Int("G_Color0", kColors),
+          .frontColor = request.Int("G_Color1", kColors)};
+}
+
+void StoreTerms(Context& context, int guild, const Terms& terms) {
   context.db.Run(
       "UPDATE T_Guild SET G_Info = ?, G_Limit = ?, G_Public = ?, G_Emblem0 = ?, G_Emblem1 = ?, G_Color0 = ?, "
       "G_Color1 = ? WHERE G_IDX = ?",
-      request.Text("G_Info", kInfoLength), request.IntFromText("G_Limit", kNotNegative), request.Int("G_Public", kFlag),
-      request.Int("G_Emblem0", kBackShapes), request.Int("G_Emblem1", kFrontShapes), request.Int("G_Color0", kColors),
-      request.Int("G_Color1", kColors), guild);
+      terms.info, terms.levelLimit, terms.privacy, terms.backShape, terms.frontShape, terms.backColor, terms.frontColor, guild);
 }
 
 void SetGrade(Context& context, int account, Grade grade) {
@@ -80,10 +94,11 @@ void WithdrawFromGuild(Context& context, int account) {
 
 Json CreateGuild(Context& context, const Request& request) {
   const std::string name = request.Text("G_Name");
+  const Terms terms = ReadTerms(request);
   if (MembershipOf(context, context.account).guild != kNone || !IsNameFree(context, name)) return Result("Failed");
   const int guild =
       *context.db.Int("INSERT INTO T_Guild (Channel, G_Name) VALUES (?, ?) RETURNING G_IDX", context.Channel(), name);
-  StoreSettings(context, guild, request);
+  StoreTerms(context, guild, terms);
   SetMembership(context, context.account, guild, Grade::Master);
   return Result("OK", {{"Guild", guild}});
 }
@@ -97,7 +112,7 @@ Json UpdateGuild(Context& context, const Request& request) {
   }
   // The game reads no "Result" here, so only an error status tells it that its edit was not made.
   if (!IsMaster(context, guild)) throw Refusal(Refusal::kForbidden, "only its master edits a guild");
-  StoreSettings(context, guild, request);
+  StoreTerms(context, guild, ReadTerms(request));
   return Result("OK");
 }
 

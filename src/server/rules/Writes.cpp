@@ -40,7 +40,6 @@ Json UpsertResource(Context& context, const Request& request) {
 }
 
 Json ResetResource(Context& context, const Request&) {
-  constexpr int kGold = 2;
   AccountStore(context).SetBalance(context.account, kGold, 0);
   return Result("OK");
 }
