@@ -15,8 +15,10 @@ namespace {
 
 class BareServer {
  public:
-  explicit BareServer(const std::filesystem::path& file) : _Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
-    _Database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE T (N); INSERT INTO T VALUES (0)");
+  explicit BareServer(const std::filesystem::path& file)
+      : _Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+    _Database.exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE T (N); INSERT INTO T VALUES (0)");
     _Listener.Post(".*", [this](const auto&, auto& reply) {
       _Database.exec("UPDATE T SET N = N + 1");
       reply.set_content("OK", "text/plain");
@@ -57,14 +59,16 @@ void DurableWrite(benchmark::State& state) {
   GameServer game({.dataFolder = folder, .contentFolder = programFolder / "content", .settings = settings});
   const HttpServer http(game);
   const BareServer bare(folder / "bare.sqlite");
-  TimedPost(http.Port(), "/Login.php", cipher(fmt::format(R"("Version":{},"Type":"UUID","ID":"phone")", settings.clientVersion)));
+  TimedPost(http.Port(), "/Login.php",
+            cipher(fmt::format(R"("Version":{},"Type":"UUID","ID":"phone")", settings.clientVersion)));
   int account = 0;
   game.Administer([&](AccountStore& accounts) { account = accounts.Find("UUID", "phone").value(); });
 
   double writeSeconds = 0, bareSeconds = 0;
   int balance = 0;
   for (auto _ : state) {
-    const std::string request = cipher(fmt::format(R"("IDX":{},"R_IDX":2,"R_Cnt":1,"R_CntPrev":{})", account, ++balance));
+    const std::string request =
+        cipher(fmt::format(R"("IDX":{},"R_IDX":2,"R_Cnt":1,"R_CntPrev":{})", account, ++balance));
     writeSeconds += TimedPost(http.Port(), "/UpsertResource.php", request);
     bareSeconds += TimedPost(bare.port, "/UpsertResource.php", request);
   }
@@ -77,4 +81,3 @@ BENCHMARK(DurableWrite)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tenfold::server
-

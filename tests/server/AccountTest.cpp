@@ -75,7 +75,8 @@ TEST_F(ServerAccount, EveryWriteComesBackAfterARestart) {
   for (int twice = 0; twice < 2; ++twice) {
     for (const auto& upsert : upserts) Write(player, "Upsert", upsert.table, upsert.row);
   }
-  Write(player, "Insert", "T_ResurrectionLog", R"({"Log":1, "R_Stage":50, "R_AD":0, "R_Diamond":1, "R_Item":200})"_json);
+  Write(player, "Insert", "T_ResurrectionLog",
+        R"({"Log":1, "R_Stage":50, "R_AD":0, "R_Diamond":1, "R_Item":200})"_json);
   Write(player, "Insert", "T_PackageLog", R"({"Log":1, "P_IDX":2, "P_MarketType":0, "P_ProductID":"1002"})"_json);
   Ask(player, "UpsertResource", R"({"R_IDX":2, "R_Cnt":-0.5, "R_CntPrev":1100})"_json);
   Ask(player, "UpdateFairy", R"({"FairyAlbums":[5, 0, 2]})"_json);
@@ -91,14 +92,16 @@ TEST_F(ServerAccount, EveryWriteComesBackAfterARestart) {
 TEST_F(ServerAccount, CollectionsKeepTheirOrderAndRebirthKeepsGrades) {
   const Player player = NewGuest("phone");
   const auto artifact = [&](int id, int type) {
-    Ask(player, "UpdateArtifact", {{"A_IDX", id}, {"A_Type", type}, {"A_Enchant", 0}, {"A_Awaken", 0}, {"A_Equip", 0}, {"A_Log", 0}});
+    Ask(player, "UpdateArtifact",
+        {{"A_IDX", id}, {"A_Type", type}, {"A_Enchant", 0}, {"A_Awaken", 0}, {"A_Equip", 0}, {"A_Log", 0}});
   };
   artifact(0, 10);
   artifact(1, 11);
   for (int twice = 0; twice < 2; ++twice) Write(player, "Delete", "T_Artifact", {{"A_IDX", 0}});
   artifact(0, 12);
   artifact(1, 11);
-  for (const int hero : {2, 0, 1}) Write(player, "Insert", "T_ExplorationHero", {{"Log", 0}, {"EH_IDX", 0}, {"EH_Hero", hero}});
+  for (const int hero : {2, 0, 1})
+    Write(player, "Insert", "T_ExplorationHero", {{"Log", 0}, {"EH_IDX", 0}, {"EH_Hero", hero}});
   Write(player, "Delete", "T_ExplorationHero", {{"EH_IDX", 0}, {"EH_Hero", 0}});
   Ask(player, "UpdateHero", R"({"H_IDX":0, "H_Lv":40, "H_Grade":2, "H_Awaken":3, "H_Log":-1})"_json);
   Ask(player, "UpsertResource", R"({"R_IDX":3, "R_Cnt":100, "R_CntPrev":0})"_json);
@@ -166,7 +169,8 @@ TEST_F(ServerAccount, CanBePreparedWithTheSameChecksAsAWrite) {
   EXPECT_THROW(server->Administer([](AccountStore& accounts) {
     accounts.SetStage(*accounts.Find("UUID", "phone"), 7);
     accounts.SetBalance(*accounts.Find("UUID", "phone"), 9999, 1);
-  }), std::runtime_error);
+  }),
+               std::runtime_error);
 
   json snapshot = SignIn("phone", "UUID", "phone");
   EXPECT_EQ(snapshot["Stage"], 120);

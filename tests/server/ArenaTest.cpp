@@ -7,10 +7,19 @@ class ServerArena : public ServerFixture {
  protected:
   json Upload(const Player& who, int score, int fights, int hero = 1) {
     return Ask(who, "UpdateColosseum",
-               {{"ColosseumNum", season}, {"C_Win", std::max(0, fights)}, {"C_Cnt", fights}, {"C_Score", score}, {"C_HeroSlot0", -1},
-                {"C_HeroSlot1", hero}, {"C_HeroSlot2", -1}, {"C_HeroSlot3", -1}, {"Channel", 1}});
+               {{"ColosseumNum", season},
+                {"C_Win", std::max(0, fights)},
+                {"C_Cnt", fights},
+                {"C_Score", score},
+                {"C_HeroSlot0", -1},
+                {"C_HeroSlot1", hero},
+                {"C_HeroSlot2", -1},
+                {"C_HeroSlot3", -1},
+                {"Channel", 1}});
   }
-  json Opponents(const Player& who, int reset) { return Ask(who, "SelectOpponent", {{"Reset", reset}, {"Channel", 1}})["Opponent"]; }
+  json Opponents(const Player& who, int reset) {
+    return Ask(who, "SelectOpponent", {{"Reset", reset}, {"Channel", 1}})["Opponent"];
+  }
   json Ranking(int type) { return Ask(player, "SelectRanking", {{"R_Type", type}, {"Channel", 1}}); }
 
   json Offered(const Player& opponent) {

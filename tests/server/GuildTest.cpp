@@ -11,8 +11,8 @@ constexpr int kOutside = 0, kMaster = 1, kOfficer = 2, kMember = 3, kApplicant =
 class ServerGuild : public ServerFixture {
  protected:
   json Terms(int privacy, const std::string& limit = "0") const {
-    return {{"G_IDX", guild}, {"G_Info", "hello"}, {"G_Limit", limit}, {"G_Public", privacy},
-            {"G_Emblem0", 14}, {"G_Emblem1", 13}, {"G_Color0", 4}, {"G_Color1", 0}};
+    return {{"G_IDX", guild},  {"G_Info", "hello"}, {"G_Limit", limit}, {"G_Public", privacy},
+            {"G_Emblem0", 14}, {"G_Emblem1", 13},   {"G_Color0", 4},    {"G_Color1", 0}};
   }
   json Create(const Player& who, const std::string& name) {
     json members = Terms(kPrivate);
@@ -21,10 +21,13 @@ class ServerGuild : public ServerFixture {
   }
   json Join(const Player& who) { return Ask(who, "JoiningGuild", {{"G_IDX", guild}, {"G_Public", kPublic}}); }
   json Change(const Player& who, const Player& whom, int grade) {
-    return Ask(who, "UpdateGuildMember", {{"G_IDX", guild}, {"M_Num", 7}, {"M_IDX", whom.account}, {"M_Member", grade}});
+    return Ask(who, "UpdateGuildMember",
+               {{"G_IDX", guild}, {"M_Num", 7}, {"M_IDX", whom.account}, {"M_Member", grade}});
   }
   json Details(const Player& who) { return Ask(who, "SelectGuildInfo", {{"G_IDX", guild}}); }
-  json List(const Player& who, const std::string& name) { return Ask(who, "SelectGuild", {{"G_Name", name}, {"Ranking", 1}}); }
+  json List(const Player& who, const std::string& name) {
+    return Ask(who, "SelectGuild", {{"G_Name", name}, {"Ranking", 1}});
+  }
   int GradeOf(const Player& who) { return Details(who)["G_Member"]; }
 
   Player NewPlayer(int grade) {
@@ -162,7 +165,8 @@ TEST_F(ServerGuild, MembersPointsMakeTheSeasonsRankAndOneReward) {
   EXPECT_EQ(Snapshot(applicant)["GuildReward"], 0);
   json list = List(master, "");
   json& own = list["MyGuild"][0];
-  EXPECT_EQ(json({own["G_PrevRank"], own["G_PrevPoint"], own["G_PrevLast"], own["G_Point"]}), json({1, 1000000, list["Guild"].size(), 0}));
+  EXPECT_EQ(json({own["G_PrevRank"], own["G_PrevPoint"], own["G_PrevLast"], own["G_Point"]}),
+            json({1, 1000000, list["Guild"].size(), 0}));
   EXPECT_EQ(own["G_Rank"], list["Guild"].size()) << "the rivals' guilds have fresh points";
   Write(master, "Update", "T_Player", {{"GuildReward", 0}});
   EXPECT_EQ(Snapshot(master)["GuildReward"], 0);

@@ -45,7 +45,8 @@ TEST_F(ServerHttp, ServesTheGameAndRefusesUnboundedBodies) {
   EXPECT_EQ(Open(client.Post("/Time.php", form, kFormType)->body)["Data"]["Time"], now);
   EXPECT_EQ(client.Get("/nothing")->status, 404);
 
-  const httplib::Headers unbounded[] = {{{"Content-Length", "99999999999"}}, {{"Transfer-Encoding", "chunked"}}, {{"Content-Encoding", "gzip"}}};
+  const httplib::Headers unbounded[] = {
+      {{"Content-Length", "99999999999"}}, {{"Transfer-Encoding", "chunked"}}, {{"Content-Encoding", "gzip"}}};
   for (const auto& headers : unbounded) EXPECT_EQ(client.Post("/Time.php", headers, "", kFormType)->status, 413);
   EXPECT_THROW(HttpServer(*server, http.Port()), std::runtime_error);
   EXPECT_EQ(client.Post("/Time.php", form, kFormType)->status, 200);

@@ -25,7 +25,8 @@ class ServerRewards : public ServerFixture {
     }
     for (const auto& [reward, weight] : weights) {
       const double expected = pulls * weight / totalWeight;
-      EXPECT_NEAR(drawn[reward], expected, 4.5 * std::sqrt(expected) + 1) << "package " << package << ", " << reward.second;
+      EXPECT_NEAR(drawn[reward], expected, 4.5 * std::sqrt(expected) + 1)
+          << "package " << package << ", " << reward.second;
     }
   }
 
@@ -57,7 +58,8 @@ TEST_F(ServerRewards, TheSeedDecidesDrawsAndRivals) {
     options.seed = seed;
     Restart();
     const Player guest = NewGuest("phone");
-    return json{Ask(guest, "SelectGacha", {{"P_ID", 1}, {"P_Count", 11}}), Ask(guest, "SelectOpponent", {{"Reset", 1}})};
+    return json{Ask(guest, "SelectGacha", {{"P_ID", 1}, {"P_Count", 11}}),
+                Ask(guest, "SelectOpponent", {{"Reset", 1}})};
   };
   EXPECT_EQ(play(5), play(5));
   EXPECT_NE(play(5), play(6));

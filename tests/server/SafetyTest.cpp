@@ -67,15 +67,26 @@ const json kValidRequests = R"({
 
 TEST_F(ServerSafety, GarbageIsRefusedAndLogged) {
   const std::string& key = options.settings.serverKey;
-  const std::string bodies[] = {
-      "", "Data=", "Data=%", "Data=%4", "Data=%zz", "Data=AAAA", "Other=1", std::string("Data=\0\xff", 7),
-      Form("{}", "another phrase"), Form("[]", key), Form("{\"UUID\":", key), Form(std::string(4000, '['), key),
-      Form("{\"UUID\":\"secret-device\",\"IDX\":1E999}", key), "Data=" + std::string(1 << 20, 'A')};
+  const std::string bodies[] = {"",
+                                "Data=",
+                                "Data=%",
+                                "Data=%4",
+                                "Data=%zz",
+                                "Data=AAAA",
+                                "Other=1",
+                                std::string("Data=\0\xff", 7),
+                                Form("{}", "another phrase"),
+                                Form("[]", key),
+                                Form("{\"UUID\":", key),
+                                Form(std::string(4000, '['), key),
+                                Form("{\"UUID\":\"secret-device\",\"IDX\":1E999}", key),
+                                "Data=" + std::string(1 << 20, 'A')};
   for (const std::string& body : bodies) {
     SCOPED_TRACE(body.substr(0, 40));
     for (const char* path : {"/Login.php", "/ResetHero.php", "/SelectCSV.php"}) ExpectRefused("POST", path, body);
   }
-  for (const char* path : {"/", "/sheets/../../config/settings.json", "/sheets/Rivals", "/Out.php", "/a\nb\xff"}) ExpectRefused("GET", path, "");
+  for (const char* path : {"/", "/sheets/../../config/settings.json", "/sheets/Rivals", "/Out.php", "/a\nb\xff"})
+    ExpectRefused("GET", path, "");
   ExpectRefused("POST", "/Unknown.php", Form(player, json::object()));
   ExpectRefused("DELETE", "/Out.php", Form(player, json::object()));
 }

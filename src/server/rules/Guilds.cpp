@@ -39,7 +39,8 @@ void StoreTerms(Context& context, int guild, const Terms& terms) {
   context.db.Run(
       "UPDATE T_Guild SET G_Info = ?, G_Limit = ?, G_Public = ?, G_Emblem0 = ?, G_Emblem1 = ?, G_Color0 = ?, "
       "G_Color1 = ? WHERE G_IDX = ?",
-      terms.info, terms.levelLimit, terms.privacy, terms.backShape, terms.frontShape, terms.backColor, terms.frontColor, guild);
+      terms.info, terms.levelLimit, terms.privacy, terms.backShape, terms.frontShape, terms.backColor, terms.frontColor,
+      guild);
 }
 
 void SetGrade(Context& context, int account, Grade grade) {
