@@ -1,5 +1,6 @@
 #include "host/render/Gl.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -135,6 +136,14 @@ void Framebuffer::Bind() const {
   glViewport(0, 0, color_.Size().x, color_.Size().y);
 }
 
+void Framebuffer::CopyTo(const Framebuffer& other) const {
+  const TargetGuard guard;
+  const glm::ivec2 from = color_.Size(), to = other.color_.Size();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, name_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.name_);
+  glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 TargetGuard::TargetGuard() {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
   glGetIntegerv(GL_VIEWPORT, &viewport_.x);
@@ -143,6 +152,14 @@ TargetGuard::TargetGuard() {
 TargetGuard::~TargetGuard() {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
   glViewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+}
+
+Image ReadPixels(glm::ivec2 size) {
+  Image image = Image::Transparent(size.x, size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  for (int y = 0; y < size.y / 2; ++y)
+    std::swap_ranges(image.At(0, y), image.At(0, y + 1), image.At(0, size.y - 1 - y));
+  return image;
 }
 
 int TakeDrawCallCount() { return std::exchange(drawCalls, 0); }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "host/platform/Image.h"
+
 /// Owners of OpenGL objects. Each needs a current context from its construction to its destruction.
 namespace tenfold::gl {
 
@@ -104,6 +106,8 @@ class Framebuffer {
 
   /// Also sets the viewport to the whole of it.
   void Bind() const;
+  /// Stretches its colours over the whole of another.
+  void CopyTo(const Framebuffer& other) const;
   const Texture& Color() const { return color_; }
 
  private:
@@ -122,6 +126,9 @@ class TargetGuard {
   GLint framebuffer_ = 0;
   glm::ivec4 viewport_{};
 };
+
+/// The lower left corner of the bound framebuffer.
+Image ReadPixels(glm::ivec2 size);
 
 /// The number of draw calls made since it was last asked.
 int TakeDrawCallCount();

@@ -61,8 +61,8 @@ void Walk(const Object& object, const glm::mat4& world,
 /// Puts a thing on the canvas as its object is, but turned to face the viewer and tipped towards them.
 glm::mat4 CloseUp(const glm::mat4& world) {
   const glm::mat4 flipDepth = glm::scale(glm::vec3(1, 1, -1)), unmirror = glm::scale(glm::vec3(-1, 1, 1));
-  return flipDepth * glm::translate(glm::vec3(world[3])) * glm::rotate(glm::radians(kCloseUpPitch), glm::vec3(1, 0, 0)) *
-         glm::mat4(glm::mat3(world)) * unmirror;
+  return flipDepth * glm::translate(glm::vec3(world[3])) *
+         glm::rotate(glm::radians(kCloseUpPitch), glm::vec3(1, 0, 0)) * glm::mat4(glm::mat3(world)) * unmirror;
 }
 
 View CloseUpView(glm::vec2 least, glm::vec2 most) {

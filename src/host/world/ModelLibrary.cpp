@@ -33,7 +33,8 @@ struct ModelLibrary::Contents {
     }
     const std::map<std::string_view, Definitions*> byTag = {
         {"rig", &sources.rigs},     {"moves", &sources.moves},    {"part", &sources.parts},
-        {"model", &sources.models}, {"effect", &sources.effects}, {"scenery", &sources.sceneries}};
+        {"model", &sources.models}, {"effect", &sources.effects}, {"scenery", &sources.sceneries},
+        {"set", &sources.sets}};
     const auto definitions = byTag.find(element.tag);
     if (definitions == byTag.end()) element.Fail("unknown element");
     const std::string name = element.Text("name");

@@ -34,7 +34,8 @@ void main() { pixel = vec4(paint, 1.0); })";
 bool IsInView(const SceneryMesh::Tile& tile, const glm::mat4& toClip) {
   constexpr float kShadowReach = 0.3f;
   const glm::mat4 rows = glm::transpose(toClip);
-  const std::array planes{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] - rows[2]};
+  const std::array planes{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1],
+                          rows[3] - rows[2]};
   return std::ranges::all_of(planes, [&](glm::vec4 plane) {
     const glm::bvec3 positive = glm::greaterThan(glm::vec3(plane), glm::vec3(0));
     return glm::dot(plane, glm::vec4(glm::mix(tile.least - kShadowReach, tile.most + kShadowReach, positive), 1)) > 0;

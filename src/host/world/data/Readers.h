@@ -13,7 +13,7 @@ namespace tenfold {
 
 /// Everything that the files define.
 struct ModelSources {
-  Definitions rigs, moves, parts, models, effects, sceneries;
+  Definitions rigs, moves, parts, models, effects, sceneries, sets;
   std::map<std::string, glm::vec3, std::less<>> palette;
   std::vector<std::string> sprites;
 };

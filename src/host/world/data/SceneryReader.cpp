@@ -79,16 +79,29 @@ void AddProps(const Entry& element, const ModelSources& sources, SceneryData& sc
   scenery.props.push_back(std::move(props));
 }
 
-void AddClearings(const Entry& element, const ModelSources& sources, SceneryData& scenery) {
-  if (element.Has("of")) {
-    for (const Entry& other : Lookup(sources.sceneries, element.Text("of"), element).children) {
-      if (other.tag == "clearing" && !other.Has("of")) AddClearings(other, sources, scenery);
-    }
-  } else if (element.Has("along")) {
+void AddClearings(const Entry& element, SceneryData& scenery) {
+  if (element.Has("along")) {
     scenery.clearings.push_back(ReadArea(element, "along"));
   } else {
     for (const glm::vec2 spot : ReadSpots(element, "at"))
       scenery.clearings.push_back({{spot}, element.Number("radius")});
+  }
+}
+
+void AddContents(const Entry& element, const ModelSources& sources, SceneryData& scenery) {
+  for (const Entry& child : element.children) {
+    if (child.tag == "clearing") {
+      AddClearings(child, scenery);
+    } else if (child.tag == "use" && element.tag != "set") {
+      AddContents(Lookup(sources.sets, child.Text("set"), child), sources, scenery);
+    } else if (child.tag == "path" || child.tag == "patches") {
+      scenery.coats.push_back(ReadCoat(child, scenery.clearings));
+    } else if (child.tag == "props" || child.tag == "row") {
+      AddProps(child, sources, scenery);
+    } else {
+      child.Fail("unknown element");
+    }
+    child.RejectUnread();
   }
 }
 
@@ -103,18 +116,7 @@ SceneryData ReadScenery(const Entry& element, const ModelSources& sources) {
                       .ground = ground,
                       .otherGround = element.Color("other", ground)};
   if (scenery.size <= 0) element.Fail("needs a \"size\" above 0");
-  for (const Entry& child : element.children) {
-    if (child.tag == "clearing") {
-      AddClearings(child, sources, scenery);
-    } else if (child.tag == "path" || child.tag == "patches") {
-      scenery.coats.push_back(ReadCoat(child, scenery.clearings));
-    } else if (child.tag == "props" || child.tag == "row") {
-      AddProps(child, sources, scenery);
-    } else {
-      child.Fail("unknown element");
-    }
-    child.RejectUnread();
-  }
+  AddContents(element, sources, scenery);
   element.RejectUnread();
   return scenery;
 }
