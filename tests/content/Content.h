@@ -17,7 +17,7 @@ namespace tenfold::check {
 using Files = std::map<std::string, std::string>;
 Files ReadFiles(const std::filesystem::path& contentFolder);
 
-enum class Asset { Sound, Sprite, Texture };
+enum class Asset { Sound, Sprite, Texture, Template };
 
 class Content;
 class Row;
@@ -46,7 +46,7 @@ class Cell {
   std::optional<Row> Names(std::string_view sheet) const;
   // The cell is the id of a text that the game fills with that many values.
   bool NamesText(int values = 0) const;
-  // The cell is the number of a picture or sound called `prefix` and that number, or -1.
+  // The cell is the number of an asset called `prefix` and that number, or -1.
   void NamesAsset(Asset kind, std::string_view prefix) const;
 
  private:

@@ -10,6 +10,7 @@
 #include "content/Rules.h"
 #include "host/platform/Audio.h"
 #include "host/platform/Files.h"
+#include "host/runtime/markup/Markup.h"
 #include "host/ui/Pictures.h"
 
 namespace tenfold::check {
@@ -56,11 +57,13 @@ TEST(Content, KeepsEveryRule) {
   ExpectNoBreach(content);
 }
 
-TEST(Content, HasEverySoundAndPictureThatASheetNames) {
+TEST(Content, HasEveryAssetThatASheetNames) {
   Content content(ShippedFiles());
   CheckContent(content);
   const SilentAudio audio;
   const Pictures pictures(ExecutableFolder() / "content/art");
+  Markup markup(ExecutableFolder() / "content");
+  content.RequireAssets(Asset::Template, [&](const std::string& name) { return markup.Template(name); });
   content.RequireAssets(Asset::Sound, [&](const std::string& name) { return audio.Has(name); });
   content.RequireAssets(Asset::Sprite, [&](const std::string& name) { return pictures.FindSprite(name); });
   content.RequireAssets(Asset::Texture, [&](const std::string& name) { return pictures.FindTexture(name); });

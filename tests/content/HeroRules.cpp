@@ -18,6 +18,7 @@ constexpr int kActiveSlot = 0, kAutoSlot = 2, kAwakenedSlot = 4;
 constexpr int kEffectSlots = 5;
 constexpr int kPassive = 1;
 constexpr int kLastHitEffect = 199;
+constexpr std::string_view kHitEffects = "Prefab/effect/hiteffect";
 constexpr int kGrantedHeroes[] = {18, 19, 29, 42, 55};  // The gods' gifts and the tutorial's draw.
 constexpr int kTreasureEnemies[] = {72, 73};
 
@@ -37,6 +38,9 @@ void CheckPresentation(Row hero) {
   hero["_Description"].NamesText();
   hero["_Hit"].Between(-1, 2);
   hero["_HitEffect"].Between(-1, kLastHitEffect);
+  hero["_IDX"].NamesAsset(Asset::Template, "Prefab/hero/hero");
+  hero["_Hit"].NamesAsset(Asset::Template, "Prefab/Hit/Hit");
+  hero["_HitEffect"].NamesAsset(Asset::Template, kHitEffects);
   hero["_HitDelay"].Between(0, 1);
   hero["_HitSound"].NamesAsset(Asset::Sound, "FX");
   for (const char* voice : {"_User_intro_voice", "_User_fight_voice", "_User_Cheerup_voice", "_User_Skill_voice"}) {
@@ -106,8 +110,12 @@ void CheckSkill(const Content& content, Row skill) {
   if (!skill["_Description"].NamesText()) return;
   const Translation& description = content.texts.at(skill["_Description"].Text());
   CheckEffects(skill, description);
-  for (const char* effect : {"_CastEffect", "_ShotEffect"}) skill[effect].Between(-1, content["Skill"].Count() - 1);
+  for (const char* effect : {"_CastEffect", "_ShotEffect"}) {
+    skill[effect].Between(-1, content["Skill"].Count() - 1);
+    skill[effect].NamesAsset(Asset::Template, "Prefab/effect/skilleffect");
+  }
   skill["_TargetEffect"].Between(-1, kLastHitEffect);
+  skill["_TargetEffect"].NamesAsset(Asset::Template, kHitEffects);
   skill["_HitDelay"].Between(0, 1);
   for (const char* sound : {"_CastSound", "_ShotSound", "_HitSound", "_DurationSound"}) {
     skill[sound].NamesAsset(Asset::Sound, "FX");

@@ -125,6 +125,7 @@ void CheckTemple(const Sheet& temple) {
     for (int grade = 0; grade < kGodGrades; ++grade) {
       for (const char* column : {"_Step", "_Donation", "_Damage"}) god.Slot(column, grade).Positive();
       god.Slot("_Effect", grade).Between(0, kLastTempleEffect);
+      god.Slot("_Effect", grade).NamesAsset(Asset::Template, "Prefab/effect/UserSkilleffect");
     }
   }
 }

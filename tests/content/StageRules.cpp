@@ -158,6 +158,8 @@ void CheckStages(Content& content) {
   CheckScripts(content["Stage"]);
   for (const Row episode : content["Episode"]) {
     episode["_Name"].NamesText();
+    episode["_IDX"].NamesAsset(Asset::Template, "Prefab/episode/episode");
+    episode["_IDX"].NamesAsset(Asset::Template, "Prefab/boss/boss");
     episode["_BossIDX"].Names("Hero");
     const Cell factor = episode["_BossHpMultiply"];
     factor.Require(factor.Int() >= 0 && factor.Int() % 1000 == 0, "counts only in whole thousands");
