@@ -1,7 +1,11 @@
 #include "core/base/PopupMgr.h"
 
+#include "core/popups/QuitMgr.h"
+#include "core/sheets/CSVMgr.h"
 #include "host/runtime/Runtime.h"
 #include "host/runtime/markup/Binder.h"
+#include "hud/bars/BottomUIMgr.h"
+#include "player/system/SystemMgr.h"
 
 namespace tenfold {
 namespace {
@@ -26,6 +30,7 @@ int PopupMgr::PopupCnt() {
 }
 
 void PopupMgr::ClearPopup() {
+  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->Click_Close();
   // Closing one popup may close others.
   const List<Ref<Object>> newestFirst(_PopupList.rbegin(), _PopupList.rend());
   for (const Ref<Object>& popup : newestFirst) {
@@ -36,7 +41,10 @@ void PopupMgr::ClearPopup() {
 
 void PopupMgr::OnFrame() {
   if (Service<Runtime>().CountInput(InputEvent::Kind::Back) == 0) return;
-  if (PopupCnt() > 0) AskToClose(*_PopupList.back());
+  if (PopupCnt() > 0) return AskToClose(*_PopupList.back());
+  if (!CSVMgr::Instance()->GetSystemMsgLoad()) return;
+  SystemMgr::Instance()->ApplyBattleGains();
+  QuitMgr::Instance()->Show();
 }
 
 void PopupMgr::DropDestroyed() {

@@ -1,18 +1,38 @@
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "core/base/SingleTon.h"
+#include "host/ui/Texture.h"
 
 namespace tenfold {
 
-// The door to the game's templates, pictures and sounds.
-class ResourceMgr : public SingleTon<ResourceMgr> {
+/// The one door to the built-in templates, textures and sounds, each named by a type and a number.
+class ResourceMgr final : public SingleTon<ResourceMgr> {
  public:
-  void PlaySound(std::string_view /*type*/, int /*number*/) {}
-  void StopSound(std::string_view /*type*/, int /*number*/) {}
-  void SetSound(std::string_view /*type*/) {}
-  bool CheckSound(std::string_view /*type*/, int /*number*/) const { return false; }
+  /// A new object in the scene, from "Prefab/hero/hero3" or "Prefab/effect/skilleffect12". Absent if there is none.
+  Ref<Object> GetPrefab(std::string_view type, int number) { return GetPrefab(type, "", number); }
+  Ref<Object> GetPrefab(std::string_view type, std::string_view sub, int number);
+
+  /// Null if there is none. A "face" is the portrait of that hero's model.
+  Texture GetTexture(std::string_view type, int number);
+
+  /// From its beginning. A negative number is silence.
+  void PlaySound(const std::string& type, int number);
+  void StopSound(const std::string& type, int number);
+  bool CheckSound(const std::string& type, int number) const;
+  /// Applies the group's volume to those of its sounds that were ever played.
+  void SetSound(const std::string& type);
+
+ private:
+  std::map<std::string, Texture> _Textures;
+  std::set<std::string> _Sounds;
 };
+
+/// The sound with which nearly every button's handler begins.
+void PlayClick();
 
 }  // namespace tenfold

@@ -4,12 +4,29 @@
 
 namespace tenfold {
 
-// The busy indicator.
-class WaitingMgr : public NormalPopup<WaitingMgr> {
- public:
-  enum class Positions { Bottom };
+class Label;
+class Sprite;
 
-  void Show(int /*message*/, Positions, bool /*showText*/) { Open(); }
+/// The busy indicator: a little runner and a system message. Shows do not nest; one Close ends it.
+class WaitingMgr final : public NormalPopup<WaitingMgr> {
+ public:
+  enum Positions { Bottom, BottomLeft, BottomRight, PositionCount };
+  static constexpr int kPleaseWaitMessage = 4;
+
+  void Show(int message = kPleaseWaitMessage, Positions position = Bottom, bool showText = true);
+  void Close();
+
+  void Bind(Binder& layout) override;
+
+ private:
+  Routine WaitingStart();
+
+  Ref<Sprite> _Dance;
+  Ref<Label> _Loading;
+  Ref<Object> animCharacter;
+  Array<Ref<Object>, PositionCount> animCharPositions;
+  int _WaitingState = 0;
+  int _SystemMsg = kPleaseWaitMessage;
 };
 
 }  // namespace tenfold

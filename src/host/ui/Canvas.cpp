@@ -111,8 +111,8 @@ void Canvas::Focus(TextField* field) {
 
 Texture Canvas::FindTexture(std::string_view name) const { return Service<Pictures>().FindTexture(name); }
 
-Texture Canvas::Portrait(const std::string& templatePath) {
-  return &portraits_.try_emplace(templatePath, PictureInfo{templatePath, glm::vec2(kPortraitSize)}).first->second;
+Texture Canvas::Portrait(const std::string& model) {
+  return &portraits_.try_emplace(model, PictureInfo{model, glm::vec2(kPortraitSize)}).first->second;
 }
 
 void Canvas::Handle(const InputEvent& event) {

@@ -52,8 +52,8 @@ class Canvas final : public Tracked {
 
   /// A texture of the art by name, or null.
   Texture FindTexture(std::string_view name) const;
-  /// A picture of the model in that template, which the renderer makes when it is first drawn.
-  Texture Portrait(const std::string& templatePath);
+  /// A picture of that model's head and shoulders, which the renderer makes when it is first drawn.
+  Texture Portrait(const std::string& model);
   bool IsPortrait(const PictureInfo& picture) const { return portraits_.contains(picture.name); }
 
  private:

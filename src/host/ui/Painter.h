@@ -50,8 +50,8 @@ class Painter {
   virtual void Quad(const PictureInfo& picture, float zoom, const std::array<Corner, 4>& corners, Ink ink) = 0;
   /// `pen` is on the baseline. With an outline above 0, draws only that outline.
   virtual void Glyph(char32_t letter, Weight weight, glm::vec2 size, float outline, glm::vec2 pen, Color color) = 0;
-  /// Draws the models and particles below the object; `viewHeight` world units fill the area's height.
-  virtual void Inset(const Object& root, const Rect& area, float viewHeight, float pitch) = 0;
+  /// Draws the models and particles below the object.
+  virtual void Inset(const Object& root) = 0;
 
   /// The whole picture over the area, its border unstretched if it is a sliced one; only what lies inside `keep`.
   void Picture(const PictureInfo& picture, const Rect& area, Ink ink, const Rect* keep = nullptr);

@@ -15,10 +15,7 @@ const LayoutTag kPanelTag("panel", [](LayoutNode& node) {
 const LayoutTag kPinTag("pin", [](LayoutNode& node) { node.Add<Pin>().ReadAttributes(node); });
 
 const LayoutTag kInsetTag("inset", [](LayoutNode& node) {
-  Inset& inset = node.Add<Inset>();
-  inset.ReadAttributes(node);
-  node.Read("view", inset.viewHeight);
-  node.Read("pitch", inset.pitch);
+  node.Add<Inset>().ReadAttributes(node);
   node.Owner().layer = "UI";
 });
 

@@ -25,13 +25,11 @@ class Panel : public Widget {
 /// An object in the 3D world whose children are widgets, drawn where the camera sees it.
 class Pin final : public Widget {};
 
-/// A window onto the models and particles below it, which are placed in world units around its origin.
+/// Draws the models and particles below it at its own place in the widgets' order. Its scale turns their world units
+/// into canvas units: at 400 a hero is some 200 units tall.
 class Inset final : public Widget {
  public:
-  float viewHeight = 1;  // World units that fill the height.
-  float pitch = 0;       // Degrees by which the view looks down.
-
-  void Draw(Painter& painter) override { painter.Inset(Owner(), Bounds(), viewHeight, pitch); }
+  void Draw(Painter& painter) override { painter.Inset(Owner()); }
 };
 
 }  // namespace tenfold

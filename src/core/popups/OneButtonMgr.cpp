@@ -1,0 +1,87 @@
+#include "core/popups/OneButtonMgr.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/popups/Notices.h"
+#include "core/sheets/TextLookup.h"
+#include "core/types/Items.h"
+#include "core/widgets/RewardPicture.h"
+#include "host/platform/Format.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Label.h"
+#include "host/world/Particles.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<OneButtonMgr> kOneButtonMgr("OneButtonMgr");
+
+constexpr int kCountdownText = 1735;
+constexpr const char* kRoomForReward = "\n\n\n\n\n";
+
+}  // namespace
+
+void OneButtonMgr::Bind(Binder& layout) {
+  NormalPopup::Bind(layout);
+  layout.Field("_Label", _Label);
+  layout.Field("_ItemBG", _ItemBG);
+  layout.Field("_Effect", _Effect);
+  layout.Field("_Particle", _Particle);
+  layout.Handler("Click_Close", &OneButtonMgr::Click_Close);
+}
+
+void OneButtonMgr::Show(Action onFinished, int button, int title, int info) {
+  ShowMessage(std::move(onFinished), button, title, TextOf(info));
+}
+
+void OneButtonMgr::Show(Action onFinished, int button, const std::string& info) {
+  ShowMessage(std::move(onFinished), button, kNoticeTitleText, info);
+}
+
+void OneButtonMgr::Show(Action onFinished, int button, int title, int info, int itemType, int itemIDX, double itemValue,
+                        int timer) {
+  const bool countsWhole = itemType == ItemType::Goods && itemIDX != PaymentType::Gold;
+  Show(std::move(onFinished), button, title, TextOf(info), itemType, itemIDX,
+       countsWhole ? std::round(itemValue) : itemValue, timer);
+}
+
+void OneButtonMgr::Show(Action onFinished, int button, int title, const std::string& info, int itemType, int itemIDX,
+                        double itemValue, int timer) {
+  ShowMessage(std::move(onFinished), button, title, kRoomForReward + info);
+  _ItemBG->Show(itemType, itemIDX, itemValue);
+  if (timer >= 1) {
+    _Timer = timer;
+    StartRoutine("CloseTimer", CloseTimer());
+  }
+  _ItemBG->Owner().SetShown(true);
+  _Effect->SetShown(true);
+  _Particle->Play();
+}
+
+void OneButtonMgr::ShowMessage(Action onFinished, int button, int title, std::string info) {
+  StopRoutine("CloseTimer");
+  Open();
+  _OnFinished = std::move(onFinished);
+  _Label[Title]->SetText(TextOf(title));
+  _Label[Info]->SetText(std::move(info));
+  _Label[Button]->SetText(TextOf(button));
+  _ItemBG->Owner().SetShown(false);
+  _Effect->SetShown(false);
+}
+
+void OneButtonMgr::Click_Close() {
+  PlayClick();
+  StopRoutine("CloseTimer");
+  const bool wasOpen = isOpen;
+  Close();
+  if (wasOpen) _OnFinished();
+}
+
+Routine OneButtonMgr::CloseTimer() {
+  for (; _Timer > 0; --_Timer) {
+    _Label[Info]->SetText(kRoomForReward + Format(TextOf(kCountdownText), _Timer));
+    co_await RealSeconds(1);
+  }
+  Click_Close();
+}
+
+}  // namespace tenfold

@@ -1,0 +1,27 @@
+#include "core/widgets/DebugMgr.h"
+
+#include "common/Settings.h"
+#include "host/platform/Log.h"
+#include "host/runtime/Service.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Label.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<DebugMgr> kDebugMgr("DebugMgr");
+
+}  // namespace
+
+void DebugMgr::Bind(Binder& layout) {
+  layout.Setting("debug", _Debug);
+  layout.Field("_Label", _Label);
+}
+
+void DebugMgr::SetText(const std::string& text, bool reset) {
+  if (!_Debug) return;
+  if (Service<Settings>().developmentHost) return LogInfoLine(text);
+  _Label->SetText(reset ? text : _Label->Text() + "\n" + text);
+}
+
+}  // namespace tenfold
