@@ -42,6 +42,12 @@ class CSVMgr final : public SingleTon<CSVMgr>, public Sheets, public TextLookup 
   int GetUpgrade_ResultID(int grade) const;
   int GetSecret_StoreNum(int tab) const;
 
+  // ---- Passive skills on the battlefield (battle/fighters/PassiveSkills.cpp) ----
+
+  // What the hero in that party slot gives to those who are fighting now; and taking it away again.
+  void SetPassiveSkill(int slot, int hero);
+  void ResetPassiveSkill(int slot);
+
  private:
   struct ListedSheet {
     std::string name;

@@ -9,6 +9,7 @@ namespace tenfold {
 // The overlay that guides a new player.
 class TutorialMgr : public NormalPopup<TutorialMgr> {
  public:
+  void CheckTutorial() {}
   std::string _PlayingTutorial;
 };
 

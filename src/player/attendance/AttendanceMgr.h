@@ -7,6 +7,7 @@ namespace tenfold {
 // The calendar of daily rewards.
 class AttendanceMgr : public NormalPopup<AttendanceMgr> {
  public:
+  void Show() {}
   bool _New = false;
 };
 

@@ -7,6 +7,7 @@ namespace tenfold {
 // The player's name, level and records.
 class ProfileMgr : public NormalPopup<ProfileMgr> {
  public:
+  void UpdateProfileData() {}
   void SetScreen() {}
 };
 

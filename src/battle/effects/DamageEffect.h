@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "battle/effects/Pool.h"
+
+namespace tenfold {
+
+class Label;
+class Tween;
+
+/// A number or a word that floats up from a fighter.
+class DamageEffect final : public Pooled {
+ public:
+  void Bind(Binder& layout) override;
+  void OnWake() override;
+  void Set(glm::vec3 point, std::string text);
+
+ private:
+  void TweenEnd() { Reset(); }
+
+  Ref<Label> _Label;
+  Ref<Tween> _TweenScale;
+  Ref<Tween> _TweenPosition;
+  Ref<Tween> _TweenAlpha;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "host/runtime/Object.h"
+
+namespace tenfold {
+
+class Pool;
+
+/// Something short-lived that hides itself when it is over, to be used again.
+class Pooled : public Component {
+ protected:
+  /// Hands it back.
+  void Reset();
+
+ private:
+  friend class Pool;
+  Pool* _Pool = nullptr;  // belongs to the manager whose child this is
+  int _Num = 0;
+};
+
+/// The objects of one family of numbered templates. It only grows, and only when none of a number is idle.
+class Pool {
+ public:
+  Pool(std::string type, std::string sub) : type_(std::move(type)), sub_(std::move(sub)) {}
+
+  /// One of that number, still hidden, with a T on it. Null for a negative number or one without a template.
+  template <class T>
+  T* Take(int number, Object& parent);
+
+ private:
+  friend class Pooled;
+
+  Pooled* TakeIdle(int number);
+  Object* Make(int number, Object& parent) const;
+
+  std::string type_;
+  std::string sub_;
+  std::map<int, std::deque<Ref<Pooled>>> idle_;
+};
+
+template <class T>
+T* Pool::Take(int number, Object& parent) {
+  if (Pooled* idle = TakeIdle(number)) return static_cast<T*>(idle);
+  Object* object = Make(number, parent);
+  if (!object) return nullptr;
+  T* made = object->Find<T>();
+  if (!made) made = &object->Add<T>();
+  made->_Pool = this;
+  made->_Num = number;
+  return made;
+}
+
+}  // namespace tenfold

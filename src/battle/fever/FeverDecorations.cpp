@@ -1,0 +1,51 @@
+#include "battle/fever/Reel.h"
+#include "host/runtime/Random.h"
+#include "host/runtime/Service.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
+
+namespace tenfold {
+namespace {
+
+/// One of the items that whirl past on a reel: a random multiplier on a label, or a random face on a sprite.
+class BossFeverItemCtl final : public Component {
+ public:
+  void OnWake() override {
+    if (Label* label = Owner().Find<Label>()) {
+      label->SetText(ReelMultiplier(Service<Random>().Int(0, 3)));
+    } else {
+      Owner().Get<Sprite>().SetSprite(ReelFace(Service<Random>().Int(0, 2)));
+    }
+  }
+};
+
+/// Takes its sprite round the colours, by pouring red into green, green into blue and blue into red.
+class FeverLightShowMgr final : public Component {
+ public:
+  void Bind(Binder& layout) override { layout.Setting("speed", _Speed); }
+  void OnWake() override { _Sprite = &Owner().Get<Sprite>(); }
+
+  void OnFrame() override {
+    float& waning = _Sprite->color[(_ColorType + kChannels - 1) % kChannels];
+    if (waning > 0) {
+      waning -= _Speed;
+      _Sprite->color[_ColorType] += _Speed;
+    } else {
+      _ColorType = (_ColorType + 1) % kChannels;
+    }
+  }
+
+ private:
+  enum ColorType { Red, Green, Blue, kChannels };
+
+  Ref<Sprite> _Sprite;
+  float _Speed = 0.05f;    // a frame
+  int _ColorType = Green;  // the one that grows
+};
+
+const LayoutClass<BossFeverItemCtl> kBossFeverItemCtl("BossFeverItemCtl");
+const LayoutClass<FeverLightShowMgr> kFeverLightShowMgr("FeverLightShowMgr");
+
+}  // namespace
+}  // namespace tenfold

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "battle/fighters/Fighter.h"
+
+namespace tenfold {
+
+class Gauge;
+class HeroMgr;
+
+/// The fighter of one enemy slot, which a mode fills anew for every wave. It has an HP bar overhead and a glow
+/// underfoot. A mode's enemies override SetStatus for their level and grade.
+class EnemyMgr : public Fighter {
+ public:
+  EnemyMgr() { _PowerSources = GetBuffAbilityFlag::ActiveSkill; }
+
+  void Bind(Binder& layout) override;
+  void OnWake() override;
+  void OnFrame() override;
+
+  /// Becomes that row of "Hero", or hides for -1. It cannot be hurt before InitHP.
+  void SetEnemy(int row);
+  virtual void SetStatus();
+  virtual void InitHP();
+
+  bool IsHero() const override { return false; }
+  static float GetEnemyBetweenSpace() { return 0.5f; }
+
+  Ref<HeroMgr> _Hero;
+
+ protected:
+  /// One more every thousand stages.
+  static int GradeOfStage();
+  void StartCooldowns(float part = 0.1f);
+  void Dead() override;
+
+ private:
+  Fighter* Target() const override;
+  void ChooseTarget() override;
+  void Heal(double amount) override;
+
+  void ShowMarks(bool shown);
+  void UpdateHPBar();
+  void PayForKill() const;
+
+  Ref<Gauge> _HPBar;  // may be absent
+  Ref<Object> _EnemyGlow;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,277 @@
+#include "battle/fighters/Fighter.h"
+
+#include "battle/effects/EffectMgr.h"
+#include "battle/effects/Hit.h"
+#include "battle/effects/HitMgr.h"
+#include "battle/field/Battle.h"
+#include "battle/field/CameraMgr.h"
+#include "battle/field/UnitMgr.h"
+#include "core/device/ConfigMgr.h"
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "host/runtime/Object.h"
+#include "host/runtime/Random.h"
+#include "host/runtime/Service.h"
+#include "host/world/Agent.h"
+#include "host/world/Model.h"
+#include "player/system/SystemMgr.h"
+
+namespace tenfold {
+namespace {
+
+std::string MissText(bool avoidedByHero) {
+  const std::string country = ConfigMgr::Instance()->GetCountry();
+  if (country == "Taiwan" || country == "Japan") return avoidedByHero ? "闪避" : "未命中";
+  return avoidedByHero ? "AVOID" : "MISS";
+}
+
+}  // namespace
+
+List<Ref<Fighter>> Fighter::Allies() const {
+  return IsHero() ? UnitMgr::Instance()->Heroes() : UnitMgr::Instance()->Enemies();
+}
+
+List<Ref<Fighter>> Fighter::Opponents() const {
+  return IsHero() ? UnitMgr::Instance()->Enemies() : UnitMgr::Instance()->Heroes();
+}
+
+void Fighter::BattleStart() {
+  if (ActiveSkillCheck() && CastsUnasked()) {
+    ActiveSkillStart();
+  } else if (AutoSkillCheck()) {
+    AutoSkillStart();
+  } else if (CanAttack()) {
+    OnAttack();
+    AttackStart();
+  } else {
+    FindStart();
+  }
+}
+
+// ---- Search and chase ----
+
+bool Fighter::CanAttack() const { return Target() && Target()->GetState() != NPCState::Dead; }
+
+bool Fighter::IsTargetInRange() const {
+  if (!Target()) return false;
+  const glm::vec3 gap = Target()->Position() - Position();
+  return glm::dot(gap, gap) <= _Range * _Range;
+}
+
+void Fighter::FindStart() {
+  SetState(NPCState::Find);
+  ChooseTarget();
+  if (Target()) {
+    StartRoutine("Find", Find());
+  } else {
+    IdleStart();
+  }
+}
+
+Routine Fighter::Find() {
+  while (CanAttack() && !IsTargetInRange()) {
+    _Agent->SetDestination(Target()->Position());
+    co_await NextFrame();
+  }
+  if (CanAttack()) {
+    BattleStart();
+  } else {
+    FindStart();
+  }
+}
+
+// ---- The normal attack ----
+
+void Fighter::AttackStart() {
+  BattleStop();
+  if (!IsTargetInRange()) {
+    // Never chase as Idle: a party that is all Idle counts as having won.
+    SetState(NPCState::Find);
+    StartRoutine("Find", Find());
+    return;
+  }
+  Owner().Face(Target()->Position());
+  StandStill();
+  SetState(NPCState::Attack);
+  StartRoutine("Attack", Attack());
+}
+
+Routine Fighter::Attack() {
+  const float hitTime = _AttackAnimLength * CSVMgr::Instance()->GetNormalHitDelay(_TableNum);
+  co_await GameSeconds(hitTime);
+
+  const int projectile = CSVMgr::Instance()->GetHeroHit(_TableNum);
+  if (projectile >= 0 && SystemMgr::Instance()->_Scene != "Event") {
+    _projectileFx = HitMgr::Instance()->CreateHit(*this, projectile);
+  }
+  if (!_projectileFx && CanAttack() && IsTargetInRange()) ApplyNormalAttackDamage();
+
+  co_await GameSeconds(_AttackAnimLength - hitTime);
+  BattleStart();
+}
+
+void Fighter::ApplyNormalAttackDamage() {
+  if (!Target()) return;
+  ResourceMgr::Instance()->PlaySound("FX", CSVMgr::Instance()->GetNormalHitSound(_TableNum));
+  Target()->SetDamage(MakeHit(-1, DamageTag::Normal));
+}
+
+DamageParam Fighter::MakeHit(int skill, DamageTag tag) const {
+  DamageParam hit(_TableNum, skill, tag);
+  hit._HitRate = GetHitRate();
+  hit._Peneration = GetPeneration();
+  hit.SetDamage(GetNormalAttackDamage(), GetIsCritical(), GetCriticalAtkPercent());
+  return hit;
+}
+
+// ---- Skills ----
+
+void Fighter::ShowSkill(int effect, int sound) {
+  EffectMgr::Instance()->CreateSkillEffect(Owner(), effect);
+  ResourceMgr::Instance()->PlaySound("FX", sound);
+}
+
+bool Fighter::AutoSkillCheck() const {
+  constexpr int kAutoSkillAwakening = 2;
+  return CanAttack() && !UnitMgr::Instance()->_ActiveSkill && _Awaken >= kAutoSkillAwakening && _AutoSkillCool < SystemMgr::GetTimestamp();
+}
+
+void Fighter::AutoSkillStart() {
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  BattleStop();
+  StandStill();
+  ShowSkill(sheets.GetSkillCastEffect(_AutoSkillID), sheets.GetSkillCastSound(_AutoSkillID));
+  ApplyAutoSkillCool(1);
+  SetState(NPCState::AutoSkill);
+  StartRoutine("AutoSkill", AutoSkill());
+}
+
+Routine Fighter::AutoSkill() {
+  const float hitTime = _Skill2AnimLength * CSVMgr::Instance()->GetSkillHitDelay(_AutoSkillID);
+  co_await GameSeconds(hitTime);
+  if (CanAttack() && IsTargetInRange()) {
+    SendSkillDamage(CSVMgr::Instance()->GetSkillTarget(_AutoSkillID), MakeHit(_AutoSkillID, DamageTag::Auto), false);
+  }
+  co_await GameSeconds(_Skill2AnimLength - hitTime);
+  BattleStart();
+}
+
+bool Fighter::ActiveSkillCheck() {
+  if (_SkillID < 0 || _SkillCool > SystemMgr::GetTimestamp() || GetRemainHP() <= 0) return false;
+  if (Battle::Instance()->GetState() != Battle::GameState::Battle) return false;
+  if (UnitMgr::Instance()->_ActiveSkill || Opponents().empty()) return false;
+
+  if (!CanAttack() && CSVMgr::Instance()->GetSkillTarget(_SkillID) == SkillTargetType::Enemy) ChooseTarget();
+  return true;
+}
+
+void Fighter::ActiveSkillStart() {
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  UnitMgr::Instance()->_ActiveSkill = this;
+  OnActiveSkill();
+  StandStill();
+  ShowSkill(sheets.GetSkillCastEffect(_SkillID), sheets.GetSkillCastSound(_SkillID));
+  ApplySkillCool(1);
+  SetState(NPCState::ActiveSkill);
+  StartRoutine("ActiveSkill", ActiveSkill());
+  Owner().SetLayerBelow("Character");
+  CameraMgr::Instance()->ShowSkillRig(this);
+}
+
+Routine Fighter::ActiveSkill() {
+  co_await GameSeconds(CSVMgr::Instance()->GetSkillEffectPlayTime(_SkillID));
+
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  ShowSkill(sheets.GetSkillShotEffect(_SkillID), sheets.GetSkillShotSound(_SkillID));
+  SendSkillDamage(sheets.GetSkillTarget(_SkillID), MakeHit(_SkillID, DamageTag::Active), IsHero());
+  ReleaseSkillLock();
+  if (GetState() != NPCState::Dead) BattleStart();
+}
+
+void Fighter::SendSkillDamage(SkillTargetType target, const DamageParam& hit, bool staggered) {
+  const auto strike = [&](Fighter& opponent) { staggered ? opponent.SetSkillEffect(hit) : opponent.SetDamage(hit); };
+  switch (target) {
+    case SkillTargetType::Myself:
+      SetDamage(hit);
+      break;
+    case SkillTargetType::Team: {
+      const auto allies = Allies();
+      allies[Service<Random>().Int(0, allies.Count())]->SetDamage(hit);
+      break;
+    }
+    case SkillTargetType::TeamAll:
+      for (const auto& ally : Allies()) ally->SetDamage(hit);
+      break;
+    case SkillTargetType::Enemy:
+      if (Target()) strike(*Target());
+      break;
+    case SkillTargetType::EnemyAll:
+      for (const auto& opponent : Opponents()) strike(*opponent);
+      break;
+    case SkillTargetType::None:
+      break;
+  }
+}
+
+// ---- Taking a hit ----
+
+void Fighter::SetSkillEffect(DamageParam hit) {
+  constexpr float kLongestDelay = 0.5f;
+  StartRoutine("SkillEffect", TakeAfter(Service<Random>().Float(0, kLongestDelay), hit));
+}
+
+Routine Fighter::TakeAfter(float seconds, DamageParam hit) {
+  co_await GameSeconds(seconds);
+  SetDamage(hit);
+}
+
+void Fighter::SetDamage(DamageParam hit) {
+  if (UnitMgr::Instance()->_ActiveSkill && hit._DamageType != DamageTag::Active) return;
+  if (GetRemainHP() <= 0) return;
+
+  const double amount = hit.CalcDamage(GetDefense());
+  switch (hit.GetDamageType()) {
+    case DamageType::Attack:
+      TakeAttack(hit, amount);
+      break;
+    case DamageType::Buff:
+      TakeBuff(hit, amount);
+      break;
+    case DamageType::Heal:
+      Heal(amount);
+      EffectMgr::Instance()->CreateDamageEffect(Owner(), DamageText::Heal, "+" + SystemMgr::GetDoubleString(amount, false));
+      break;
+    case DamageType::Unknown:
+      return;
+  }
+  EffectMgr::Instance()->CreateHitEffect(Owner(), hit._HitEffect);
+  ResourceMgr::Instance()->PlaySound("FX", hit._HitSound);
+  if (GetRemainHP() <= 0 && GetState() != NPCState::Dead) DeadStart();
+}
+
+void Fighter::TakeAttack(const DamageParam& hit, double amount) {
+  EffectMgr& effects = *EffectMgr::Instance();
+  if (!hit.CalcIsHit(GetAvoid())) {
+    effects.CreateDamageEffect(Owner(), IsHero() ? DamageText::Avoid : DamageText::Miss, MissText(IsHero()));
+    return;
+  }
+  _RemainHP -= amount;
+  _Animation->Flash(IsHero() ? Rgb(255, 90, 80) : kWhite);
+  const DamageText plain = IsHero() ? DamageText::OnHero : DamageText::OnEnemy;
+  const DamageText critical = IsHero() ? DamageText::CriticalOnHero : DamageText::CriticalOnEnemy;
+  effects.CreateDamageEffect(Owner(), hit._IsCritical ? critical : plain, SystemMgr::GetDoubleString(amount, false));
+}
+
+void Fighter::TakeBuff(const DamageParam& hit, double chance) {
+  const bool provokes = hit._EffectType == AbilityType::Provocation;
+  if (provokes && Service<Random>().Float(0, 1) >= chance) return;
+  SetActiveBuff(hit._SkillID, hit.GetBuffDurationTime());
+  if (!provokes) return;
+
+  // A new search would cut the caster's skill short and leave the battlefield locked.
+  for (const auto& opponent : Opponents()) {
+    if (opponent.Get() != UnitMgr::Instance()->_ActiveSkill.Get()) opponent->FindStart();
+  }
+}
+
+}  // namespace tenfold

@@ -1,0 +1,255 @@
+#include "battle/fighters/Unit.h"
+
+#include <algorithm>
+
+#include "battle/field/CameraMgr.h"
+#include "battle/field/UnitMgr.h"
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "host/platform/Format.h"
+#include "host/runtime/Clock.h"
+#include "host/runtime/Object.h"
+#include "host/world/Agent.h"
+#include "host/world/Model.h"
+#include "player/state/PlayerMgr.h"
+#include "player/system/SystemMgr.h"
+
+namespace tenfold {
+namespace {
+
+struct Pose {
+  std::string_view clip;
+  bool interrupts;  // whatever the fighter was doing
+};
+// By NPCState.
+constexpr Array<Pose, 8> kPoses{{{{"Idle", false},
+                                  {"Ready", false},
+                                  {"Walk", true},
+                                  {"Walk", true},
+                                  {"Attack", false},
+                                  {"Skill2", false},
+                                  {"Skill1", true},
+                                  {"Dead", true}}}};
+
+}  // namespace
+
+void Unit::OnWake() {
+  _Agent = &Owner().Get<Agent>();
+  SetAgent(false);
+}
+
+void Unit::OnFrame() { CheckActiveBuff(); }
+
+// ---- Stats ----
+
+void Unit::ReadSheet(int level) {
+  constexpr int kAutoSkillSlot = 2;
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  _Race = sheets.GetRace(_TableNum);
+  _Type = sheets.GetType(_TableNum);
+  _AutoSkillID = sheets.GetSkillID(_TableNum, kAutoSkillSlot);
+  _Range = sheets.GetRange(_TableNum);
+  _Critical = sheets.GetCritical(_TableNum);
+  _CriticalAtk = sheets.GetCriticalATK(_TableNum);
+  _Peneration = sheets.GetPenetration(_TableNum);
+  _HitRate = sheets.GetHitRate(_TableNum);
+  _Avoid = sheets.GetAvoid(_TableNum);
+  SetLevel(level);
+}
+
+void Unit::SetLevel(int level) {
+  _LV = level;
+  _ATK = CSVMgr::Instance()->GetTotalATK(_TableNum, level);
+  _DEF = CSVMgr::Instance()->GetTotalDEF(_TableNum, level);
+}
+
+void Unit::LearnActiveSkill() {
+  constexpr int kStrongerSkillSlot = 4;  // unlocked by the awakening of the same number
+  _SkillID = CSVMgr::Instance()->GetSkillID(_TableNum, _Awaken >= kStrongerSkillSlot ? kStrongerSkillSlot : 0);
+}
+
+float Unit::GetGradeRate() const { return _Grade < 0 ? 0 : static_cast<float>(_Grade * (_Grade + 1) * 50) / 1000; }
+
+double Unit::GetMaxHP() const { return RoundHalfEven(GetAddedHP() + _MaxHP * (1 + GetGradeRate())); }
+
+double Unit::GetAddedHP() const {
+  const float rate = GetTotalBuffAbilityRate(AbilityType::AddHpRate, GetBuffAbilityFlag::ActiveSkill);
+  const float value = GetTotalBuffAbilityValue(AbilityType::AddHpValue, GetBuffAbilityFlag::ActiveSkill);
+  return std::max(_MaxHP * (rate + 1) - _MaxHP, 0.0) + value;
+}
+
+// ---- Cooldowns ----
+
+float Unit::Cooldown(int skill) const { return static_cast<float>(CSVMgr::Instance()->GetSkillCoolDown(skill)); }
+
+void Unit::ApplySkillCool(float part) { _SkillCool = SystemMgr::GetTimestamp() + part * Cooldown(_SkillID); }
+
+void Unit::ApplyAutoSkillCool(float part) { _AutoSkillCool = SystemMgr::GetTimestamp() + part * Cooldown(_AutoSkillID); }
+
+int Unit::GetSkillCoolSec() const { return ToInt(_SkillCool - SystemMgr::GetTimestamp()); }
+
+float Unit::GetSkillCoolPercent() const {
+  const float whole = Unit::Cooldown(_SkillID);
+  return whole > 0 ? static_cast<float>((_SkillCool - SystemMgr::GetTimestamp()) / whole) : 0;
+}
+
+// ---- Buffs ----
+
+const Unit::PartyBuffs& Unit::GetPartyBuffs() const { return PlayerMgr::Instance()->_PartyBuff; }
+
+float Unit::GetTotalBuffAbilityValue(AbilityType ability, int sources) const {
+  float sum = 0;
+  if (sources & GetBuffAbilityFlag::PassiveSkill) {
+    for (const BuffTable& row : _PassiveBuff) sum += static_cast<float>(row[ability]);
+  }
+  if (sources & GetBuffAbilityFlag::ActiveSkill) sum += static_cast<float>(_ActiveBuff[ability]);
+  if (sources & GetBuffAbilityFlag::PartyEffect) {
+    for (const auto& effect : GetPartyBuffs()) sum += static_cast<float>(effect.at(ability));
+  }
+  if (sources & GetBuffAbilityFlag::PlayerSkill) sum += PlayerMgr::Instance()->GetPlayerSkillBuff(ability);
+  return sum;
+}
+
+float Unit::GetTotalBuffAbilityRate(AbilityType ability, int sources) const {
+  return GetTotalBuffAbilityValue(ability, sources) / 1000;
+}
+
+bool Unit::GetApplyBuff(AbilityType ability) const {
+  return _ActiveBuff[ability] != 0 || _PassiveBuff[_SlotNum][ability] != 0;
+}
+
+void Unit::AddPassiveSkill(int skill, int row, bool isOwnSkill) {
+  constexpr int kPassiveType = 1;
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  const SkillTargetType target = sheets.GetSkillTarget(skill);
+  const bool reaches = target == SkillTargetType::TeamAll || (target == SkillTargetType::Myself && isOwnSkill);
+  if (sheets.GetSkillType(skill) != kPassiveType || !reaches) return;
+  for (int effect = 0; effect < sheets.GetSkillEffectTypeCount(skill); ++effect) {
+    const AbilityType ability = sheets.GetSkillEffectType(skill, effect);
+    if (ability != AbilityType::Unknown) _PassiveBuff[row][ability] += sheets.GetSkillEffectValue(skill, effect);
+  }
+}
+
+void Unit::SetActiveBuff(int skill, float duration) {
+  if (skill < 0) return;
+  const auto timer = std::ranges::find(_ActiveBuffTime, skill, &BuffTimer::skill);
+  if (timer == _ActiveBuffTime.end()) {
+    _ActiveBuffTime.push_back({skill, duration});
+  } else {
+    timer->seconds += duration;
+  }
+  ApplyActiveBuff();
+}
+
+void Unit::ResetActiveBuff() {
+  _ActiveBuffTime.clear();
+  _ActiveBuff = {};
+}
+
+void Unit::ApplyActiveBuff() {
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  const double before = GetRemainHP();
+  _ActiveBuff = {};
+  for (const auto& [skill, seconds] : _ActiveBuffTime) {
+    if (seconds <= 0) continue;
+    for (int effect = 0; effect < sheets.GetSkillEffectTypeCount(skill); ++effect) {
+      const AbilityType ability = sheets.GetSkillEffectType(skill, effect);
+      if (ability != AbilityType::Unknown) _ActiveBuff[ability] = sheets.GetSkillEffectValue(skill, effect);
+    }
+  }
+  // A buff that ends does not take back the HP it gave.
+  if (before > GetRemainHP()) _RemainHP = before;
+  if (GetRemainHP() <= 0) DeadStart();
+}
+
+void Unit::CheckActiveBuff() {
+  if (_ActiveBuffTime.empty() || GetRemainHP() <= 0) return;
+  bool expired = false;
+  for (BuffTimer& timer : _ActiveBuffTime) {
+    if (timer.seconds <= 0) continue;
+    timer.seconds = std::max(timer.seconds - GameClock().Delta(), 0.0f);
+    expired |= timer.seconds <= 0;
+  }
+  if (expired) ApplyActiveBuff();
+}
+
+// ---- The figure ----
+
+void Unit::MakeModel() {
+  if (_Obj) _Obj->Destroy();
+  _Obj = ResourceMgr::Instance()->GetPrefab("hero", _TableNum);
+  _Obj->SetParent(Owner());
+  _Obj->position = {0, 0, 0};
+  _Animation = _Obj->FindBelow<Model>();
+  _AttackAnimLength = _Animation->ClipLength("Attack");
+  _Skill2AnimLength = _Animation->ClipLength("Skill2");
+  SetState(NPCState::Idle);
+}
+
+glm::vec3 Unit::Position() const { return Owner().position; }
+
+void Unit::Place(glm::vec3 point) { Owner().position = point; }
+
+void Unit::SetAgent(bool on) { _Agent->SetEnabled(on); }
+
+void Unit::StandStill() { _Agent->SetDestination(Position()); }
+
+// ---- States ----
+
+void Unit::SetState(NPCState state) {
+  _NPCState = state;
+  if (kPoses[state].interrupts) BattleStop();
+  SetMotion(kPoses[state].clip);
+}
+
+void Unit::SetMotion(std::string_view clip) { _Animation->Play(clip); }
+
+void Unit::BattleStop() {
+  for (const std::string_view routine : {"Find", "Attack", "AutoSkill", "ActiveSkill"}) StopRoutine(routine);
+}
+
+void Unit::IdleStart() {
+  StandStill();
+  SetState(NPCState::Idle);
+}
+
+void Unit::ReadyStart() {
+  SetState(NPCState::Ready);
+  RestartRoutine("Ready", Ready());
+}
+
+Routine Unit::Ready() {
+  co_await GameSeconds(_Animation->ClipLength("Ready"));
+  if (_NPCState == NPCState::Ready) IdleStart();
+}
+
+void Unit::WalkStart(glm::vec3 destination) {
+  ReleaseSkillLock();
+  _Agent->SetDestination(destination);
+  SetState(NPCState::Walk);
+  RestartRoutine("Walk", Walk());
+}
+
+Routine Unit::Walk() {
+  constexpr float kArrivedWithin = 0.1f;
+  while (_NPCState == NPCState::Walk && glm::distance(Position(), _Agent->Destination()) > kArrivedWithin) {
+    co_await GameSeconds(1);
+  }
+  if (_NPCState == NPCState::Walk) IdleStart();
+}
+
+void Unit::DeadStart() {
+  ReleaseSkillLock();
+  SetState(NPCState::Dead);
+  Dead();
+}
+
+void Unit::ReleaseSkillLock() {
+  UnitMgr& units = *UnitMgr::Instance();
+  if (units._ActiveSkill.Get() != this) return;
+  units._ActiveSkill = nullptr;
+  Owner().SetLayerBelow("Default");
+  CameraMgr::Instance()->ShowMainRig();
+}
+
+}  // namespace tenfold
