@@ -154,7 +154,9 @@ void Battle::SetSquareGrid(float spacing) {
   for (const Way& way : kWays) _ZoneRotation.emplace_back(0, way.yaw, 0);
 }
 
-Battle::Cell Battle::SavedCell() { return {PrefsMgr::Instance()->GetPosition(0), PrefsMgr::Instance()->GetPosition(1)}; }
+Battle::Cell Battle::SavedCell() {
+  return {PrefsMgr::Instance()->GetPosition(0), PrefsMgr::Instance()->GetPosition(1)};
+}
 
 void Battle::SaveCell() const { PrefsMgr::Instance()->SetPosition(_NextPosition.x, _NextPosition.y); }
 

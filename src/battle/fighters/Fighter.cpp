@@ -133,7 +133,8 @@ void Fighter::ShowSkill(int effect, int sound) {
 
 bool Fighter::AutoSkillCheck() const {
   constexpr int kAutoSkillAwakening = 2;
-  return CanAttack() && !UnitMgr::Instance()->_ActiveSkill && _Awaken >= kAutoSkillAwakening && _AutoSkillCool < SystemMgr::GetTimestamp();
+  return CanAttack() && !UnitMgr::Instance()->_ActiveSkill && _Awaken >= kAutoSkillAwakening &&
+         _AutoSkillCool < SystemMgr::GetTimestamp();
 }
 
 void Fighter::AutoSkillStart() {
@@ -239,7 +240,8 @@ void Fighter::SetDamage(DamageParam hit) {
       break;
     case DamageType::Heal:
       Heal(amount);
-      EffectMgr::Instance()->CreateDamageEffect(Owner(), DamageText::Heal, "+" + SystemMgr::GetDoubleString(amount, false));
+      EffectMgr::Instance()->CreateDamageEffect(Owner(), DamageText::Heal,
+                                                "+" + SystemMgr::GetDoubleString(amount, false));
       break;
     case DamageType::Unknown:
       return;

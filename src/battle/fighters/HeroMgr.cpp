@@ -121,9 +121,7 @@ Fighter* HeroMgr::Target() const { return _Enemy.Get(); }
 
 void HeroMgr::ChooseTarget() { _Enemy = UnitMgr::Instance()->FindEnemy(this); }
 
-bool HeroMgr::CastsUnasked() const {
-  return PlayerMgr::Instance()->GetAutoSkill() > SystemMgr::GetTimestamp();
-}
+bool HeroMgr::CastsUnasked() const { return PlayerMgr::Instance()->GetAutoSkill() > SystemMgr::GetTimestamp(); }
 
 void HeroMgr::OnAttack() {
   Battle& battle = *Battle::Instance();

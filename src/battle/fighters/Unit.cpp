@@ -84,7 +84,9 @@ float Unit::Cooldown(int skill) const { return static_cast<float>(CSVMgr::Instan
 
 void Unit::ApplySkillCool(float part) { _SkillCool = SystemMgr::GetTimestamp() + part * Cooldown(_SkillID); }
 
-void Unit::ApplyAutoSkillCool(float part) { _AutoSkillCool = SystemMgr::GetTimestamp() + part * Cooldown(_AutoSkillID); }
+void Unit::ApplyAutoSkillCool(float part) {
+  _AutoSkillCool = SystemMgr::GetTimestamp() + part * Cooldown(_AutoSkillID);
+}
 
 int Unit::GetSkillCoolSec() const { return ToInt(_SkillCool - SystemMgr::GetTimestamp()); }
 

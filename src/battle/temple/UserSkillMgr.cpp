@@ -57,7 +57,8 @@ Routine UserSkillMgr::UpdateContents() {
 
 void UserSkillMgr::CheckUserSkillCool() {
   const bool mayCast = IsStageFightOpen() || BossMgr::Instance();
-  BottomUIMgr::Instance()->SetSkillCoolFill(mayCast ? static_cast<float>(PlayerMgr::Instance()->GetTempleCoolPer()) : 1);
+  BottomUIMgr::Instance()->SetSkillCoolFill(mayCast ? static_cast<float>(PlayerMgr::Instance()->GetTempleCoolPer())
+                                                    : 1);
 }
 
 void UserSkillMgr::UseUserSkill() {

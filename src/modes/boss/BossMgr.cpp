@@ -104,7 +104,10 @@ int BossMgr::RewardGroupFor(int stage, int roll) {
   struct Odds {
     int fineFrom, rareFrom;
   };
-  const Odds odds = stage > 8000 ? Odds{40, 75} : stage > 4000 ? Odds{50, 95} : stage > 1000 ? Odds{65, 97} : Odds{95, 99};
+  const Odds odds = stage > 8000   ? Odds{40, 75}
+                    : stage > 4000 ? Odds{50, 95}
+                    : stage > 1000 ? Odds{65, 97}
+                                   : Odds{95, 99};
   return roll >= odds.rareFrom ? kRareGroup : roll >= odds.fineFrom ? kFineGroup : kCommonGroup;
 }
 
