@@ -26,6 +26,8 @@ void Runtime::RunFrame(float realSeconds) {
 
   StartNewComponents();
   input_ = std::exchange(postedInput_, {});
+  const auto isBack = [](const InputEvent& event) { return event.kind == InputEvent::Kind::Back; };
+  if (backKeyGrab && std::erase_if(input_, isBack) > 0) Guard(*this, "backKeyGrab", backKeyGrab);
   for (const InputEvent& event : input_) Guard(*this, "onInput", [&] { onInput(event); });
 
   Call(Component::kFrame, "OnFrame", &Component::OnFrame);

@@ -53,6 +53,8 @@ class Runtime {
   ActionList onSceneLoaded;
   /// Every event, before the frame callbacks: pointer and keys, but also focus and the request to close.
   CallbackList<const InputEvent&> onInput;
+  /// For something that lies over the whole game: while its owner lives, it alone gets the back key.
+  Action backKeyGrab;
 
  private:
   friend class Component;

@@ -2,6 +2,7 @@
 
 #include "host/runtime/Runtime.h"
 #include "host/runtime/markup/Binder.h"
+#include "host/ui/Label.h"
 
 namespace tenfold {
 
@@ -9,13 +10,18 @@ namespace tenfold {
 class PurchaseCard final : public Component {
  public:
   void Bind(Binder& layout) override {
+    layout.Field("title", title_);
+    layout.Field("price", price_);
     layout.Handler("Click_Confirm", &PurchaseCard::Click_Confirm);
     layout.Handler("Click_Decline", &PurchaseCard::Click_Decline);
   }
 
   void Offer(const Product& product, Callback<const std::string&> bought) {
+    title_->SetText(product.title);
+    price_->SetText(product.price);
     product_id_ = product.id;
     bought_ = std::move(bought);
+    Service<Runtime>().backKeyGrab = {this, &PurchaseCard::Click_Decline};
   }
 
  private:
@@ -26,6 +32,8 @@ class PurchaseCard final : public Component {
 
   void Click_Decline() { Owner().Destroy(); }
 
+  Ref<Label> title_;
+  Ref<Label> price_;
   std::string product_id_;
   Callback<const std::string&> bought_;
 };

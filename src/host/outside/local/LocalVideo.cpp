@@ -1,8 +1,11 @@
 #include "host/outside/local/LocalVideo.h"
 
 #include "host/outside/local/AnswerLater.h"
+#include "host/platform/Format.h"
 #include "host/runtime/Runtime.h"
 #include "host/runtime/markup/Binder.h"
+#include "host/ui/Gauge.h"
+#include "host/ui/Label.h"
 
 namespace tenfold {
 
@@ -14,21 +17,36 @@ class VideoCard final : public Component {
 
   void Bind(Binder& layout) override {
     layout.Setting("seconds", length_);
+    layout.Field("countdown", countdown_);
+    layout.Field("progress", progress_);
     layout.Handler("Click_Close", &VideoCard::End);
+  }
+
+  void OnWake() override {
+    Service<Runtime>().backKeyGrab = {this, &VideoCard::End};
+    ShowProgress();
   }
 
   void OnFrame() override {
     if (!paused) played_ += GameClock().RealDelta();
+    ShowProgress();
     if (played_ >= length_) End();
   }
 
  private:
+  void ShowProgress() {
+    countdown_->SetText(ToText(std::ceil(length_ - played_)));
+    progress_->SetValue(played_ / length_);
+  }
+
   void End() {
     Owner().Destroy();
     onEnded();
   }
 
-  float length_ = 0;
+  Ref<Label> countdown_;
+  Ref<Gauge> progress_;
+  float length_ = 0;  // Seconds.
   float played_ = 0;
 };
 
