@@ -33,7 +33,8 @@ TEST_F(LocalOutside, SignInsAnswerLaterWithIdsThatLastAndDiffer) {
 TEST_F(LocalOutside, OnlyAConfirmedPurchaseIsBoughtAndTheBackKeyStopsAtTheCard) {
   std::vector<std::string> bought;
   const auto buy = [&](const std::string& id) {
-    outside_->purchase->Buy({id, "Pouch of diamonds", "$5"}, {this, [&](const std::string& paid) { bought.push_back(paid); }});
+    outside_->purchase->Buy({id, "Pouch of diamonds", "$5"},
+                            {this, [&](const std::string& paid) { bought.push_back(paid); }});
     RunFrames(2);
   };
   buy("1");
@@ -52,7 +53,8 @@ TEST_F(LocalOutside, OnlyAConfirmedPurchaseIsBoughtAndTheBackKeyStopsAtTheCard) 
 
 TEST_F(LocalOutside, TheJournalHoldsNoIdsAndStaysBounded) {
   const std::filesystem::path file = folder_ / "analytics.jsonl";
-  outside_->analytics->LogEvent("Login", {{"UUID", device_.Id()}, {"Who", "id " + data_.StableId("apple")}, {"Level", 3}});
+  outside_->analytics->LogEvent("Login",
+                                {{"UUID", device_.Id()}, {"Who", "id " + data_.StableId("apple")}, {"Level", 3}});
   outside_->attribution->TrackEvent("off000");
   EXPECT_THAT(*ReadFile(file), HasSubstr(R"("event":"Login","parameters":{"Level":3}})"));
   EXPECT_THAT(*ReadFile(file), Not(HasSubstr("off000")));

@@ -30,10 +30,12 @@ class RewardedVideo : public OutsideFixture {
     ads_->SetVungle();
     RunFrames(3);
   }
-  void Request() { ads_->ShowAD({this, [this] { ++rewards_; }}); }
+  void Request() {
+    ads_->ShowAD({this, [this] { ++rewards_; }});
+  }
   void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 4), 0.25f); }
-  static bool Busy() { return WaitingMgr::Instance()->IsOpen(); }
-  static bool BoxIsOpen() { return OneButtonMgr::Instance()->IsOpen(); }
+  static bool Busy() { return WaitingMgr::Instance()->isOpen; }
+  static bool BoxIsOpen() { return OneButtonMgr::Instance()->isOpen; }
 
   Settings settings_ = Settings::Load(ExecutableFolder() / "config/settings.json");
   ResourceStore resources_{content_};
