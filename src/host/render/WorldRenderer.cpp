@@ -65,6 +65,13 @@ glm::mat4 CloseUp(const glm::mat4& world) {
          glm::rotate(glm::radians(kCloseUpPitch), glm::vec3(1, 0, 0)) * glm::mat4(glm::mat3(world)) * unmirror;
 }
 
+/// As actors do for their audience, a figure seen from the side turns its face a little towards the camera.
+glm::vec3 Glance(const glm::mat4& placement) {
+  constexpr float kMostYaw = 42, kMostPitch = 7;
+  const glm::vec3 toEye = glm::normalize(glm::transpose(glm::mat3(placement)) * -glm::vec3(placement[3]));
+  return {-kMostPitch * std::max(toEye.z, 0.f), kMostYaw * toEye.x * (1 - std::max(toEye.z, 0.f)), 0};
+}
+
 View CloseUpView(glm::vec2 least, glm::vec2 most) {
   View view{glm::orthoLH_NO(least.x, most.x, least.y, most.y, -kCloseUpDepth, kCloseUpDepth)};
   view.atmosphere.fog = {kCloseUpDepth, 2 * kCloseUpDepth};
@@ -106,7 +113,8 @@ struct WorldRenderer::Painters {
   void DrawCast(const View& view, Cast& cast, bool closeUp, float opacity) {
     std::vector<Figure> figures;
     for (const auto& [model, placement, tint] : cast.models) {
-      figures.push_back({&model->Data(), placement, model->BoneMatrices(), model->tint * Color(tint, opacity),
+      const glm::vec3 glance = closeUp ? glm::vec3(0) : Glance(placement);
+      figures.push_back({&model->Data(), placement, model->BoneMatrices(glance), model->tint * Color(tint, opacity),
                          model->FlashColor(), closeUp});
     }
     // What is solid goes before the scenery, whose covered pixels are then spared; what fades must go after it.

@@ -79,11 +79,12 @@ Color Model::FlashColor() const {
   return {glm::vec3(flash_), age < flashLength_ ? flash_.a * (1 - age / flashLength_) : 0};
 }
 
-std::vector<glm::mat4> Model::BoneMatrices() const {
+std::vector<glm::mat4> Model::BoneMatrices(glm::vec3 glance) const {
   const float time = SecondsSince(clipStart_);
   Pose pose = clip_ ? clip_->PoseAt(time) : Pose{};
   if (lastClip_ && time < kBlendSeconds) pose = Blend(lastClip_->PoseAt(lastClipTime_), pose, time / kBlendSeconds);
   for (const Wave& wave : data_.rig.waves) wave.AddTo(pose, static_cast<float>(std::fmod(Now(), kWavePeriod)));
+  if (const int head = data_.rig.FindBone("head"); head >= 0) pose[head][static_cast<int>(Channel::kTurn)] += glance;
   return data_.rig.BoneMatrices(pose);
 }
 

@@ -34,8 +34,8 @@ class Model final : public Visual {
   const ModelData& Data() const { return data_; }
   /// The flash as it is now; the alpha is its strength.
   Color FlashColor() const;
-  /// From each bone's space to the object's, as it stands now.
-  std::vector<glm::mat4> BoneMatrices() const;
+  /// From each bone's space to the object's, as it stands now, with the head turned further by those angles.
+  std::vector<glm::mat4> BoneMatrices(glm::vec3 glance = {}) const;
 
   void OnWake() override;
 

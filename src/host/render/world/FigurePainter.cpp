@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kCloseUpDetail = 2.6f;
 /// In the model's world units. From afar a line must be bolder to be seen at all.
-constexpr float kOutline = 0.0068f, kCloseUpOutline = 0.0042f;
+constexpr float kOutline = 0.0068f, kCloseUpOutline = 0.005f;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;

@@ -8,11 +8,12 @@ constexpr std::string_view kLighting = R"(
 uniform mat4 projection;
 uniform vec3 sky, light, shade;
 uniform vec2 fog;
-const vec3 kToLight = vec3(-0.45, 0.62, -0.64);
+const vec3 kToLight = vec3(-0.38, 0.56, -0.74);
 
 vec3 Lit(vec4 color, vec3 normal, float softness) {
   float lit = smoothstep(0.24 - softness, 0.24 + softness, dot(normal, kToLight));
-  return color.rgb * mix(mix(shade, light, lit), vec3(1.0), color.a);
+  vec3 shaded = shade * mix(vec3(1.0), color.rgb, 0.25);  // Colours deepen in the shade rather than turn grey.
+  return color.rgb * mix(mix(shaded, light, lit), vec3(1.0), color.a);
 }
 
 float Fog(float depth) { return smoothstep(fog.x, fog.y, depth); }

@@ -76,7 +76,9 @@ class Assembler {
 
   void Add(const Entry& element, Context context) {
     if (++context.depth > kDeepestNesting) element.Fail("a part contains itself");
-    // Only the outermost bone counts, so that a part made for the hand can be hung on the back.
+    // Only the outermost bone counts, so that a part made for the hand can be hung on the back, and a mirror within a
+    // bone stays on that bone.
+    const bool choosesSide = context.bone.empty();
     if (const std::string bone = element.Text("bone", ""); context.bone.empty()) context.bone = bone;
     context.facets = element.Flag("facets", context.facets);
     context.outline = element.Flag("outline", context.outline);
@@ -90,7 +92,7 @@ class Assembler {
       for (int copy = 0; copy < copies; ++copy) {
         const float yaw = 360 * static_cast<float>(copy) / static_cast<float>(copies);
         Context inner = context;
-        inner.mirrored ^= side == 1;
+        inner.mirrored ^= choosesSide && side == 1;
         (inner.canvas ? inner.canvas->placement : inner.placement) *=
             Placement({}, {0, yaw, 0}, {side == 1 ? -1 : 1, 1, 1}) * own;
         AddCopy(element, inner);

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "host/world/data/Readers.h"
 
@@ -109,6 +110,7 @@ void ReadBone(Rig& rig, const Entry& element) {
 
 void AmendFromChildren(Rig& rig, const Entry& element, const ModelSources& sources) {
   for (const Entry& child : element.children) {
+    if (element.tag == "moves" && child.tag == "moves") child.Fail("moves cannot use other moves");
     if (!AmendRig(rig, child, sources)) child.Fail("does not belong to a rig");
   }
 }
@@ -132,9 +134,17 @@ bool AmendRig(Rig& rig, const Entry& element, const ModelSources& sources) {
 }
 
 Rig ReadRig(const Entry& element, const ModelSources& sources) {
-  Rig rig = element.Has("base") ? ReadRig(Lookup(sources.rigs, element.Text("base"), element), sources) : Rig{};
-  AmendFromChildren(rig, element, sources);
-  element.RejectUnread();
+  std::vector<const Entry*> lineage{&element};
+  while (lineage.back()->Has("base")) {
+    if (lineage.size() > sources.rigs.size()) element.Fail("is its own base");
+    lineage.push_back(&Lookup(sources.rigs, lineage.back()->Text("base"), *lineage.back()));
+  }
+  Rig rig;
+  for (const Entry* ancestor : std::views::reverse(lineage)) {
+    AmendFromChildren(rig, *ancestor, sources);
+    ancestor->RejectUnread();
+  }
+  if (rig.bones.empty()) element.Fail("has no bones");
   return rig;
 }
 

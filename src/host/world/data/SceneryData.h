@@ -12,7 +12,7 @@ namespace tenfold {
 struct Atmosphere {
   glm::vec3 sky{0.08f, 0.1f, 0.17f};
   glm::vec3 light{1.03f, 1.01f, 0.97f};
-  glm::vec3 shade{0.74f, 0.7f, 0.86f};
+  glm::vec3 shade{0.84f, 0.77f, 0.89f};
   Range fog{1000, 2000};  // from the camera: where it begins and where it hides everything
 };
 
@@ -41,9 +41,10 @@ struct SceneryData {
     std::vector<Area> areas;
     Spread spots;
     Range spotRadius;
-    glm::vec3 color, otherColor;
+    glm::vec3 color;
     float ragged = 0;  // how far the edge wanders
     float glow = 0;
+    bool bare = false;  // nothing is scattered on it: water, lava
   };
 
   struct Props {

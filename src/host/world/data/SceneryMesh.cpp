@@ -15,7 +15,7 @@ constexpr float kTileSize = 2;
 /// The bare ground lies this far below 0, and the coats are stacked in between.
 constexpr float kGroundDepth = 0.02f;
 /// The length of a piece of a coat's edge.
-constexpr float kEdgeStep = 0.16f;
+constexpr float kEdgeStep = 0.13f;
 
 glm::vec2 Heading(float angle) { return {std::sin(angle), std::cos(angle)}; }
 
@@ -27,14 +27,14 @@ class Builder {
     tileIndices_.resize(result_.tiles.size());
   }
 
-  /// From the top down, so that the depth test spares the pixels that are covered.
+  /// The coats go from the top down and the ground last, so that the depth test spares the pixels that are covered.
   void Build() {
-    for (const SceneryData::Props& props : scenery_.props) AddProps(props);
     const float step = kGroundDepth / static_cast<float>(scenery_.coats.size() + 1);
     for (const SceneryData::Coat& coat : std::views::reverse(scenery_.coats)) {
       height_ -= step;
       AddCoat(coat);
     }
+    for (const SceneryData::Props& props : scenery_.props) AddProps(props);
     height_ = -kGroundDepth - step;
     AddGround();
     for (std::size_t i = 0; i < tileIndices_.size(); ++i) {
@@ -82,24 +82,27 @@ class Builder {
       for (int copy = 0; copy < spread.bunch; ++copy) {
         const glm::vec2 heading = Heading(dice_.Signed() * glm::pi<float>());
         const glm::vec2 spot = centre + heading * std::sqrt(dice_.Unit()) * spread.bunchRadius;
-        if (Allows(spread, spot)) spots.push_back(spot);
+        if (Allows(spread, spot) &&
+            std::ranges::none_of(bare_, [&](const auto& area) { return area.DistanceTo(spot) < 0; }))
+          spots.push_back(spot);
       }
     }
     return spots;
   }
 
-  bool TakeRoom(glm::vec2 spot, float radius) {
+  bool IsCrowded(glm::vec2 spot, float radius) const {
     const auto crowds = [&](glm::vec3 other) { return glm::distance(glm::vec2(other), spot) < radius + other.z; };
-    if (std::ranges::any_of(taken_, crowds)) return false;
-    taken_.emplace_back(spot, radius);
-    return true;
+    return std::ranges::any_of(taken_, crowds);
   }
 
   void AddProps(const SceneryData::Props& props) {
     const Mesh prop = BuildMesh(props.shapes, 1, Outlines::kWithout);
     for (const glm::vec2 spot : Spots(props.spread)) {
       const float scale = dice_.In(props.scale);
-      if (props.room > 0 && !TakeRoom(spot, props.room * scale)) continue;
+      if (props.room > 0) {
+        if (props.spread.count > 0 && IsCrowded(spot, props.room * scale)) continue;
+        taken_.emplace_back(spot, props.room * scale);
+      }
       const glm::mat3 turn = Placement({}, {0, dice_.In(props.yaw), 0}, glm::vec3(1));
       const glm::vec4 brightness(glm::vec3(1 + props.vary * dice_.Signed()), 1);
       const auto first = static_cast<unsigned>(result_.mesh.vertices.size());
@@ -115,9 +118,7 @@ class Builder {
   }
 
   unsigned AddFlatVertex(const SceneryData::Coat& coat, glm::vec2 point) {
-    const float blend = glm::smoothstep(-0.5f, 0.5f, glm::simplex(point * 0.3f));
-    result_.mesh.vertices.push_back(
-        {{point.x, height_, point.y}, {0, 1, 0}, PackColor({glm::mix(coat.color, coat.otherColor, blend), coat.glow})});
+    result_.mesh.vertices.push_back({{point.x, height_, point.y}, {0, 1, 0}, PackColor({coat.color, coat.glow})});
     return static_cast<unsigned>(result_.mesh.vertices.size() - 1);
   }
 
@@ -134,7 +135,8 @@ class Builder {
   }
 
   void AddSpot(const SceneryData::Coat& coat, glm::vec2 centre, float radius) {
-    const unsigned sides = std::max(10u, static_cast<unsigned>(glm::two_pi<float>() * radius / kEdgeStep));
+    const unsigned sides =
+        std::max(radius < kEdgeStep ? 10u : 16u, static_cast<unsigned>(glm::two_pi<float>() * radius / kEdgeStep));
     const unsigned middle = AddFlatVertex(coat, centre);
     for (unsigned i = 0; i < sides; ++i) {
       const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
@@ -163,15 +165,21 @@ class Builder {
         if (i > 0) AddStrip(coat, area.points[i - 1], area.points[i], area.radius);
       }
     }
-    for (const glm::vec2 spot : Spots(coat.spots)) AddSpot(coat, spot, dice_.In(coat.spotRadius));
+    if (coat.bare) bare_.insert(bare_.end(), coat.areas.begin(), coat.areas.end());
+    for (const glm::vec2 spot : Spots(coat.spots)) {
+      const float radius = dice_.In(coat.spotRadius);
+      AddSpot(coat, spot, radius);
+      if (coat.bare) bare_.push_back({{spot}, radius + coat.ragged});
+    }
   }
 
   void AddGround() {
-    const SceneryData::Coat bare{.color = scenery_.ground, .otherColor = scenery_.otherGround};
     const unsigned cells = 2 * columns_;
     for (unsigned row = 0; row <= cells; ++row) {
       for (unsigned column = 0; column <= cells; ++column) {
-        const unsigned here = AddFlatVertex(bare, glm::vec2(column, row) * kTileSize / 2.f - scenery_.size / 2);
+        const glm::vec2 point = glm::vec2(column, row) * kTileSize / 2.f - scenery_.size / 2;
+        const float blend = glm::smoothstep(-0.5f, 0.5f, glm::simplex(point * 0.3f));
+        const unsigned here = AddFlatVertex({.color = glm::mix(scenery_.ground, scenery_.otherGround, blend)}, point);
         if (row == 0 || column == 0) continue;
         const unsigned before = here - cells - 1;
         AddFlatTriangle(before - 1, here - 1, here);
@@ -184,6 +192,7 @@ class Builder {
   SceneryMesh& result_;
   int columns_;
   std::vector<std::vector<unsigned>> tileIndices_;
+  std::vector<SceneryData::Area> bare_;
   std::vector<glm::vec3> taken_;  // x, z, radius
   float height_ = 0;              // of the coat being laid
   Dice dice_{1};

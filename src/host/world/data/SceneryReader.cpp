@@ -29,11 +29,10 @@ SceneryData::Spread ReadSpread(const Entry& element) {
 }
 
 SceneryData::Coat ReadCoat(const Entry& element, const std::vector<SceneryData::Area>& clearings) {
-  const glm::vec3 color = element.ParseColor(element.Text("color"));
-  SceneryData::Coat coat{.color = color,
-                         .otherColor = element.Color("other", color),
+  SceneryData::Coat coat{.color = element.ParseColor(element.Text("color")),
                          .ragged = element.Number("ragged", 0.12f),
-                         .glow = element.Number("glow")};
+                         .glow = element.Number("glow"),
+                         .bare = element.Flag("bare")};
   if (element.tag == "patches") {
     coat.spots = ReadSpread(element);
     coat.spotRadius = element.Between("size", {1, 1});
