@@ -63,7 +63,7 @@ void Localization::Merge(std::string_view csv) {
 
 std::string Localization::Get(std::string_view key) const {
   const auto entry = texts_.find(key);
-  if (entry == texts_.end()) return std::string(key);
+  if (entry == texts_.end()) return *misses_.emplace(key).first;
   const std::vector<std::string>& texts = entry->second;
   const size_t column = ColumnOf(language_);
   return column < texts.size() && !texts[column].empty() ? texts[column] : texts.front();

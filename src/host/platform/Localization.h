@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tenfold {
@@ -22,9 +24,13 @@ class Localization {
   std::string Get(std::string_view key) const;
   bool Has(std::string_view key) const { return texts_.contains(key); }
 
+  // The unknown keys asked for since the last call: each is a raw id that a player may have seen.
+  std::set<std::string> TakeMisses() { return std::exchange(misses_, {}); }
+
  private:
   size_t ColumnOf(const std::string& language) const;
 
+  mutable std::set<std::string> misses_;
   std::string language_;
   std::vector<std::string> languages_;
   std::map<std::string, std::vector<std::string>, std::less<>> texts_;  // One text for each of languages_.

@@ -12,9 +12,8 @@ FrameClock& GameClock() { return Service<Runtime>().Clock(); }
 
 Runtime::Runtime(Markup& markup) : markup_(markup) {}
 
-Runtime::~Runtime() {
-  scene_->Destroy();
-  kept_->Destroy();
+void Runtime::Shutdown() {
+  while (top_.ChildCount() > 0) top_.Child(top_.ChildCount() - 1).Destroy();
   Sweep();
 }
 

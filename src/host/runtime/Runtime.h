@@ -21,11 +21,13 @@ class Markup;
 class Runtime {
  public:
   explicit Runtime(Markup& markup);
-  ~Runtime();
+  ~Runtime() { Shutdown(); }
 
   /// One frame: the requested scene, fixed steps, input, frame callbacks, delayed calls, routines, after-frame
   /// callbacks, and last the freeing of what was destroyed.
   void RunFrame(float realSeconds);
+  /// Destroys both trees, while the services that their components use are still there. No frame may follow.
+  void Shutdown();
   FrameClock& Clock() { return clock_; }
 
   Object& SceneRoot() const { return *scene_; }

@@ -91,9 +91,8 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
 Widget* Canvas::WidgetAt(glm::vec2 point) const {
   const std::vector<PlacedWidget> all = Arrange();
   for (const PlacedWidget& placed : all | std::views::reverse) {
-    if (!placed.widget->TakesPointer() || !placed.clip.Contains(point)) continue;
     const float slack = placed.widget == pressed_.Get() ? kDragThreshold : 0;  // It has shrunk under the finger.
-    if (placed.Bounds().Grown(slack).Contains(point)) return placed.widget;
+    if (placed.Takes(point, slack)) return placed.widget;
   }
   return nullptr;
 }

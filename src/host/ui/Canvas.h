@@ -27,6 +27,10 @@ struct PlacedWidget {
   bool pinned;          // It follows something in the world.
 
   Rect Bounds() const { return widget->Bounds().Transformed(transform); }
+  /// Whether a pointer there, or within the slack of it, would stop at this widget.
+  bool Takes(glm::vec2 point, float slack = 0) const {
+    return widget->TakesPointer() && clip.Contains(point) && Bounds().Grown(slack).Contains(point);
+  }
 };
 
 /// The screen's widgets as a whole: their drawing order, and which of them the pointer and the keyboard reach.

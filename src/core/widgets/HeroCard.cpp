@@ -1,0 +1,58 @@
+#include "core/widgets/HeroCard.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "host/platform/Format.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
+#include "player/state/PlayerMgr.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<HeroCard> kHeroCard("HeroCard");
+
+}  // namespace
+
+void HeroCard::Bind(Binder& layout) {
+  layout.Field("portrait", portrait_);
+  layout.Field("grade", grade_);
+  layout.Field("face", face_);
+  layout.Field("stars", stars_);
+  layout.Field("race", race_);
+  layout.Field("class", class_);
+  layout.Field("caption", caption_);
+}
+
+void HeroCard::Show(int hero, int grade, int awaken) {
+  portrait_->SetShown(hero >= 0);
+  if (hero < 0) return;
+  face_->SetTexture(ResourceMgr::Instance()->GetTexture("face", hero));
+  grade_->SetSprite(Format("Grade_0{0}", grade));
+  race_->SetSprite(Format("Race{0}", CSVMgr::Instance()->GetRace(hero)));
+  class_->SetSprite(Format("Class{0}", CSVMgr::Instance()->GetType(hero)));
+  ShowStars(*stars_, awaken);
+  SetGrey(false);
+}
+
+void HeroCard::ShowOwned(int hero) {
+  PlayerMgr& player = *PlayerMgr::Instance();
+  if (hero < 0) return Show(hero, 0, 0);
+  if (player.GetHeroLv(hero) >= 0) return Show(hero, player.GetHeroGrade(hero), player.GetHeroAwaken(hero));
+  Show(hero, CSVMgr::Instance()->GetGrade(hero), CSVMgr::Instance()->GetAwaken(hero));
+  SetGrey(true);
+}
+
+void HeroCard::SetCaption(std::string caption) { caption_->SetText(std::move(caption)); }
+
+void HeroCard::SetGrey(bool grey) {
+  for (const Ref<Sprite>& sprite : {grade_, face_, stars_, race_, class_}) sprite->grey = grey;
+}
+
+void ShowStars(Sprite& stars, int awaken) {
+  stars.SetSprite(Format("UI_Star{0}", awaken + 1));
+  stars.size.x = stars.size.y * static_cast<float>(awaken + 1);
+}
+
+}  // namespace tenfold

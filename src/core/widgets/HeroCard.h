@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "host/runtime/Component.h"
+
+namespace tenfold {
+
+class Label;
+class Sprite;
+
+/// A hero's portrait on its grade's colour, with stars, race and class: the class behind the <hero-card> piece.
+class HeroCard final : public Component {
+ public:
+  /// A hero of -1 leaves the card empty.
+  void Show(int hero, int grade, int awaken);
+  /// As the player has it; one that is not owned is shown grey, as the sheet has it.
+  void ShowOwned(int hero);
+  /// A line above the stars, such as the level.
+  void SetCaption(std::string caption);
+  void SetGrey(bool grey);
+
+  void Bind(Binder& layout) override;
+
+ private:
+  Ref<Object> portrait_;
+  Ref<Sprite> grade_;
+  Ref<Sprite> face_;
+  Ref<Sprite> stars_;
+  Ref<Sprite> race_;
+  Ref<Sprite> class_;
+  Ref<Label> caption_;
+};
+
+/// Shows awakening + 1 stars, as wide as they need to be at the sprite's height.
+void ShowStars(Sprite& stars, int awaken);
+
+}  // namespace tenfold

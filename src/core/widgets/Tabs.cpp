@@ -1,0 +1,17 @@
+#include "core/widgets/Tabs.h"
+
+#include "host/ui/Button.h"
+#include "host/ui/Label.h"
+
+namespace tenfold {
+
+void ShowTab(Button& tab, bool selected) {
+  tab.SetSprite(selected ? "Tab_ON" : "Tab_OFF");
+  if (Label* caption = tab.Owner().FindBelow<Label>()) caption->color = selected ? kBlack : ThemeColor("cream");
+}
+
+void ShowTabs(std::span<const Ref<Button>> tabs, int selected) {
+  for (int i = 0; i < std::ssize(tabs); ++i) ShowTab(*tabs[i], i == selected);
+}
+
+}  // namespace tenfold

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/ui/Widget.h"
+
+/// What a player can see and reach on the running game's canvas.
+///
+/// Objects are picked by a path of names, of which any may be skipped: "QuitMgr/Stay" is an object named Stay
+/// anywhere below one named QuitMgr. A popup is named after its class and a list's row after its entry, as in
+/// "MailMgr/0/Claim". In place of a name, a text in single quotes picks the label that shows it.
+namespace tenfold::screen {
+
+struct Control {
+  Ref<Widget> widget;
+  glm::vec2 point;  // Where a tap reaches it.
+};
+
+/// The frontmost visible widget on that path, or null.
+Widget* Find(std::string_view path);
+/// Whether an object on that path is visible.
+bool Shows(std::string_view path);
+/// Whether a visible label contains the text.
+bool Reads(std::string_view text);
+/// Where a tap reaches the control on that path (or the one it is part of); nothing while it is covered or away.
+std::optional<glm::vec2> Reach(std::string_view path);
+/// Every control that a tap can reach, from back to front.
+std::vector<Control> Controls();
+/// The controls within reach and the texts in front, a line each.
+std::string Describe();
+
+/// What a player would frown at in front of the topmost dimmed layer: text that overflows, overlaps or leaves the
+/// screen, a placeholder, a missing picture, a button that is covered, off the screen or too small.
+std::vector<std::string> Faults();
+
+}  // namespace tenfold::screen

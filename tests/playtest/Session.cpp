@@ -1,0 +1,174 @@
+#include "playtest/Session.h"
+
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "host/platform/DataFolder.h"
+#include "host/platform/Window.h"
+#include "host/render/Renderer.h"
+#include "host/ui/ScrollView.h"
+#include "host/ui/TextField.h"
+
+namespace tenfold {
+namespace {
+
+constexpr double kPatience = 5;
+
+std::filesystem::path MakeTemporaryFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "tenfold-playtest-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
+  return pattern;
+}
+
+}  // namespace
+
+Session::Session(SessionOptions options)
+    : backend(options.backend ? options.backend : std::make_shared<Backend>(options.seed)),
+      seed_(options.seed),
+      data_(std::make_unique<DataFolder>(MakeTemporaryFolder())) {
+  device.id = options.deviceId;
+  device.language = options.language;
+}
+
+Session::~Session() {
+  Kill();
+  std::filesystem::remove_all(data_->Path());
+}
+
+void Session::Prepare(const Preparation& prepare) {
+  backend->server.Administer([&](server::AccountStore& accounts) {
+    const std::optional<int> known = accounts.Find("UUID", device.id);
+    prepare(accounts, known ? *known : accounts.Create("UUID", device.id));
+  });
+}
+
+void Session::Launch() {
+  Leave();
+  game_ = std::make_unique<Game>(Machine{device, audio, http, backend->clock, preferences, seed_++}, backend->settings,
+                                 *data_, DirectHttp::kServerListUrl);
+  WaitForScene("Title");
+}
+
+void Session::Leave(double hours) {
+  if (game_) {
+    Post({InputEvent::Kind::Close});
+    WaitUntil([this] { return game_->HasQuit(); }, kPatience, "the game to quit");
+  }
+  Kill();
+  backend->clock.Advance(hours * 3600);
+}
+
+void Session::Kill() {
+  NoteUnknownTexts();
+  renderer_.reset();
+  game_.reset();
+}
+
+bool Session::IsRunning() const { return game_ && !game_->HasQuit(); }
+
+void Session::Frame() {
+  if (!game_) throw std::logic_error("the game is not running");
+  backend->clock.Advance(kFrameSeconds);
+  game_->RunFrame(kFrameSeconds);
+}
+
+void Session::Wait(double seconds) {
+  for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) Frame();
+}
+
+void Session::WaitUntil(const std::function<bool()>& condition, double limit, std::string_view what) {
+  for (const double end = backend->clock.Now() + limit; !condition(); Frame()) {
+    if (backend->clock.Now() > end) Fail(fmt::format("waited {} s in vain for {}", limit, what));
+  }
+}
+
+void Session::WaitForScene(std::string_view scene, double limit) {
+  const Runtime& runtime = Service<Runtime>();
+  WaitUntil([&] { return runtime.SceneName() == scene && !runtime.IsLoadingScene(); }, limit, scene);
+}
+
+void Session::Tap(std::string_view path) {
+  // A control that is still sliding in would be gone from under the finger.
+  std::optional<glm::vec2> point;
+  const auto standsStill = [&] {
+    const std::optional<glm::vec2> before = std::exchange(point, screen::Reach(path));
+    return point && before && glm::distance(*point, *before) < 4;
+  };
+  WaitUntil(standsStill, kPatience, fmt::format("{} to be within reach", path));
+  TapAt(*point);
+}
+
+bool Session::TryTap(std::string_view path) {
+  const std::optional<glm::vec2> point = screen::Reach(path);
+  if (point) TapAt(*point);
+  return point.has_value();
+}
+
+void Session::TapAt(glm::vec2 point) {
+  game_->Post({InputEvent::Kind::PointerDown, point});
+  Post({InputEvent::Kind::PointerUp, point});
+}
+
+void Session::Drag(glm::vec2 from, glm::vec2 to) {
+  constexpr float kMoves = 8;
+  constexpr double kRestBeforeLifting = 0.3;  // So that the list does not glide on.
+  Post({InputEvent::Kind::PointerDown, from});
+  for (float move = 1; move <= kMoves; ++move) Post({InputEvent::Kind::PointerMove, glm::mix(from, to, move / kMoves)});
+  Wait(kRestBeforeLifting);
+  Post({InputEvent::Kind::PointerUp, to});
+}
+
+void Session::ScrollTo(std::string_view list, std::string_view path) {
+  constexpr int kMostDrags = 400;
+  for (int drags = 0; !screen::Reach(path); ++drags) {
+    const auto* view = dynamic_cast<ScrollView*>(screen::Find(list));
+    if (!view || drags == kMostDrags) Fail(fmt::format("cannot scroll {} to {}", list, path));
+    const Rect area = view->CanvasBounds();
+    const glm::vec2 way =
+        area.Size() * (view->axis == ScrollView::kVertical ? glm::vec2(0, 0.3f) : glm::vec2(-0.3f, 0));
+    Drag(area.Centre() - way, area.Centre() + way);
+  }
+}
+
+void Session::Type(std::string_view field, std::string text) {
+  Tap(field);
+  const TextField* focused = Service<Canvas>().Focused();
+  if (!focused) Fail(fmt::format("{} takes no typing", field));
+  for (std::size_t i = focused->Text().size(); i > 0; --i) game_->Post({InputEvent::Kind::Erase});
+  Post({.kind = InputEvent::Kind::Text, .text = std::move(text)});
+}
+
+void Session::Back() { Post({InputEvent::Kind::Back}); }
+
+void Session::Post(InputEvent event) {
+  game_->Post(std::move(event));
+  Frame();
+}
+
+int Session::Draw() {
+  if (!window_) window_ = std::make_unique<Window>(WindowOptions{.offscreen = true});
+  if (!renderer_) renderer_ = std::make_unique<Renderer>();
+  return renderer_->Draw(window_->PixelSize());
+}
+
+void Session::Screenshot(const std::filesystem::path& file) {
+  Draw();
+  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+  SavePng(Renderer::Capture(window_->PixelSize()), file);
+}
+
+std::vector<std::string> Session::TakeErrors() {
+  NoteUnknownTexts();
+  return log_.TakeErrors();
+}
+
+void Session::NoteUnknownTexts() {
+  if (!game_) return;
+  for (const std::string& key : Service<Localization>().TakeMisses()) LogError("there is no text {}", key);
+}
+
+void Session::Fail(std::string_view what) const {
+  throw std::runtime_error(fmt::format("{}; {}", what, screen::Describe()));
+}
+
+}  // namespace tenfold

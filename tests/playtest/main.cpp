@@ -1,0 +1,26 @@
+#include <CLI/CLI.hpp>
+
+#include "playtest/Script.h"
+#include "playtest/Tour.h"
+
+int main(int argc, char** argv) {
+  CLI::App app("Plays Tenfold Road against its own server, by taps. Each command ends with a line of JSON.");
+  app.require_subcommand(1);
+  int exitCode = 0;
+  std::string out;
+
+  std::string script;
+  CLI::App& run = *app.add_subcommand("run", "Play a script");
+  run.add_option("file", script)->required()->check(CLI::ExistingFile);
+  run.add_option("--out", out, "Folder for the script's screenshots");
+  run.callback([&] { exitCode = tenfold::RunScript(script, out); });
+
+  std::string only;
+  CLI::App& tour = *app.add_subcommand("tour", "Inspect every screen in each language");
+  tour.add_option("--out", out, "Folder for a picture of each");
+  tour.add_option("--only", only, "Only the walks whose name contains this");
+  tour.callback([&] { exitCode = tenfold::RunTour(out, only); });
+
+  CLI11_PARSE(app, argc, argv);
+  return exitCode;
+}
