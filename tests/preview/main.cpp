@@ -30,6 +30,8 @@ struct Options {
   std::vector<float> yaws{25};
   std::vector<std::string> party{"Hero0", "Hero1", "Hero2", "Hero3"}, foes{"Hero56", "Hero57", "Hero58"}, effects;
   std::array<float, 2> at{0, 0};
+  bool auras = false;
+  std::string spotlight;
   int cell = 240, columns = 7, frames = 7;
   float span = 0.75f, distance = 5.5f, pitch = 32, fov = 35, time = 0.3f;
 };
@@ -66,7 +68,11 @@ class Preview {
   }
 
   Object& Make(const std::string& tag, const std::string& attribute, const std::string& name) {
-    return Build({.tag = tag, .attributes = {{attribute, name}}, .where = "the command line"}, runtime_.SceneRoot());
+    Object& object =
+        Build({.tag = tag, .attributes = {{attribute, name}}, .where = "the command line"}, runtime_.SceneRoot());
+    for (const auto& aura : object.Children()) aura->SetShown(options_.auras);
+    if (name == options_.spotlight) object.SetLayerBelow(name);
+    return object;
   }
 
   void Shoot(const Object& object) {
@@ -142,7 +148,9 @@ class Preview {
     Object& eye = runtime_.SceneRoot().AddChild("Camera");
     eye.angles = {options_.pitch, options_.yaws.front(), 0};
     eye.position = spot + eye.ToWorld({0, 0, -options_.distance});
-    eye.Add<Camera>().fieldOfView = options_.fov;
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = options_.fov;
+    camera.spotlight = options_.spotlight;
     runtime_.RunFrame(options_.time);
 
     constexpr int kTimedFrames = 10;
@@ -190,6 +198,8 @@ int main(int argc, char** argv) {
   app.add_option("--foes", options.foes, "Models on the right");
   app.add_option("--effect", options.effects, "Played between them");
   app.add_option("--time", options.time, "Seconds into a scene");
+  app.add_option("--spotlight", options.spotlight, "The one model of a scene that is not dimmed");
+  app.add_flag("--auras", options.auras, "Shows the weapons' glow");
   CLI11_PARSE(app, argc, argv);
   try {
     tenfold::SavePng(tenfold::Preview(options).Take(), options.out);

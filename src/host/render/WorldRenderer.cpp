@@ -19,7 +19,7 @@
 namespace tenfold {
 namespace {
 
-constexpr glm::vec3 kOutOfSpotlight{0.4f, 0.4f, 0.54f};
+constexpr glm::vec3 kOutOfSpotlight{0.42f, 0.47f, 0.74f};
 /// Close-ups are seen from this many degrees above.
 constexpr float kCloseUpPitch = 13;
 constexpr float kCloseUpDepth = 3000;
