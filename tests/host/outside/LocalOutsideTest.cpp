@@ -15,18 +15,18 @@ using LocalOutside = OutsideFixture;
 TEST_F(LocalOutside, SignInsAnswerLaterWithIdsThatLastAndDiffer) {
   std::vector<std::string> ids;
   const SignInCallback note{this, [&](const SignInResult& result) { ids.push_back(result.user_id); }};
-  runtime_.Clock().SetScale(0);
+  runtime.Clock().SetScale(0);
   outside_->google->SignIn(note);
   outside_->social->LogIn({"email"}, note);
   EXPECT_TRUE(ids.empty());
   EXPECT_FALSE(outside_->social->IsLoggedIn());
-  RunFrames(1);
+  Frames();
   ASSERT_EQ(ids.size(), 2u);
   EXPECT_NE(ids[0], ids[1]);
 
-  const auto next_run = MakeLocalOutside(data_, device_.Id());
+  const auto next_run = MakeLocalOutside(data_, device.Id());
   next_run->google->SignIn(note);
-  RunFrames(1);
+  Frames();
   EXPECT_THAT(ids, ElementsAre(ids[0], next_run->social->UserId(), ids[0]));
 }
 
@@ -35,26 +35,26 @@ TEST_F(LocalOutside, OnlyAConfirmedPurchaseIsBoughtAndTheBackKeyStopsAtTheCard) 
   const auto buy = [&](const std::string& id) {
     outside_->purchase->Buy({id, "Pouch of diamonds", "$5"},
                             {this, [&](const std::string& paid) { bought.push_back(paid); }});
-    RunFrames(2);
+    Frames(2);
   };
   buy("1");
-  Tap("Purchase", "Decline");
+  TapOn("Purchase", "Decline");
   buy("2");
-  Send({InputEvent::Kind::Back});
-  EXPECT_EQ(runtime_.CountInput(InputEvent::Kind::Back), 0);
+  Post(InputEvent::Kind::Back);
+  EXPECT_EQ(runtime.CountInput(InputEvent::Kind::Back), 0);
   buy("3");
   buy("4");
-  Tap("Purchase", "Confirm");
+  TapOn("Purchase", "Confirm");
   EXPECT_THAT(bought, ElementsAre("3"));
-  EXPECT_FALSE(Find("Purchase"));
-  Send({InputEvent::Kind::Back});
-  EXPECT_EQ(runtime_.CountInput(InputEvent::Kind::Back), 1);
+  EXPECT_FALSE(IsShown("Purchase"));
+  Post(InputEvent::Kind::Back);
+  EXPECT_EQ(runtime.CountInput(InputEvent::Kind::Back), 1);
 }
 
 TEST_F(LocalOutside, TheJournalHoldsNoIdsAndStaysBounded) {
   const std::filesystem::path file = folder_ / "analytics.jsonl";
   outside_->analytics->LogEvent("Login",
-                                {{"UUID", device_.Id()}, {"Who", "id " + data_.StableId("apple")}, {"Level", 3}});
+                                {{"UUID", device.Id()}, {"Who", "id " + data_.StableId("apple")}, {"Level", 3}});
   outside_->attribution->TrackEvent("off000");
   EXPECT_THAT(*ReadFile(file), HasSubstr(R"("event":"Login","parameters":{"Level":3}})"));
   EXPECT_THAT(*ReadFile(file), Not(HasSubstr("off000")));

@@ -16,31 +16,28 @@ namespace {
 class RewardedVideo : public OutsideFixture {
  protected:
   RewardedVideo() {
-    resources_.Provide("Config", ConfigMgr::MakeConfig(settings_, ""));
-    Object& managers = runtime_.KeptRoot().AddChild("Managers");
+    Service<ResourceStore>().Provide("Config", ConfigMgr::MakeConfig(settings_, ""));
+    Object& managers = runtime.KeptRoot().AddChild("Managers");
     managers.Add<PopupMgr>();
     managers.Add<CSVMgr>();
     managers.Add<ConfigMgr>().LoadConfig();
     ads_ = &managers.Add<VungleMgr>();
-    Build(markup_.Document("layouts/kept/boxes/Busy.xml"), managers);
-    Build(markup_.Document("layouts/kept/boxes/Message.xml"), managers);
+    Build(Service<Markup>().Document("layouts/kept/boxes/Busy.xml"), managers);
+    Build(Service<Markup>().Document("layouts/kept/boxes/Message.xml"), managers);
   }
 
   void SetUpAndLoad() {
     ads_->SetVungle();
-    RunFrames(3);
+    Frames(3);
   }
   void Request() {
     ads_->ShowAD({this, [this] { ++rewards_; }});
   }
-  void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 4), 0.25f); }
   static bool Busy() { return WaitingMgr::Instance()->isOpen; }
   static bool BoxIsOpen() { return OneButtonMgr::Instance()->isOpen; }
 
   Settings settings_ = Settings::Load(ExecutableFolder() / "config/settings.json");
-  ResourceStore resources_{content_};
   Provided<Settings> provided_settings_{settings_};
-  Provided<ResourceStore> provided_resources_{resources_};
   Ref<VungleMgr> ads_;
   int rewards_ = 0;
 };
@@ -49,27 +46,28 @@ TEST_F(RewardedVideo, PaysOnlyForMoreThanTheMinimumViewingTime) {
   SetUpAndLoad();
   for (const auto& [seconds, rewards] : {std::pair{1.0f, 0}, {30.0f, 0}, {30.5f, 1}}) {
     Request();
-    RunSeconds(seconds);
+    clock.Advance(seconds);
     EXPECT_TRUE(Busy());
-    Tap("Video", "Close");
+    runtime.Post({InputEvent::Kind::Back});
+    host.RunFrame(0);
     EXPECT_EQ(rewards_, rewards) << seconds;
     EXPECT_FALSE(Busy());
-    RunFrames(2);
+    Frames(2);
   }
 }
 
 TEST_F(RewardedVideo, EndsByItselfWithTheRewardAndWaitsWhileThePlayerIsAway) {
   SetUpAndLoad();
-  runtime_.Clock().SetScale(3);
+  runtime.Clock().SetScale(3);
   Request();
-  Send({InputEvent::Kind::FocusLost});
-  RunSeconds(40);
-  Send({InputEvent::Kind::FocusGained});
-  RunSeconds(30);
+  Post(InputEvent::Kind::FocusLost);
+  Wait(40);
+  Post(InputEvent::Kind::FocusGained);
+  Wait(30);
   EXPECT_EQ(rewards_, 0);
-  RunSeconds(5);
+  Wait(5);
   EXPECT_EQ(rewards_, 1);
-  EXPECT_FALSE(Find("Video"));
+  EXPECT_FALSE(IsShown("Video"));
 }
 
 TEST_F(RewardedVideo, SaysSoWhenNothingIsLoaded) {
@@ -77,14 +75,15 @@ TEST_F(RewardedVideo, SaysSoWhenNothingIsLoaded) {
   Request();
   EXPECT_TRUE(BoxIsOpen());
   EXPECT_FALSE(Busy());
-  EXPECT_FALSE(Find("Video"));
+  EXPECT_FALSE(IsShown("Video"));
 }
 
 TEST_F(RewardedVideo, ATestModeShowsABoxInPlaceOfTheReward) {
   ads_->vungleMode = VungleMgr::VungleMode::TestLog;
   SetUpAndLoad();
   Request();
-  RunSeconds(35);
+  Wait(31);
+  TapOn("Video", "Close");
   EXPECT_TRUE(BoxIsOpen());
   EXPECT_EQ(rewards_, 0);
 }
