@@ -32,7 +32,8 @@ TEST_F(Balances, DiamondsArePooledAndFreeOnesGoFirst) {
 }
 
 TEST_F(Balances, AShortageSpendsNothingAndSaysWhatIsShort) {
-  const std::pair<int, int> kSlotsAndTexts[] = {{PaymentType::Diamond, 21}, {PaymentType::Gold, 17}, {PaymentType::Crystal, 571}};
+  const std::pair<int, int> kSlotsAndTexts[] = {
+      {PaymentType::Diamond, 21}, {PaymentType::Gold, 17}, {PaymentType::Crystal, 571}};
   for (const auto& [slot, text] : kSlotsAndTexts) {
     player.SetResource(slot, 4);
     EXPECT_FALSE(player.UseResource(slot, 5));
@@ -91,7 +92,8 @@ TEST_F(Tickets, ThePeriodStartsWithTheFirstTakenFromAFullStock) {
 TEST_F(Boosts, APurchaseMergesWithTheRunningBoost) {
   const struct {
     int level, left, bought, expectedLevel, expectedLeft;
-  } kCases[] = {{2, 1000, 3, 3, 4100}, {3, 1000, 2, 3, 2800}, {2, 1000, 2, 2, 4600}, {2, -50, 2, 2, 3600}, {1, 1000, 3, 3, 4600}};
+  } kCases[] = {
+      {2, 1000, 3, 3, 4100}, {3, 1000, 2, 3, 2800}, {2, 1000, 2, 2, 4600}, {2, -50, 2, 2, 3600}, {1, 1000, 3, 3, 4600}};
   for (const auto& [level, left, bought, expectedLevel, expectedLeft] : kCases) {
     player.SetPlaySpeed(level);
     player.SetPlaySpeedTime(Now() + left);
@@ -194,9 +196,10 @@ TEST_F(Progress, TheFairyIsQuickenedBySkillsAndAlbumAndPaidByRebirths) {
 TEST(SeasonReward, GoesByRankForHighScoresAndByShareForTheRest) {
   const struct {
     int rank, score, players, diamonds;
-  } kCases[] = {{1, 1000, 1000, 350}, {1, 999, 1000, 150},  {50, 5000, 1000, 200}, {60, 5000, 1000, 100},
-                {800, 0, 1000, 20},   {801, 0, 1000, 10}, {1, 0, 0, 10}};
-  for (const auto& [rank, score, players, diamonds] : kCases) EXPECT_EQ(ArenaSeasonReward(rank, score, players), diamonds) << rank;
+  } kCases[] = {{1, 1000, 1000, 350}, {1, 999, 1000, 150}, {50, 5000, 1000, 200}, {60, 5000, 1000, 100},
+                {800, 0, 1000, 20},   {801, 0, 1000, 10},  {1, 0, 0, 10}};
+  for (const auto& [rank, score, players, diamonds] : kCases)
+    EXPECT_EQ(ArenaSeasonReward(rank, score, players), diamonds) << rank;
 }
 
 TEST_F(Progress, ASeasonIsPaidOnce) {
@@ -215,7 +218,8 @@ TEST_F(Collections, ASecondCopyOfAHeroTurnsIntoPiecesThatLightTheBadge) {
   EXPECT_EQ(player.GetHeroAwakenItem(kHero), (std::array{10, 15, 25}[sheets.GetAwaken(kHero)]));
   EXPECT_FALSE(player.GetHeroUP(-1));
 
-  player.AddResource(sheets.GetAwakenItem(kHero), player.GetHeroAwakenCost(kHero) - player.GetHeroAwakenItem(kHero), true);
+  player.AddResource(sheets.GetAwakenItem(kHero), player.GetHeroAwakenCost(kHero) - player.GetHeroAwakenItem(kHero),
+                     true);
   EXPECT_TRUE(player.GetHeroUP(kHero));
   player.AddHeroAwaken(kHero);
   EXPECT_FALSE(player.GetHeroUP(kHero));

@@ -5,10 +5,10 @@
 #include "core/device/ConfigMgr.h"
 #include "core/device/PrefsMgr.h"
 #include "core/device/ResourceMgr.h"
+#include "host/platform/Format.h"
+#include "host/platform/ResourceStore.h"
 #include "host/runtime/markup/Loader.h"
 #include "host/runtime/markup/Markup.h"
-#include "host/platform/ResourceStore.h"
-#include "host/platform/Format.h"
 #include "host/ui/Label.h"
 #include "net/protocol/NetworkMgr.h"
 
@@ -24,13 +24,21 @@ std::string Describe(const EventParameters& parameters) {
 }
 
 // Plays any of the outside services, and writes down what it is told.
-class Listener final : public AnalyticsService, public AttributionService, public GameLogService, public CrashReporter, public SocialService {
+class Listener final : public AnalyticsService,
+                       public AttributionService,
+                       public GameLogService,
+                       public CrashReporter,
+                       public SocialService {
  public:
   Listener(std::vector<std::string>& lines, const bool& loggedIn) : lines_(lines), loggedIn_(loggedIn) {}
 
-  void LogEvent(const std::string& name, const EventParameters& parameters) override { lines_.push_back(name + Describe(parameters)); }
+  void LogEvent(const std::string& name, const EventParameters& parameters) override {
+    lines_.push_back(name + Describe(parameters));
+  }
   void TrackEvent(const std::string& token) override { lines_.push_back("token " + token); }
-  void LogConnection(const std::string& content, Flow flow) override { lines_.push_back((flow == Flow::Inward ? "in " : "out ") + content); }
+  void LogConnection(const std::string& content, Flow flow) override {
+    lines_.push_back((flow == Flow::Inward ? "in " : "out ") + content);
+  }
   void LogAppEvent(const std::string& name, std::optional<float> sum, const EventParameters& parameters) override {
     lines_.push_back(name + Describe(parameters) + (sum ? Format(" sum={0}", *sum) : ""));
   }
@@ -56,14 +64,16 @@ std::unique_ptr<HttpRequest> AgreeableServer::Get(const std::string&) {
 }
 
 std::unique_ptr<HttpRequest> AgreeableServer::Post(const std::string&, const HttpForm& form) {
-  constexpr std::string_view kReply = R"({"Check": {"Maintenance": 0, "Version": 0, "User": "OK"}, "Data": {"Result": "OK"}})";
+  constexpr std::string_view kReply =
+      R"({"Check": {"Maintenance": 0, "Version": 0, "User": "OK"}, "Data": {"Result": "OK"}})";
   const std::string& key = Service<Settings>().serverKey;
   requests.push_back(Json::Parse(CryptUtil::AESDecryptString(form.at(0).second, key)));
   return std::make_unique<FinishedHttpRequest>(HttpReply{CryptUtil::AESEncryptString(kReply, key)});
 }
 
 PlayerTest::PlayerTest() {
-  for (const char* scene : {"Title", "Stage", "Raid", "Temple"}) Service<Markup>().AddFile(Format("scenes/{0}.xml", scene), "<scene/>");
+  for (const char* scene : {"Title", "Stage", "Raid", "Temple"})
+    Service<Markup>().AddFile(Format("scenes/{0}.xml", scene), "<scene/>");
   AddOutsideServices();
   core.Add<ConfigMgr>();
   core.Add<PrefsMgr>();

@@ -10,9 +10,11 @@ using Durations = PlayerTest;
 
 TEST(Amounts, KeepTwoCutDecimalsAndALetterCode) {
   const std::pair<double, const char*> kCases[] = {
-      {0, "0"},        {0.05, "0.05"},     {0.004, "0"},        {-0.004, "0"},     {12.3456, "12.34"}, {115, "115"},
-      {999.999, "999.99"}, {1000, "1A"},   {1234, "1.23A"},     {2300, "2.3A"},    {123456, "123.45A"}, {999999, "999.99A"},
-      {-1500, "-1.5A"}, {1e6, "1B"},       {1e78, "1Z"},        {1e81, "1AA"},     {1.5e308, "150CX"}};
+      {0, "0"},           {0.05, "0.05"}, {0.004, "0"},        {-0.004, "0"},
+      {12.3456, "12.34"}, {115, "115"},   {999.999, "999.99"}, {1000, "1A"},
+      {1234, "1.23A"},    {2300, "2.3A"}, {123456, "123.45A"}, {999999, "999.99A"},
+      {-1500, "-1.5A"},   {1e6, "1B"},    {1e78, "1Z"},        {1e81, "1AA"},
+      {1.5e308, "150CX"}};
   for (const auto& [amount, text] : kCases) EXPECT_EQ(SystemMgr::GetDoubleString(amount, false), text);
 
   EXPECT_EQ(SystemMgr::GetDoubleString(999.999, true), "1000");
@@ -25,7 +27,8 @@ TEST(Amounts, KeepTwoCutDecimalsAndALetterCode) {
 TEST(Dates, AreReadCheckedAndCountedByTheCalendar) {
   EXPECT_EQ(DateTime::TryParse("2028-02-29 18:30:05"), (DateTime{2028, 2, 29, 18, 30, 5}));
   EXPECT_EQ(DateTime::TryParse("2027-01-31")->AddDays(30), (DateTime{2027, 3, 2}));
-  for (const char* text : {"", "soon", "2027-02-29", "2027-13-01", "2027-01-01 25:00:00"}) EXPECT_FALSE(DateTime::TryParse(text)) << text;
+  for (const char* text : {"", "soon", "2027-02-29", "2027-13-01", "2027-01-01 25:00:00"})
+    EXPECT_FALSE(DateTime::TryParse(text)) << text;
 }
 
 TEST_F(Durations, NameTheLargestUnitsThatAreNotZero) {

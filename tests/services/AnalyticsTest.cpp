@@ -31,9 +31,11 @@ TEST_F(Analytics, EventsLeaveInOrderEveryThreeRealSeconds) {
   system.Tracker_Shop(33);
   system.Tracker_TutorialState(TutorialTrackingType::Hero_Gacha11);
   EXPECT_THAT(Heard(2.8), IsEmpty());
-  EXPECT_THAT(Heard(0.4), ElementsAre("Buy_Shop_Item Package_Name=Shop_Ad_Dia10 Login_Type=None UUID=recording-device Login_Server=2 Version=7 Nick_Name=Ada"));
+  EXPECT_THAT(Heard(0.4), ElementsAre("Buy_Shop_Item Package_Name=Shop_Ad_Dia10 Login_Type=None UUID=recording-device "
+                                      "Login_Server=2 Version=7 Nick_Name=Ada"));
   system.Tracker_PvP();
-  EXPECT_THAT(Heard(3), ElementsAre("Tutorial_Start Login_Type=None Login_Server=2 Version=7 Tutorial_State=Tutorial_15"));
+  EXPECT_THAT(Heard(3),
+              ElementsAre("Tutorial_Start Login_Type=None Login_Server=2 Version=7 Tutorial_State=Tutorial_15"));
   EXPECT_THAT(Heard(3), ElementsAre(StartsWith("Enter_PvP ")));
 }
 
@@ -97,7 +99,8 @@ TEST_F(Analytics, EveryReportInTheTablesHasATokenOfItsOwnAndNothingElseIsSent) {
   reports.clear();
   system.Tracker_DropOut("GPGS");
   system.Tracker_DropOut("Apple");
-  EXPECT_THAT(reports, ElementsAre("out DropOut", "token " + analytics::AttributionToken("DropOut_GPGS"), "out DropOut"));
+  EXPECT_THAT(reports,
+              ElementsAre("out DropOut", "token " + analytics::AttributionToken("DropOut_GPGS"), "out DropOut"));
 }
 
 TEST_F(Analytics, TheSocialNetworkHearsOnlyOfItsOwnPlayers) {
@@ -110,7 +113,8 @@ TEST_F(Analytics, TheSocialNetworkHearsOnlyOfItsOwnPlayers) {
   player.UseResource(PaymentType::Gold, 500);
   social_events::Purchased("1033");
   social_events::Purchased("starter");
-  EXPECT_THAT(reports, ElementsAre("fb_mobile_spent_credits fb_content_id=SpendCredit fb_content_type=2 sum=500", "purchase 1033"));
+  EXPECT_THAT(reports, ElementsAre("fb_mobile_spent_credits fb_content_id=SpendCredit fb_content_type=2 sum=500",
+                                   "purchase 1033"));
 }
 
 }  // namespace
