@@ -17,6 +17,7 @@ class ChannelSheet {
 
   void LoadChannel(std::string_view csv);
 
+  bool HasChannel(int channel) const { return channel < _ChannelTable.Count(); }
   std::string GetChannelName(int channel) const { return TextOf(_ChannelTable[channel]._Name); }
   int GetChannelIcon(int channel) const { return _ChannelTable[channel]._Icon; }
 

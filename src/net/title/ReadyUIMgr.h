@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/base/SingleTon.h"
+
+namespace tenfold {
+
+class Label;
+class Sprite;
+
+/// The first scene of every run: it loads what ships with the game, wakes the outside services and opens the title.
+class ReadyUIMgr final : public SingleTon<ReadyUIMgr> {
+ public:
+  void Bind(Binder& layout) override;
+  void OnStart() override;
+
+ private:
+  void FacebookComplete();
+
+  Ref<Label> _Copyright;
+  Ref<Sprite> _TitleTexture;
+};
+
+}  // namespace tenfold
