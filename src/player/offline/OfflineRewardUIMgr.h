@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/base/SingleTon.h"
+
+namespace tenfold {
+
+/// The scene that welcomes a returning player.
+class OfflineRewardUIMgr final : public SingleTon<OfflineRewardUIMgr> {
+ public:
+  void OnStart() override;
+};
+
+}  // namespace tenfold

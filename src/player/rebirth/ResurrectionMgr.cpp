@@ -1,0 +1,75 @@
+#include "player/rebirth/ResurrectionMgr.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "host/platform/Format.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
+#include "player/rebirth/ResurrectionItem.h"
+#include "player/state/PlayerMgr.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<ResurrectionMgr> kResurrectionMgr("ResurrectionMgr");
+
+constexpr int kNormalTabText = 2210;
+constexpr int kPremiumTabText = 2211;
+constexpr int kTitleText = 2542;
+const Color kClosedTabCaption{0.85f, 0.75f, 0.53f, 1};
+
+}  // namespace
+
+void ResurrectionMgr::Bind(Binder& layout) {
+  ScrollPopup::Bind(layout);
+  layout.Field("_Label", _Label);
+  layout.Field("_Sprite", _Sprite);
+  layout.Field("_MainTab", _MainTab);
+  layout.Field("tabCaptions", tabCaptions_);
+  layout.Handler("Tab_Normal", &ResurrectionMgr::Tab_Normal);
+  layout.Handler("Tab_Premium", &ResurrectionMgr::Tab_Premium);
+  layout.Handler("Click_Close", &ResurrectionMgr::Click_Close);
+}
+
+void ResurrectionMgr::Show() {
+  Open();
+  SetScreen();
+}
+
+void ResurrectionMgr::SetScreen() {
+  _Label[Title]->SetText(TextOf(kTitleText));
+  tabCaptions_[RebirthSkillType::Normal]->SetText(TextOf(kNormalTabText));
+  tabCaptions_[RebirthSkillType::Premium]->SetText(TextOf(kPremiumTabText));
+  OnOffTab(RebirthSkillType::Normal);
+}
+
+void ResurrectionMgr::OnOffTab(RebirthSkillType tab) {
+  PlayClick();
+  _SelectTab = tab;
+  for (int each = 0; each < kTabs; ++each) {
+    _MainTab[each]->SetSprite(each == tab ? "Tab_ON" : "Tab_OFF");
+    tabCaptions_[each]->color = each == tab ? kBlack : kClosedTabCaption;
+  }
+  _Payment = tab == RebirthSkillType::Normal ? PaymentType::RebirthStone : PaymentType::FreeCash;
+  SetItem();
+  _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetPlayer_SkillOrderCnt(tab));
+}
+
+void ResurrectionMgr::SetItem() {
+  _Label[Balance]->SetText(Format("{0:n0}", PlayerMgr::Instance()->GetResource(_Payment)));
+  _Sprite->SetSprite(Format("Item{0}", _Payment));
+}
+
+void ResurrectionMgr::Click_Close() {
+  PlayClick();
+  Close();
+}
+
+Ref<ResurrectionItem> ResurrectionMgr::GetResurrectionItem(int position) const {
+  return static_cast<ResurrectionItem*>(_DynamicScroll[0]->GetItem(position));
+}
+
+Object& ResurrectionMgr::GetPremiumTabTr() const { return _MainTab[RebirthSkillType::Premium]->Owner(); }
+
+}  // namespace tenfold

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/base/ScrollPopup.h"
+#include "core/types/Abilities.h"
+#include "core/types/Items.h"
+
+namespace tenfold {
+
+class Label;
+class ResurrectionItem;
+class Sprite;
+
+/// The shop of the skills that outlast every rebirth: one tab is paid with rebirth stones, the other with diamonds.
+class ResurrectionMgr final : public ScrollPopup<ResurrectionMgr> {
+ public:
+  void Show();
+  void Tab_Normal() { OnOffTab(RebirthSkillType::Normal); }
+  void Tab_Premium() { OnOffTab(RebirthSkillType::Premium); }
+  /// Shows the balance of the open tab's currency.
+  void SetItem();
+  void Click_Close();
+
+  RebirthSkillType GetSelectTab() const { return _SelectTab; }
+  /// Absent while that position is scrolled out of the list.
+  Ref<ResurrectionItem> GetResurrectionItem(int position) const;
+  Object& GetPremiumTabTr() const;
+
+  void Bind(Binder& layout) override;
+
+ private:
+  enum Labels { Title, Balance, LabelCount };
+  static constexpr int kTabs = 2;
+
+  void SetScreen();
+  void OnOffTab(RebirthSkillType tab);
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Ref<Sprite> _Sprite;  // The currency.
+  Array<Ref<Sprite>, kTabs> _MainTab;
+  Array<Ref<Label>, kTabs> tabCaptions_;
+  RebirthSkillType _SelectTab = RebirthSkillType::Normal;
+  PaymentType _Payment = PaymentType::RebirthStone;
+};
+
+}  // namespace tenfold
