@@ -34,6 +34,9 @@ struct EmbeddedServer {
   server::HttpServer http{game};
 };
 
+// After a stall, or a night in which the machine slept, the fight goes on where it was.
+constexpr float kLongestFrameSeconds = 0.25f;
+
 volatile std::sig_atomic_t toldToEnd = 0;
 
 /// Takes a server's address as well as that of its list.
@@ -51,7 +54,8 @@ void RunUntilQuit(Game& game, Window& window) {
     if (std::exchange(toldToEnd, 0)) game.Post({InputEvent::Kind::Close});
 
     const Clock::time_point now = Clock::now();
-    game.RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+    const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
+    game.RunFrame(std::min(elapsed.count(), kLongestFrameSeconds));
     if (!window.Minimised()) renderer.Draw(window.PixelSize());
     window.Present();
   }

@@ -1,26 +1,43 @@
 #include "host/runtime/Runtime.h"
+#include "host/runtime/Runtime.h"
 #include "net/protocol/NetworkMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "playtest/PlayerSnapshot.h"
+#include "playtest/Screen.h"
 #include "playtest/Session.h"
 
 namespace tenfold {
+namespace {
+
+bool IsLoggedIn() { return PlayerMgr::Instance()->_CheckTime; }
+
+bool IsOnStage() { return Service<Runtime>().SceneName() == "Stage" && !Service<Runtime>().IsLoadingScene(); }
+
+void TapFirstInReach(Session& session, std::initializer_list<std::string_view> paths) {
+  std::ranges::any_of(paths, [&](std::string_view path) { return session.TryTap(path); });
+}
+
+}  // namespace
 
 void Session::LogIn() {
   if (!IsRunning()) Launch();
-  WaitUntil(
-      [this] {
-        for (const char* next : {"Guest", "Agree", "Start"}) {
-          if (TryTap(next)) break;
-        }
-        return PlayerMgr::Instance()->_CheckTime;
-      },
-      60, "the login");
+  const auto tapOn = [this] {
+    const char* unticked = screen::Shows("TermMgr/Agree0/Mark") ? "TermMgr/Agree1" : "TermMgr/Agree0";
+    if (!IsLoggedIn()) TapFirstInReach(*this, {"LoginMgr/Guest", unticked, "Title/Begin"});
+    return IsLoggedIn();
+  };
+  WaitUntil(tapOn, 60, "the login");
 }
 
 void Session::EnterStage() {
   LogIn();
-  WaitForScene("Stage");
+  const auto tapOn = [this] {
+    if (IsOnStage()) return true;
+    TapFirstInReach(*this, {"TwoButtonMgr/OK", "ChannelMgr/Done", "PrologueMgr/Skip", "OfflineRewardText/Next",
+                            "TransparentButtonMgr/OK"});
+    return IsOnStage();
+  };
+  WaitUntil(tapOn, 120, "the stage");
 }
 
 std::vector<std::string> Session::Mismatches() {

@@ -7,6 +7,7 @@ namespace tenfold {
 // The top bar of the stage.
 class StageUIMgr : public SingleTon<StageUIMgr> {
  public:
+  void SetScreen() {}
   void SetNewbeeIcon(bool) {}
 };
 

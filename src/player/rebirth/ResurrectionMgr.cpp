@@ -2,10 +2,11 @@
 
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
+#include "core/widgets/Tabs.h"
 #include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
-#include "host/ui/Sprite.h"
+#include "host/ui/Button.h"
 #include "player/rebirth/ResurrectionItem.h"
 #include "player/state/PlayerMgr.h"
 
@@ -17,7 +18,6 @@ const LayoutClass<ResurrectionMgr> kResurrectionMgr("ResurrectionMgr");
 constexpr int kNormalTabText = 2210;
 constexpr int kPremiumTabText = 2211;
 constexpr int kTitleText = 2542;
-const Color kClosedTabCaption{0.85f, 0.75f, 0.53f, 1};
 
 }  // namespace
 
@@ -47,10 +47,7 @@ void ResurrectionMgr::SetScreen() {
 void ResurrectionMgr::OnOffTab(RebirthSkillType tab) {
   PlayClick();
   _SelectTab = tab;
-  for (int each = 0; each < kTabs; ++each) {
-    _MainTab[each]->SetSprite(each == tab ? "Tab_ON" : "Tab_OFF");
-    tabCaptions_[each]->color = each == tab ? kBlack : kClosedTabCaption;
-  }
+  ShowTabs(_MainTab, tab);
   _Payment = tab == RebirthSkillType::Normal ? PaymentType::RebirthStone : PaymentType::FreeCash;
   SetItem();
   _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetPlayer_SkillOrderCnt(tab));

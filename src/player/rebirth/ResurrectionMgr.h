@@ -6,6 +6,7 @@
 
 namespace tenfold {
 
+class Button;
 class Label;
 class ResurrectionItem;
 class Sprite;
@@ -36,7 +37,7 @@ class ResurrectionMgr final : public ScrollPopup<ResurrectionMgr> {
 
   Array<Ref<Label>, LabelCount> _Label;
   Ref<Sprite> _Sprite;  // The currency.
-  Array<Ref<Sprite>, kTabs> _MainTab;
+  Array<Ref<Button>, kTabs> _MainTab;
   Array<Ref<Label>, kTabs> tabCaptions_;
   RebirthSkillType _SelectTab = RebirthSkillType::Normal;
   PaymentType _Payment = PaymentType::RebirthStone;

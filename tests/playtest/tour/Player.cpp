@@ -1,0 +1,54 @@
+#include "core/sheets/CSVMgr.h"
+#include "player/attendance/AttendanceMgr.h"
+#include "player/profile/ProfileMgr.h"
+#include "player/rebirth/RebirthMgr.h"
+#include "player/rebirth/ResurrectionMgr.h"
+#include "player/state/PlayerMgr.h"
+#include "playtest/Tour.h"
+
+namespace tenfold {
+namespace {
+
+const TourStop kPlayer("player", [](Tour& tour) {
+  tour.Begin([](server::AccountStore& store, int account) {
+    accounts::Rich(store, account);
+    store.Write(account, "T_PlayerSkill", {{"S_IDX", 2}, {"S_Enchant", 140}});
+    store.Write(account, "T_PlayerSkill", {{"S_IDX", 3}, {"S_Enchant", 39}});
+  });
+  ProfileMgr::Instance()->Show();
+  tour.Shot("profile");
+  tour.Back();
+
+  ResurrectionMgr::Instance()->Show();
+  tour.Shot("rebirth-skills");
+  tour.Tap("ResurrectionMgr/Premium");
+  tour.Shot("rebirth-skills-premium");
+  tour.Back();
+
+  PlayerMgr::Instance()->SetAttendance(9);
+  AttendanceMgr::Instance()->Show();
+  tour.Shot("attendance");
+  tour.Back();
+
+  PlayerMgr::Instance()->AddEXP(CSVMgr::Instance()->GetPlayerNeedExp());
+  tour.Shot("level-up");
+  tour.Back();
+
+  RebirthMgr::Instance()->Show();
+  tour.Shot("rebirth");
+  tour.Tap("RebirthMgr/PaidRebirth");
+  tour.Shot("rebirth-confirm");
+  tour.Tap("TwoButtonMgr/OK");
+  tour.Shot("reborn");
+  tour.Tap("OneButtonMgr/OK");
+
+  PlayerMgr::Instance()->StartFairyWork();
+  tour.Leave(8.5);
+  tour.LogIn();
+  tour.Shot("offline-greeting");
+  tour.Tap("OfflineRewardText/Next");
+  tour.Shot("offline-reward");
+});
+
+}  // namespace
+}  // namespace tenfold
