@@ -28,7 +28,9 @@ struct Arguments {
 /// The server of a player who plays alone: in this process, on a free loopback port.
 struct EmbeddedServer {
   EmbeddedServer(const DataFolder& data, const Settings& settings)
-      : game({.dataFolder = data.Path() / "server", .contentFolder = ExecutableFolder() / "content", .settings = settings}) {}
+      : game({.dataFolder = data.Path() / "server",
+              .contentFolder = ExecutableFolder() / "content",
+              .settings = settings}) {}
 
   server::GameServer game;
   server::HttpServer http{game};
@@ -87,7 +89,9 @@ void Play(const Arguments& arguments) {
 int main(int argc, char** argv) try {
   tenfold::Arguments arguments;
   CLI::App command("Tenfold Road, an idle role-playing game.", "play");
-  command.add_option("--data", arguments.data, "Folder that keeps the saved game")->type_name("DIR")->capture_default_str();
+  command.add_option("--data", arguments.data, "Folder that keeps the saved game")
+      ->type_name("DIR")
+      ->capture_default_str();
   command.add_option("--server", arguments.server, "Play on this tenfold-server instead of alone")->type_name("URL");
   command.add_option("--settings", arguments.settings, "Another settings file")->type_name("FILE");
   command.add_flag("--verbose", arguments.verbose, "Log scene changes, lost connections and the like");

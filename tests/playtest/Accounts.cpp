@@ -22,7 +22,7 @@ void Rich(server::AccountStore& store, int account) {
   constexpr int kAttendanceBodyText = 1085;
 
   Settled(store, account);
-  store.Write(account, "T_Player", {{"Name", "Wayfarer"}, {"Lv", 44}, {"Resurrection", 6}, {"Fairy", 40}});
+  store.Write(account, "T_Player", {{"Name", "Wayfarer"}, {"Lv", 44}, {"Resurrection", 6}, {"FairyLv", 40}});
   store.SetStage(account, 62);
 
   for (int hero = 0; hero < kOwnableHeroes; ++hero) {

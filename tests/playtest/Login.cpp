@@ -1,5 +1,4 @@
 #include "host/runtime/Runtime.h"
-#include "host/runtime/Runtime.h"
 #include "net/protocol/NetworkMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "playtest/PlayerSnapshot.h"

@@ -5,8 +5,8 @@
 #include "core/widgets/Tabs.h"
 #include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
-#include "host/ui/Label.h"
 #include "host/ui/Button.h"
+#include "host/ui/Label.h"
 #include "player/rebirth/ResurrectionItem.h"
 #include "player/state/PlayerMgr.h"
 
