@@ -59,10 +59,20 @@ TEST_F(NetworkMgrTest, TheServerAcceptsEveryWriteAndALoginBringsThemBack) {
   player.SetPlayerSkillEnchant(2, 3);
   player.SetDungeonE(1, 2, 3);
   player.SetFairyAlbum(1);
-  for (const auto write : {&NetworkMgr::UpdateChannel, &NetworkMgr::UpdatePlayerQuest, &NetworkMgr::UpdatePlayerTemple, &NetworkMgr::UpdatePlayerAutoSkill, &NetworkMgr::UpdatePlayerCRank, &NetworkMgr::UpdatePlayerBRank, &NetworkMgr::UpdatePlayerDungeon, &NetworkMgr::UpdatePlayerTower, &NetworkMgr::UpdatePlayerResurrection, &NetworkMgr::UpdatePlayerName, &NetworkMgr::UpdatePlayerStage, &NetworkMgr::UpdatePlayerFloor, &NetworkMgr::UpdatePlayerExp, &NetworkMgr::UpdatePlayerFairy, &NetworkMgr::UpdatePlayerFairyLv, &NetworkMgr::UpdatePlayerFairyWork, &NetworkMgr::UpdatePlayerHeroSlot, &NetworkMgr::UpdatePlayerTowerHeroSlot, &NetworkMgr::UpdatePlayerGuildReward, &NetworkMgr::UpdateFairyAlbum, &NetworkMgr::UpdateColosseum}) {
+  for (const auto write :
+       {&NetworkMgr::UpdateChannel,           &NetworkMgr::UpdatePlayerQuest,    &NetworkMgr::UpdatePlayerTemple,
+        &NetworkMgr::UpdatePlayerAutoSkill,   &NetworkMgr::UpdatePlayerCRank,    &NetworkMgr::UpdatePlayerBRank,
+        &NetworkMgr::UpdatePlayerDungeon,     &NetworkMgr::UpdatePlayerTower,    &NetworkMgr::UpdatePlayerResurrection,
+        &NetworkMgr::UpdatePlayerName,        &NetworkMgr::UpdatePlayerStage,    &NetworkMgr::UpdatePlayerFloor,
+        &NetworkMgr::UpdatePlayerExp,         &NetworkMgr::UpdatePlayerFairy,    &NetworkMgr::UpdatePlayerFairyLv,
+        &NetworkMgr::UpdatePlayerFairyWork,   &NetworkMgr::UpdatePlayerHeroSlot, &NetworkMgr::UpdatePlayerTowerHeroSlot,
+        &NetworkMgr::UpdatePlayerGuildReward, &NetworkMgr::UpdateFairyAlbum,     &NetworkMgr::UpdateColosseum}) {
     (network.*write)();
   }
-  for (const auto write : {&NetworkMgr::UpdateConnection, &NetworkMgr::UpdatePlayerDungeonE, &NetworkMgr::UpdateResetItem, &NetworkMgr::UpdateChargedItem, &NetworkMgr::UpdateEventValue, &NetworkMgr::UpdateEventCheck, &NetworkMgr::UpdatePlayerPlaySpeed, &NetworkMgr::DeleteArtifact}) {
+  for (const auto write :
+       {&NetworkMgr::UpdateConnection, &NetworkMgr::UpdatePlayerDungeonE, &NetworkMgr::UpdateResetItem,
+        &NetworkMgr::UpdateChargedItem, &NetworkMgr::UpdateEventValue, &NetworkMgr::UpdateEventCheck,
+        &NetworkMgr::UpdatePlayerPlaySpeed, &NetworkMgr::DeleteArtifact}) {
     (network.*write)(1);
   }
   network.UpdateHero(hero, HeroSource::Growth);
@@ -82,7 +92,11 @@ TEST_F(NetworkMgrTest, TheServerAcceptsEveryWriteAndALoginBringsThemBack) {
   LogIn();
   EXPECT_EQ(player.GetName(), "\"한 {0}'");
   EXPECT_EQ(player.GetResource(PaymentType::Gold), gold + 100.5);
-  EXPECT_THAT((std::vector{player.GetStageFull(), player.GetTowerHeroSlot(2), player.GetColosseumHeroSlot(3), player.GetColosseumScore(), player.GetHeroLv(hero), player.GetArtifactCnt(), player.GetPlayerSkillEnchant(2), player.GetDungeonEBuyCount(1), player.GetStoreDailyCnt(3), player.GetExplorationHero(0, 0)}), ElementsAre(7, hero, hero, 15, 4, 1, 3, 3, 7, 1));
+  EXPECT_THAT((std::vector{player.GetStageFull(), player.GetTowerHeroSlot(2), player.GetColosseumHeroSlot(3),
+                           player.GetColosseumScore(), player.GetHeroLv(hero), player.GetArtifactCnt(),
+                           player.GetPlayerSkillEnchant(2), player.GetDungeonEBuyCount(1), player.GetStoreDailyCnt(3),
+                           player.GetExplorationHero(0, 0)}),
+              ElementsAre(7, hero, hero, 15, 4, 1, 3, 3, 7, 1));
   EXPECT_TRUE(player.IsDoneTutorial("GachaA"));
   EXPECT_TRUE(player.GetHasFairyAlbum(1));
 
@@ -136,7 +150,9 @@ TEST_F(NetworkMgrTest, AnUnusableReplyEndsAtTheTitleWithoutARetry) {
     int errorsLogged;
   };
   const auto ciphered = [this](const char* text) { return CryptUtil::AESEncryptString(text, settings.serverKey); };
-  for (const Case& bad : {Case{{.error = "no connection"}, 0}, Case{{.body = "<html>"}, 1}, Case{{.body = ciphered("[")}, 1}, Case{{.body = ciphered(R"({"Check":{"Version":0}})")}, 1}}) {
+  for (const Case& bad :
+       {Case{{.error = "no connection"}, 0}, Case{{.body = "<html>"}, 1}, Case{{.body = ciphered("[")}, 1},
+        Case{{.body = ciphered(R"({"Check":{"Version":0}})")}, 1}}) {
     SCOPED_TRACE(bad.reply.body);
     Resume("Stage");
     wire.answers["CheckColosseum.php"] = bad.reply;
@@ -219,7 +235,8 @@ TEST_F(NetworkMgrTest, TheServersCheckDecidesWhetherTheHandlerRuns) {
       SCOPED_TRACE(scene + " " + change.first + " " + change.second.Dump());
       Resume(scene);
       player.SetColosseumRank(0);
-      Answer("UpdateColosseum.php", Json::Object({{"Result", "OK"}, {"Rank", 5}}), Allowed().Set(change.first, change.second));
+      Answer("UpdateColosseum.php", Json::Object({{"Result", "OK"}, {"Rank", 5}}),
+             Allowed().Set(change.first, change.second));
       network.UpdateColosseum();
       network.ResetHero();
       Flush();
@@ -297,10 +314,13 @@ TEST_F(NetworkMgrTest, AChallengeThatIsNotAcceptedClosesTheBusyIndicator) {
 
   player.SetColosseumScore(40);
   player.SetColosseumHeroSlot(0, 1);
-  Answer("CheckColosseum.php", Json::Parse(R"({"Result":"Reset","SaveRank":"null","ChargedItem":[{"CI_IDX":0,"CI_Cnt":2,"CI_Time":"9.5"}]})"));
+  Answer(
+      "CheckColosseum.php",
+      Json::Parse(R"({"Result":"Reset","SaveRank":"null","ChargedItem":[{"CI_IDX":0,"CI_Cnt":2,"CI_Time":"9.5"}]})"));
   network.CheckColosseum();
   Flush();
-  EXPECT_THAT((std::vector{player.GetColosseumScore(), player.GetColosseumHeroSlot(0), player.GetChargedItem(0)}), ElementsAre(0, -1, 2));
+  EXPECT_THAT((std::vector{player.GetColosseumScore(), player.GetColosseumHeroSlot(0), player.GetChargedItem(0)}),
+              ElementsAre(0, -1, 2));
   EXPECT_FALSE(IsBusy());
   EXPECT_TRUE(IsNoticeUp());
 }

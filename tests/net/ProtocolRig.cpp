@@ -35,7 +35,8 @@ class Wiretap::Held final : public HttpRequest {
 std::unique_ptr<HttpRequest> Wiretap::Post(const std::string& url, const HttpForm& form) {
   const std::string name = url.substr(url.rfind('/') + 1);
   sent.push_back({name, form.empty() ? "" : form.front().second});
-  if (answers.contains(name)) return std::make_unique<Held>(std::make_unique<FinishedHttpRequest>(answers[name]), holding);
+  if (answers.contains(name))
+    return std::make_unique<Held>(std::make_unique<FinishedHttpRequest>(answers[name]), holding);
   return std::make_unique<Held>(form.empty() ? curl_.Get(url) : curl_.Post(url, form), holding);
 }
 
@@ -54,10 +55,12 @@ ProtocolRig::ProtocolRig()
               .seed = 1,
               .log = [](std::string_view line) { ADD_FAILURE() << "the server refused: " << line; }}),
       host({device, audio, wire, clock, preferences, 1}, ExecutableFolder() / "content") {
-  server.Administer([this](server::AccountStore& accounts) { accounts.SetChannel(accounts.Create("UUID", device.id), 1); });
+  server.Administer(
+      [this](server::AccountStore& accounts) { accounts.SetChannel(accounts.Create("UUID", device.id), 1); });
   Markup& markup = Service<Markup>();
   resources.Provide("Config", ConfigMgr::MakeConfig(settings, listener.ServerListUrl()));
-  for (const char* scene : {"Title", "Prologue", "OfflineReward", "Stage"}) markup.AddFile(fmt::format("scenes/{}.xml", scene), "<object/>");
+  for (const char* scene : {"Title", "Prologue", "OfflineReward", "Stage"})
+    markup.AddFile(fmt::format("scenes/{}.xml", scene), "<object/>");
 
   Object& core = runtime.KeptRoot().AddChild("Core");
   core.Add<ConfigMgr>();
@@ -71,7 +74,8 @@ ProtocolRig::ProtocolRig()
   Object& title = core.AddChild("Title", false);  // Hidden, it takes the login's steps without drawing anything.
   title.Add<TitleUIMgr>();
   title.Wake();
-  for (const char* box : {"Busy", "Message"}) Build(markup.Document(fmt::format("layouts/kept/boxes/{}.xml", box)), core);
+  for (const char* box : {"Busy", "Message"})
+    Build(markup.Document(fmt::format("layouts/kept/boxes/{}.xml", box)), core);
 
   ConfigMgr::Instance()->LoadConfig();
   ConfigMgr::Instance()->SetIP(listener.Url() + "/");
@@ -140,7 +144,8 @@ void ProtocolRig::Answer(const std::string& endpoint, const Json& data, const Js
 std::vector<Json> ProtocolRig::Posted(std::string_view endpoint) const {
   std::vector<Json> documents;
   for (const Wiretap::Sent& request : wire.sent) {
-    if (request.name == endpoint) documents.push_back(Json::Parse(CryptUtil::AESDecryptString(request.data, settings.serverKey)));
+    if (request.name == endpoint)
+      documents.push_back(Json::Parse(CryptUtil::AESDecryptString(request.data, settings.serverKey)));
   }
   return documents;
 }

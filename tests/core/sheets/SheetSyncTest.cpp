@@ -69,7 +69,8 @@ TEST_F(SheetSyncTest, AnUnknownSheetIsCachedAndIgnored) {
 
 TEST_F(SheetSyncTest, ABadListEndsAtTheTitleBeforeAnyFileIsTouched) {
   std::vector<HttpReply> lists{{.body = "<html>"}, Ciphered("not json"), Ciphered("{}"), Ciphered(R"({"Data":[{}]})")};
-  for (const std::string& name : {""s, "."s, ".."s, "../escape"s, "a\\b"s, "a\0b"s, "Hero"s}) lists.push_back(ListOf({"Hero", name}));
+  for (const std::string& name : {""s, "."s, ".."s, "../escape"s, "a\\b"s, "a\0b"s, "Hero"s})
+    lists.push_back(ListOf({"Hero", name}));
   for (size_t i = 0; i < lists.size(); ++i) {
     SCOPED_TRACE(i);
     wire.answers["SelectCSV.php"] = lists[i];
