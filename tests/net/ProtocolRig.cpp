@@ -114,10 +114,6 @@ void ProtocolRig::Synchronise() {
 
 void ProtocolRig::LogIn() {
   Synchronise();
-  PlayerMgr::Instance()->SetArray();
-  NetworkMgr::Instance()->StartPost();
-  NetworkMgr::Instance()->Time();
-  NetworkMgr::Instance()->Login();
   Flush();
   GoTo("Stage");
   if (PlayerMgr::Instance()->_CheckTime) Run(2);  // The first tick queues writes of its own.

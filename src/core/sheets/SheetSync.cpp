@@ -76,17 +76,16 @@ Routine CSVMgr::LoadCSV() {
       }
       LoadSheet(sheet.name, ReadWholeFile(CachePath(sheet.name)));
     }
+    step = "the player state";  // It is sized by the sheets, and fails when the list has left one out.
+    ShowBusy(kConnectingMessage);
+    TitleUIMgr::Instance()->Login();
   } catch (const TransportError& error) {
     LogInfo("Could not fetch {}: {}", step, error.what());
     SystemMgr::Instance()->Restart();
-    co_return;
   } catch (const std::exception& error) {
     LogError("Could not load {}: {}", step, error.what());
     SystemMgr::Instance()->Restart();
-    co_return;
   }
-  ShowBusy(kConnectingMessage);
-  TitleUIMgr::Instance()->Login();
 }
 
 Routine CSVMgr::Fetch(std::unique_ptr<HttpRequest> request, std::string* body) {

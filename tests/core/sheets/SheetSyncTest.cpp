@@ -60,8 +60,9 @@ TEST_F(SheetSyncTest, SheetsAreDownloadedOnceAndAgainWhenDamaged) {
   EXPECT_EQ(CSVMgr::Instance()->GetHeroCnt(), heroes);
 }
 
-TEST_F(SheetSyncTest, AnUnknownSheetIsCachedAndIgnored) {
-  wire.answers = {{"SelectCSV.php", ListOf({"Future", "Channel"})}, {"Future", {.body = "not ciphered"}}};
+TEST_F(SheetSyncTest, AnUnknownSheetIsIgnoredAndAnOmittedOneKeepsItsTable) {
+  Synchronise();
+  wire.answers = {{"SelectCSV.php", ListOf({"Future"})}, {"Future", {.body = "not ciphered"}}};
   EXPECT_FALSE(SyncEndsAtTitle());
   EXPECT_EQ(ReadFile(cache / "Future"), "not ciphered");
   EXPECT_NO_THROW(CSVMgr::Instance()->GetChannelName(1));
@@ -91,6 +92,12 @@ TEST_F(SheetSyncTest, ABadSheetIsLoggedAndEndsAtTheTitle) {
 
   wire.answers.clear();
   EXPECT_FALSE(SyncEndsAtTitle());
+}
+
+TEST_F(SheetSyncTest, AFirstListThatLacksSheetsEndsAtTheTitle) {
+  wire.answers["SelectCSV.php"] = ListOf({"Channel"});
+  EXPECT_TRUE(SyncEndsAtTitle());
+  EXPECT_EQ(log.TakeErrors().size(), 1);
 }
 
 TEST_F(SheetSyncTest, AFailedRequestEndsAtTheTitle) {
