@@ -7,13 +7,13 @@
 #include "core/sheets/CSVMgr.h"
 #include "host/platform/Format.h"
 #include "host/runtime/Clock.h"
-#include "host/runtime/Random.h"
 #include "host/runtime/Service.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
 #include "host/ui/Sprite.h"
 #include "host/ui/Tween.h"
 #include "player/state/PlayerMgr.h"
+#include "player/state/Reward.h"
 #include "player/system/SystemMgr.h"
 
 namespace tenfold {
@@ -59,12 +59,10 @@ void BossResultMgr::SetScreen() {
 
 void BossResultMgr::OpenReward() {
   constexpr int kMedalValue = 1;
-  PlayerMgr& player = *PlayerMgr::Instance();
-  const List<CSVMgr::RewardGroup> rewards = CSVMgr::Instance()->GetRewardGroup(_RewardIDX);
-  const CSVMgr::RewardGroup& reward = rewards[Service<Random>().Int(0, rewards.Count())];
-  const double amount = reward._RewardCount;
-  _Type = reward._RewardType;
-  _ID = reward._RewardID;
+  const Reward reward = DrawReward(_RewardIDX).value();
+  const double amount = reward.amount;
+  _Type = reward.kind;
+  _ID = reward.id;
 
   const bool isGold = _Type == ItemType::Goods && _ID == PaymentType::Gold;
   _Label[kRewardAmount]->SetText(isGold ? SystemMgr::GetDoubleString(amount, false) : ToText(amount));
@@ -73,16 +71,14 @@ void BossResultMgr::OpenReward() {
   _HeroTexture->SetShown(_Type == ItemType::HeroPiece);
   if (_Type == ItemType::Artifact) {
     _Sprite[kArtifactIcon]->SetSprite(Format("Artifact{0}", _ID));
-    player.AddArtifact(_ID, ToInt(amount), 0);
   } else if (_Type == ItemType::HeroPiece) {
     _HeroTexture->SetTexture(ResourceMgr::Instance()->GetTexture("Face", _ID));
-    player.AddHero(_ID, HeroSource::BattleReward, true);
   } else if (_Type == ItemType::Goods) {
     _Sprite[kItemIcon]->SetSprite(Format("Item{0}", _ID));
-    player.AddResource(_ID, amount, true);
   }
 
-  player.AddResource(PaymentType::Medal, kMedalValue, true);
+  GrantReward(reward, HeroSource::BattleReward);
+  PlayerMgr::Instance()->AddResource(PaymentType::Medal, kMedalValue, true);
   _Label[kMedalAmount]->SetText(ToText(kMedalValue));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "core/popups/Notices.h"
 #include "host/platform/Format.h"
+#include "player/state/Reward.h"
 #include "player/state/StateServices.h"
 
 namespace tenfold {
@@ -53,26 +54,9 @@ void PlayerMgr::CompleteEventCheck(int mission) {
 void PlayerMgr::GrantEventReward(int mission) {
   const int kind = Csv().GetEventRewardType(mission);
   const int id = Csv().GetEventRewardIDX(mission);
-  const int count = Csv().GetEventRewardCount(mission);
-  switch (kind) {
-    case ItemType::Goods:
-      AddResource(id, count, true);
-      break;
-    case ItemType::HeroPiece:
-      AddHero(id, HeroSource::EventMission, true);
-      break;
-    case ItemType::Artifact:
-      AddArtifact(id, count, 0);
-      break;
-    case ItemType::Exp:
-      AddEXP(count);
-      break;
-    case ItemType::Treasure:  // boxes are opened in the mailbox
-      Network().InsertMail(0, 0, kind, id, count);
-      return ShowNotice(kSentToMailboxText);
-    default:
-      return;
-  }
+  const double count = Csv().GetEventRewardCount(mission);
+  if (!GrantReward({kind, id, count}, HeroSource::EventMission)) return;
+  if (kind == ItemType::Treasure) return ShowNotice(kSentToMailboxText);
   ShowReward(kRewardReceivedText, kind, id, count);
 }
 
