@@ -100,6 +100,7 @@ void ScrollView::OnFrame() {
     const float overshoot = Overshoot();
     speed_ *= std::exp(-(overshoot * speed_ < 0 ? 2 * kSpringRate : kGlideFriction) * seconds);
     ShiftAlongAxis(std::abs(overshoot) > 0.5f ? overshoot * pull : overshoot);
+    if (speed_ == 0 && std::abs(Owner().position[axis]) < 0.01f) Owner().position[axis] = clipOffset[axis] = 0;
   }
 }
 

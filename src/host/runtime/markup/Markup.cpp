@@ -70,6 +70,8 @@ bool PassesConditions(Element& element) {
   return !holds(Extract(element, "unless").value_or("")) && wanted;
 }
 
+bool HasSlot(const Element& element) { return element.tag == "slot" || std::ranges::any_of(element.children, HasSlot); }
+
 /// The variables of each pass of a <repeat>.
 std::vector<Variables> Passes(const Element& repeat, const Variables& outer) {
   Attributes attributes(repeat);
@@ -252,6 +254,7 @@ void Markup::ExpandPiece(const Element& piece, Element use, std::vector<Element>
     }
   }
 
+  if (!use.children.empty() && !HasSlot(piece)) use.Fail("is a piece that takes no children");
   const std::size_t first = into.size();
   ExpandChildren(piece, scope, into);
   if (into.size() == first) return;

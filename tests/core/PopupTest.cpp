@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "core/base/PopupMgr.h"
+#include "core/popups/Notices.h"
+#include "core/popups/OneButtonMgr.h"
+#include "core/popups/ToolTipMgr.h"
+#include "core/types/Items.h"
+#include "host/runtime/Runtime.h"
+#include "host/runtime/markup/Markup.h"
+#include "host/ui/Sprite.h"
+#include "playtest/Playtest.h"
+
+namespace tenfold {
+namespace {
+
+constexpr int kAnyText = kRewardReceivedText;
+
+class PopupTest : public Playtest {
+ protected:
+  PopupTest() { Begin(accounts::Rich); }
+
+  static Action Do(std::function<void()> body) { return {PopupMgr::Instance(), std::move(body)}; }
+  static void ShowCountdown(Action onClosed, int kind = ItemType::Goods) {
+    OneButtonMgr::Instance()->Show(std::move(onClosed), kOkText, kNoticeTitleText, kAnyText, kind, 2, 1500, 3);
+  }
+  static bool BoxIsOpen() { return OneButtonMgr::Instance()->isOpen; }
+};
+
+TEST_F(PopupTest, TheBackKeyClosesOnePopupAtATimeAndThenAsksToQuit) {
+  AskToConfirm(kAnyText, Do([] { FAIL() << "the back key declines"; }));
+  ShowNotice(kAnyText);
+  ShowNotice(kAnyText);
+  Back();
+  EXPECT_FALSE(BoxIsOpen());
+  EXPECT_EQ(PopupMgr::Instance()->PopupCnt(), 1);
+  Back();
+  Back();
+  Tap("QuitMgr/Quit");
+  WaitUntil([this] { return !IsRunning(); });
+}
+
+TEST_F(PopupTest, TheStackSurvivesPopupsThatAreDestroyedOrCloseEachOther) {
+  Object& doomed = Service<Runtime>().SceneRoot().AddChild("Doomed");
+  PopupMgr::Instance()->AddPopup(doomed);
+  doomed.Destroy();
+  EXPECT_EQ(PopupMgr::Instance()->PopupCnt(), 0);
+
+  int closings = 0;
+  ShowNotice(kAnyText, Do([&] { ++closings; }));
+  AskToConfirm(kAnyText, {});
+  PopupMgr::Instance()->ClearPopup();
+  OneButtonMgr::Instance()->Click_Close();
+  EXPECT_EQ(closings, 1) << "a closed box runs no callback";
+}
+
+TEST_F(PopupTest, ACountdownBelongsToTheShowThatStartedIt) {
+  int closings = 0;
+  ShowCountdown(Do([&] { ShowCountdown(Do([&] { ++closings; })); }));
+  Tap("OneButtonMgr/OK");
+  Wait(2.8);
+  EXPECT_TRUE(BoxIsOpen());
+  Wait(0.5);
+  EXPECT_EQ(closings, 1) << "the countdown begun by the callback ran out";
+
+  ShowCountdown({});
+  ShowNotice(kAnyText);
+  Wait(5);
+  EXPECT_TRUE(BoxIsOpen());
+}
+
+TEST_F(PopupTest, AKindWithoutAPictureShowsNothingOfTheLastOne) {
+  ShowCountdown({});
+  EXPECT_TRUE(screen::Shows("OneButtonMgr/'1.5A'"));
+  ShowCountdown({}, ItemType::Gacha);
+  EXPECT_FALSE(screen::Shows("OneButtonMgr/'1.5A'"));
+
+  ToolTipMgr::Instance()->Show({0, 100, 0}, ItemType::Exp, 0);
+  EXPECT_FALSE(ToolTipMgr::Instance()->isOpen);
+  ToolTipMgr::Instance()->Show({0, -100, 0}, ItemType::Goods, 2);
+  EXPECT_EQ(screen::Find("ToolTipMgr/Window")->Owner().position, glm::vec3(-120, 20, 0));
+}
+
+TEST_F(PopupTest, TheTourCatchesWhatAPlayerWouldFrownAt) {
+  Service<Markup>().AddFile("layouts/Faulty.xml",
+                            R"(<library><template path="Faulty"><dialog over="system" hidden="false">
+      <label name="Long" style="body" width="60" text="Far too long for its box"/>
+      <label name="Raw" style="body" y="60" text="Stage {0}"/> <label style="body" y="64" text="On top"/>
+      <sprite name="Icon"/>
+      <text-button name="Under" y="-100"/> <text-button name="Over" x="20" y="-100"/> <text-button name="Away" x="700"/>
+    </dialog></template></library>)");
+  Service<Runtime>()
+      .Instantiate("Faulty", &Service<Runtime>().KeptRoot())
+      ->FindNamed("Icon")
+      ->Get<Sprite>()
+      .SetSprite("Nope");
+  Wait(1);
+
+  using testing::ContainsRegex;
+  EXPECT_THAT(screen::Faults(),
+              testing::UnorderedElementsAre(ContainsRegex("Long.*overflows"), ContainsRegex("Raw.*placeholder"),
+                                            ContainsRegex("On top.*overlaps"), ContainsRegex("Icon lacks the sprite"),
+                                            ContainsRegex("Under is covered by.*Over"), ContainsRegex("Away is off")));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tenfold

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "host/ui/Animator.h"
+#include "host/ui/DropDown.h"
+#include "host/ui/Gauge.h"
+#include "host/ui/Label.h"
+#include "host/ui/ScrollView.h"
+#include "host/ui/TextField.h"
+#include "host/ui/Tween.h"
+#include "support/TestHost.h"
+
+namespace tenfold {
+namespace {
+
+class WidgetTest : public TestHost {
+ protected:
+  /// An action that counts its calls.
+  Action Counting(int& calls) {
+    return {&runtime.KeptRoot(), [&calls] { ++calls; }};
+  }
+};
+
+TEST_F(WidgetTest, ATapGoesToWhatLiesOnTopAndTheLaterShownOfEqualDepthsIsOnTop) {
+  Load(R"(<panel name="First" depth="5"><button name="A" size="100"/></panel>
+          <panel depth="5"><button name="B" size="100"/></panel>
+          <panel depth="1"><button size="100"/></panel>)");
+  int a = 0;
+  int b = 0;
+  Named("A").Get<Widget>().onTap = Counting(a);
+  Named("B").Get<Widget>().onTap = Counting(b);
+  Tap({0, 0});
+  Named("First").SetShown(false);
+  Named("First").SetShown(true);
+  Tap({0, 0});
+  Drag({0, 0}, {300, 0});
+  Named("A").Get<Button>().SetUsable(false);
+  Tap({0, 0});
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1);
+}
+
+TEST_F(WidgetTest, AScrollViewDragsInsteadOfTappingSpringsBackAndStopsUnderABox) {
+  Load(R"(<scroll name="View" size="200 200"><button name="Row" y="-900" size="200 2000"/></scroll>
+          <panel name="Box" depth="9" size="1280 720" blocks="true" hidden="true"/>)");
+  int taps = 0;
+  Named("Row").Get<Widget>().onTap = Counting(taps);
+  const glm::vec3& position = Named("View").position;
+
+  Drag({0, 90}, {0, -90});
+  EXPECT_LT(position.y, 0);
+  Wait(2);
+  EXPECT_EQ(position.y, 0);
+
+  Drag({0, -90}, {0, 90});
+  Frames(3);
+  EXPECT_GT(position.y, 200) << "it glides on";
+  Named("Box").SetShown(true);
+  const float covered = position.y;
+  Wait(1);
+  EXPECT_EQ(position.y, covered);
+  EXPECT_EQ(taps, 0);
+}
+
+TEST_F(WidgetTest, ATweenReportsOnceOnALaterFrameAndPausesWhileHidden) {
+  Load(R"(<area name="A"><tween of="x" to="100" duration="1" ease="linear"/></area>)");
+  Tween& tween = Named("A").Get<Tween>();
+  int ends = 0;
+  tween.onFinished.Add(Counting(ends));
+  GameClock().SetScale(0);
+
+  tween.PlayForward();
+  Wait(0.5f);
+  Named("A").SetShown(false);
+  Wait(5);
+  EXPECT_NEAR(Named("A").position.x, 50, 0.01);
+  Named("A").SetShown(true);
+  Wait(1);
+  EXPECT_EQ(ends, 1);
+
+  tween.PlayReverse();
+  tween.PlayForward();
+  EXPECT_EQ(ends, 1);
+  Wait(1);
+  EXPECT_EQ(ends, 2);
+  EXPECT_TRUE(tween.IsForward());
+  EXPECT_EQ(Named("A").position.x, 100);
+}
+
+TEST_F(WidgetTest, AnAnimatorFollowsItsParametersWithinTheFrameAndRestartsWhenShown) {
+  Load(R"(<area name="A"><area name="Star"/><animator>
+      <state name="Intro" next="Rest"><track target="Star" of="x" keys="0: 0; 1: 80"/></state>
+      <state name="Rest"/> <state name="Third"><track target="Star" of="x" keys="0: 3"/></state>
+      <transition to="Third" when="Go stars=3"/></animator></area>)");
+  Animator& animator = Named("A").Get<Animator>();
+  animator.SetTrigger("Go");
+  Wait(1.1f);
+  EXPECT_EQ(animator.StateName(), "Rest");
+  EXPECT_EQ(Named("Star").position.x, 80);
+
+  animator.SetInt("stars", 3);
+  Frames();
+  EXPECT_EQ(Named("Star").position.x, 3);
+  Named("A").SetShown(false);
+  Named("A").SetShown(true);
+  Frames();
+  EXPECT_EQ(animator.StateName(), "Intro");
+}
+
+TEST_F(WidgetTest, TextWrapsThenShrinksThenOverflows) {
+  Load(R"(<label name="L" font="24" size="200 60"/>)");
+  Label& label = Named("L").Get<Label>();
+  const auto set = [&label](const char* text) {
+    label.SetText(text);
+    return label.Layout();
+  };
+  EXPECT_EQ(set("Ten stages on, 열 개의 관문").size.y, 24);
+  EXPECT_GT(label.Layout().extent.Size().y, 48);
+  EXPECT_LT(set("A road of ten stages, and at the end of it a boss").size.y, 24);
+  EXPECT_FALSE(label.Layout().overflows);
+  EXPECT_LE(label.Layout().extent.Size().x, 200);
+  EXPECT_TRUE(set(std::string(200, 'W').c_str()).overflows);
+}
+
+TEST_F(WidgetTest, AFieldTakesWholeLettersUpToItsLimitWhileItHasTheFocus) {
+  Load(R"(<text-field name="F" limit="4"/>)");
+  const auto type = [this](const char* text) {
+    runtime.Post({.kind = InputEvent::Kind::Text, .text = text});
+    Frames();
+  };
+  type("lost");
+  Tap({0, 0});
+  EXPECT_TRUE(device.text_input);
+  type("{\n'용사님");
+  Post(InputEvent::Kind::Erase);
+  EXPECT_EQ(Named("F").Get<TextField>().Text(), "{'용");
+  Tap({600, 300});
+  EXPECT_FALSE(device.text_input);
+}
+
+TEST_F(WidgetTest, SlidersAndDropDownsReportEverySetting) {
+  Load(R"(<slider name="S" y="200" value="0.5"/><drop-down name="D"/>)");
+  Slider& slider = Named("S").Get<Slider>();
+  DropDown& dropDown = Named("D").Get<DropDown>();
+  int changes = 0;
+  slider.onChange = dropDown.onChange = Counting(changes);
+  slider.SetValue(0.5f);
+  EXPECT_EQ(changes, 1);
+
+  dropDown.choices = {"Level", "Grade"};
+  Tap({0, 0});
+  Tap({0, -104});
+  EXPECT_EQ(dropDown.Value(), "Grade");
+  EXPECT_EQ(changes, 2);
+
+  Drag({0, 200}, {600, 200});
+  EXPECT_EQ(slider.Value(), 1);
+}
+
+}  // namespace
+}  // namespace tenfold
