@@ -10,6 +10,7 @@ const LayoutClass<DamageEffect> kDamageEffect("DamageEffect");
 }  // namespace
 
 void DamageEffect::Bind(Binder& layout) {
+  layout.Field("_Lane", _Lane);
   layout.Field("_Label", _Label);
   layout.Field("_TweenScale", _TweenScale);
   layout.Field("_TweenPosition", _TweenPosition);
@@ -18,7 +19,8 @@ void DamageEffect::Bind(Binder& layout) {
 
 void DamageEffect::OnWake() { _TweenPosition->onFinished.Add({this, &DamageEffect::TweenEnd}); }
 
-void DamageEffect::Set(glm::vec3 point, std::string text) {
+void DamageEffect::Set(glm::vec3 point, glm::vec2 shift, std::string text) {
+  _Lane->position = {shift, 0};
   Owner().SetWorldPosition(point);
   Owner().SetShown(true);
   _Label->SetText(std::move(text));

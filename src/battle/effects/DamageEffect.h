@@ -14,11 +14,13 @@ class DamageEffect final : public Pooled {
  public:
   void Bind(Binder& layout) override;
   void OnWake() override;
-  void Set(glm::vec3 point, std::string text);
+  /// `shift` moves it on the screen.
+  void Set(glm::vec3 point, glm::vec2 shift, std::string text);
 
  private:
   void TweenEnd() { Reset(); }
 
+  Ref<Object> _Lane;
   Ref<Label> _Label;
   Ref<Tween> _TweenScale;
   Ref<Tween> _TweenPosition;

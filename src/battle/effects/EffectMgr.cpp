@@ -32,8 +32,11 @@ void EffectMgr::CreateHitEffect(const Object& target, int number) {
 
 void EffectMgr::CreateDamageEffect(const Object& target, DamageText kind, std::string text) {
   constexpr glm::vec3 kOverhead(0, 0.35f, 0);
+  // Taken in turn, so that texts of the same moment do not lie on each other.
+  static const List<glm::vec2> kLanes{{0, 0}, {-18, 26}, {18, -24}};
+  _NextLane = (_NextLane + 1) % kLanes.Count();
   if (auto* effect = _DamageEffects.Take<DamageEffect>(static_cast<int>(kind), Owner())) {
-    effect->Set(target.WorldPosition() + kOverhead, std::move(text));
+    effect->Set(target.WorldPosition() + kOverhead, kLanes[_NextLane], std::move(text));
   }
 }
 

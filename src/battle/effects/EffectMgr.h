@@ -28,6 +28,7 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   Pool _HitEffects{"effect", "hit"};
   Pool _DamageEffects{"effect", "damage"};
   Pool _DieEffects{"effect", "die"};
+  int _NextLane = 0;
 };
 
 }  // namespace tenfold

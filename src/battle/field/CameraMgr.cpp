@@ -74,9 +74,9 @@ void CameraMgr::SetRotate(glm::vec3 angles) {
 }
 
 void CameraMgr::ShowSkillRig(Ref<Unit> caster) {
-  // A short swing around the caster's front.
-  constexpr float kFromYaw = 130;
-  constexpr float kToYaw = 160;
+  // A short swing from the caster's side towards its face.
+  constexpr float kFromYaw = 105;
+  constexpr float kToYaw = 130;
   const float facing = caster->Owner().Yaw();
   Tween& swing = *_Camera[kSkill];
   swing.Owner().position = caster->Position();
