@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "playtest/Bench.h"
 #include "playtest/Script.h"
 #include "playtest/Tour.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
   tour.add_option("--out", out, "Folder for a picture of each");
   tour.add_option("--only", only, "Only the walks whose name contains this");
   tour.callback([&] { exitCode = tenfold::RunTour(out, only); });
+
+  app.add_subcommand("bench", "Measure a stage fight")->callback([&] { exitCode = tenfold::RunBench(); });
 
   CLI11_PARSE(app, argc, argv);
   return exitCode;
