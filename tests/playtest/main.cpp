@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "playtest/Bench.h"
+#include "playtest/Monkey.h"
 #include "playtest/Script.h"
 #include "playtest/Tour.h"
 
@@ -23,6 +24,13 @@ int main(int argc, char** argv) {
   tour.callback([&] { exitCode = tenfold::RunTour(out, only); });
 
   app.add_subcommand("bench", "Measure a stage fight")->callback([&] { exitCode = tenfold::RunBench(); });
+
+  std::uint64_t seed = 1;
+  int taps = 2000;
+  CLI::App& monkey = *app.add_subcommand("monkey", "Tap at random on a new and on a rich account");
+  monkey.add_option("--taps", taps)->capture_default_str();
+  monkey.add_option("--seed", seed)->capture_default_str();
+  monkey.callback([&] { exitCode = tenfold::RunMonkey(taps, seed); });
 
   CLI11_PARSE(app, argc, argv);
   return exitCode;
