@@ -51,6 +51,8 @@ class AccountStore {
   void AddArtifact(int account, int type, bool equipped = false, int enchant = 0, int awaken = 0);
   void FinishTutorial(int account, std::string_view name);
   void SendMail(int account, int title, int body, int itemType, int itemId, int amount);
+  // How many mails with that attachment wait for the player.
+  int CountMail(int account, int itemType, int itemId, int amount);
 
  private:
   Context& _Context;

@@ -42,10 +42,15 @@ void Session::Prepare(const Preparation& prepare) {
   });
 }
 
+void Session::Connect(HttpClient& client, std::string serverListUrl) {
+  client_ = &client;
+  serverListUrl_ = std::move(serverListUrl);
+}
+
 void Session::Launch() {
   Leave();
-  game_ = std::make_unique<Game>(Machine{device, audio, http, backend->clock, preferences, seed_++}, backend->settings,
-                                 *data_, DirectHttp::kServerListUrl);
+  game_ = std::make_unique<Game>(Machine{device, audio, *client_, backend->clock, preferences, seed_++}, backend->settings,
+                                 *data_, serverListUrl_);
   WaitForScene("Title");
 }
 

@@ -42,6 +42,9 @@ class Session {
 
   /// Works on this device's guest account on the server's side, making it if need be. The next login sees it.
   void Prepare(const Preparation& prepare);
+  /// From the next launch on, the game talks through this client instead of `http`. It must outlive the game.
+  void Connect(HttpClient& client, std::string serverListUrl);
+
   /// Starts the game and waits for the title.
   void Launch();
   /// Launches if need be, and taps through the title as a guest up to the frame in which the login ends.
@@ -91,6 +94,8 @@ class Session {
   void NoteUnknownTexts();
 
   std::uint64_t seed_;
+  HttpClient* client_ = &http;
+  std::string serverListUrl_ = DirectHttp::kServerListUrl;
   LogCapture log_;
   std::unique_ptr<DataFolder> data_;
   std::unique_ptr<Window> window_;

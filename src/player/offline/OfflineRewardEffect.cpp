@@ -24,6 +24,7 @@ constexpr int kSummaryText = 528;
 constexpr int kCollectText = 2387;
 constexpr int kOfflineTreasure = 17;
 constexpr int kTimeUnits = 2;
+constexpr int kDawn = 7, kNoon = 12, kDusk = 19;
 
 struct Greeting {
   int text;
@@ -32,7 +33,7 @@ struct Greeting {
 
 Greeting GreetingAt(int hour) {
   constexpr Greeting kMorning{2388, 389}, kNight{2389, 391}, kDay{2390, 390};
-  return hour < 7 ? kNight : hour < 12 ? kMorning : kDay;
+  return hour < kDawn ? kNight : hour < kNoon ? kMorning : kDay;
 }
 
 std::string Summary(const OfflineGains& gains, int stage) {
@@ -42,13 +43,20 @@ std::string Summary(const OfflineGains& gains, int stage) {
 
 }  // namespace
 
+void OfflineRewardEffect::Bind(Binder& layout) {
+  NormalPopup::Bind(layout);
+  layout.Field("night", night_);
+}
+
 void OfflineRewardEffect::Show() {
   Open();
   SetScreen();
 }
 
 void OfflineRewardEffect::SetScreen() {
-  const Greeting greeting = GreetingAt(Service<WallClock>().Local().hour);
+  const int hour = Service<WallClock>().Local().hour;
+  night_->SetShown(hour < kDawn || hour >= kDusk);
+  const Greeting greeting = GreetingAt(hour);
   ResourceMgr::Instance()->PlaySound("Voice", greeting.voice);
   OfflineRewardText::Instance()->Show({this, &OfflineRewardEffect::OfflineReward}, {greeting.text});
 }

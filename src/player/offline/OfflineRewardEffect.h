@@ -9,10 +9,14 @@ class OfflineRewardEffect final : public NormalPopup<OfflineRewardEffect> {
  public:
   void Show();
 
+  void Bind(Binder& layout) override;
+
  private:
   void SetScreen();
   void OfflineReward();
   void Close();
+
+  Ref<Object> night_;  // Covers the daylight picture after dark.
 };
 
 }  // namespace tenfold

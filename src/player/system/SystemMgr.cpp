@@ -118,6 +118,7 @@ void SystemMgr::ApplyBattleGains() {
 }
 
 void SystemMgr::MoveEnd() {
+  LogInfo("entered {}", _Scene);
   _Movable = true;
   if (_IsGameStart) SceneChangeAction();
 }

@@ -1,0 +1,236 @@
+#include "core/popups/TwoButtonMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "core/types/Items.h"
+#include "host/runtime/Runtime.h"
+#include "player/attendance/AttendanceMgr.h"
+#include "player/offline/OfflineGains.h"
+#include "player/profile/LvUPEffectMgr.h"
+#include "player/profile/ProfileMgr.h"
+#include "player/rebirth/RebirthMgr.h"
+#include "player/rebirth/ResurrectionItem.h"
+#include "player/rebirth/ResurrectionMgr.h"
+#include "player/state/PlayerMgr.h"
+#include "playtest/Playtest.h"
+
+namespace tenfold {
+namespace {
+
+using server::AccountStore;
+
+constexpr double kHour = 3600;
+
+PlayerMgr& Player() { return *PlayerMgr::Instance(); }
+double Balance(PaymentType slot) { return Player().GetResource(slot); }
+
+/// Four heroes of level 100 at stage 51, with gold in their pockets.
+Session::Preparation Veteran(int rebirths, int diamonds = 0, int stones = 0) {
+  return [=](AccountStore& store, int account) {
+    accounts::Settled(store, account);
+    store.Write(account, "T_Player", {{"Resurrection", rebirths}, {"Lv", 30}, {"FairyLv", 12}});
+    for (int hero = 0; hero < kPartySize; ++hero) store.SetHero(account, hero, 99);
+    store.SetParty(account, {0, 1, 2, 3});
+    store.SetStage(account, 50);
+    store.SetBalance(account, PaymentType::Gold, 1e9);
+    store.SetBalance(account, PaymentType::FreeCash, diamonds);
+    store.SetBalance(account, PaymentType::RebirthStone, stones);
+  };
+}
+
+class IdleLoop : public Playtest {
+ protected:
+  int CountMail(int itemType, int itemId, int amount) {
+    int count = 0;
+    Prepare([&](AccountStore& store, int account) { count = store.CountMail(account, itemType, itemId, amount); });
+    return count;
+  }
+};
+
+TEST_F(IdleLoop, ARebirthTradesThisLifeForStonesAndPaysNothingForTheRunningFight) {
+  Begin(Veteran(0, 49));
+  Wait(12);
+  RebirthMgr::Instance()->Show();
+  Wait(0.5);
+  EXPECT_FALSE(TryTap("RebirthMgr/PaidRebirth") && TwoButtonMgr::Instance()->IsShowing());
+  Tap("RebirthMgr/Rebirth");
+  Tap("TwoButtonMgr/Cancel");
+  ASSERT_EQ(Player().GetStageFull(), 50);
+
+  Tap("RebirthMgr/Rebirth");
+  Tap("TwoButtonMgr/OK");
+  EXPECT_EQ(Balance(PaymentType::Gold), 0);
+  EXPECT_EQ(Balance(PaymentType::RebirthStone), 100);
+  EXPECT_EQ(Balance(PaymentType::FreeCash), 49);
+  EXPECT_EQ(Player().GetResurrection(), 1);
+  EXPECT_EQ(Player().GetStageFull(), 0);
+  EXPECT_EQ(BestStage(Player()), 50);
+  EXPECT_EQ(Player().GetHeroLv(3), 0);
+  EXPECT_EQ(Player().GetFairyLv(), 0);
+  Tap("OneButtonMgr/OK");
+  ExpectNoMismatch();
+}
+
+TEST_F(IdleLoop, DiamondsDoubleTheStonesAndTheTutorialGivesThatForNothing) {
+  Begin(Veteran(0, 60));
+  RebirthMgr::Instance()->Show();
+  Tap("RebirthMgr/PaidRebirth");
+  Tap("TwoButtonMgr/OK");
+  EXPECT_EQ(Balance(PaymentType::RebirthStone), 200);
+  EXPECT_EQ(Balance(PaymentType::FreeCash), 10);
+  ExpectNoMismatch();
+
+  Leave();
+  Begin(Veteran(0, 60));
+  RebirthMgr::Instance()->Free_RebirthBonus();
+  EXPECT_EQ(Balance(PaymentType::RebirthStone), 200);
+  EXPECT_EQ(Balance(PaymentType::FreeCash), 60);
+  ExpectNoMismatch();
+}
+
+TEST(RebirthSkillPrice, SumsTheLevelsInSinglePrecision) {
+  EXPECT_EQ(ResurrectionItem::PriceOfLevels(100, 10, -1, 9), 1450);
+  EXPECT_EQ(ResurrectionItem::PriceOfLevels(100, 10, 25, 29), 1500);
+  const int large = ResurrectionItem::PriceOfLevels(1'000'001, 10'001, 300, 310);
+  EXPECT_NEAR(large, 40'553'065, 128);
+  EXPECT_NE(large, 40'553'065);
+}
+
+TEST_F(IdleLoop, RebirthSkillsAreBoughtUpToTheirMaximumAndOnlyWhenOpen) {
+  Begin(Veteran(1, 5000, 1'000'000));
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  const auto skillAt = [&](int tab, int row) { return Player().GetPlayerSkillIDX(sheets.GetPlayer_Skill(tab, row)); };
+  const int basic = skillAt(RebirthSkillType::Normal, 0);
+  const int premium = skillAt(RebirthSkillType::Premium, 0);
+  const int locked = skillAt(RebirthSkillType::Premium, 3);
+  ASSERT_GT(sheets.GetPlayerSkillRebirthCount(locked), 1);
+
+  ResurrectionMgr::Instance()->Show();
+  Tap("ResurrectionMgr/0/BuyOne");
+  Tap("ResurrectionMgr/0/BuyTen");
+  double paid = 0;
+  for (int level = 0; level <= 10; ++level) paid += sheets.GetPlayerSkillEnchantTotalPriceValue(basic, level);
+  EXPECT_EQ(Player().GetPlayerSkillEnchant(basic), 10);
+  EXPECT_EQ(Balance(PaymentType::RebirthStone), 1'000'000 - paid);
+  EXPECT_EQ(Player().GetPlayerSkillBuff(sheets.GetPlayerSkillAbilityType(basic)),
+            sheets.GetPlayerSkillAbilityTotalValue(basic, 10));
+
+  const int highest = sheets.GetPlayerSkillMaxEnchant(premium);
+  Player().AddPlayerSkillEnchant(premium, highest - 1);
+  Tap("ResurrectionMgr/Premium");
+  Tap("ResurrectionMgr/0/BuyTen");
+  EXPECT_EQ(Balance(PaymentType::FreeCash), 5000);
+  Tap("TwoButtonMgr/OK");
+  EXPECT_EQ(Player().GetPlayerSkillEnchant(premium), highest);
+  EXPECT_EQ(Balance(PaymentType::FreeCash), 5000 - sheets.GetPlayerSkillEnchantTotalPriceValue(premium, highest - 1) -
+                                                sheets.GetPlayerSkillEnchantTotalPriceValue(premium, highest));
+  for (const char* refused : {"ResurrectionMgr/0/BuyOne", "ResurrectionMgr/3/BuyOne"}) {
+    Tap(refused);
+    EXPECT_FALSE(TwoButtonMgr::Instance()->IsShowing()) << refused;
+  }
+
+  Back();
+  ResurrectionMgr::Instance()->Show();
+  EXPECT_EQ(ResurrectionMgr::Instance()->GetSelectTab(), RebirthSkillType::Normal);
+  ExpectNoMismatch();
+}
+
+TEST_F(IdleLoop, ANicknameMayContainABannedWordButNotBeOne) {
+  Begin(accounts::Settled);
+  const std::string given = Player().GetName();
+  ProfileMgr::Instance()->Show();
+  for (const auto& [typed, kept] : {std::pair<std::string, std::string>{"", given}, {"admin", given}, {"badminton{0}", "badminton{0}"}}) {
+    Type("ProfileMgr/Name", typed);
+    Tap("ProfileMgr/Rename");
+    EXPECT_EQ(Player().GetName(), kept);
+  }
+  ExpectNoMismatch();
+}
+
+TEST_F(IdleLoop, TheLevelUpNoticeStaysFiveSecondsAfterTheLastLevel) {
+  Begin(accounts::Settled);
+  GameClock().SetScale(0);
+  const auto levelUp = [] { Player().AddEXP(CSVMgr::Instance()->GetPlayerNeedExp()); };
+  levelUp();
+  Wait(3);
+  levelUp();
+  Wait(4.5);
+  EXPECT_TRUE(screen::Shows("LvUPEffectMgr/'10%'"));
+  Wait(1);
+  EXPECT_FALSE(LvUPEffectMgr::Instance()->IsShowing());
+}
+
+TEST_F(IdleLoop, OfflineStagesAreBoundByRebirthTheBestStageAndTwelveHours) {
+  const struct {
+    double hours;
+    int rebirths, belowBest, stages, boxes;
+  } cases[] = {{3, 0, 500, 0, 0},     {3, 1, 500, 30, 6},   {3, 1, 12, 12, 6}, {3, 1, 0, 0, 0},
+               {20, 1, 500, 120, 24}, {0.25, 1, 500, 2, 0}, {-1, 1, 500, 0, 0}};
+  Prepare(Veteran(0));
+  LogIn();
+  Player().SetFairyWorkTime(1e9);
+  for (const auto& [hours, rebirths, belowBest, stages, boxes] : cases) {
+    SCOPED_TRACE(testing::Message() << hours << " h, " << belowBest << " below the best");
+    Player().SetResurrection(rebirths);
+    Player().SetAchievementValue(AchieveType::Normal, GoalType::BestStage, Player().GetStageFull() + belowBest);
+    const OfflineGains gains = OfflineGains::Until(1e9 + hours * kHour, Player());
+    EXPECT_EQ(gains.stages, stages);
+    EXPECT_EQ(gains.boxes, boxes);
+    EXPECT_DOUBLE_EQ(gains.gold, std::max(0.0, hours) * kHour / Player().GetFairyTime() * Player().GetFairyReward());
+  }
+}
+
+TEST_F(IdleLoop, EightHoursAwayArePaidOnce) {
+  constexpr int kAfternoonGreetingText = 2390;
+  constexpr int kOfflineTreasure = 17;
+  Prepare(Veteran(1));
+  Prepare([this](AccountStore& store, int account) {
+    store.Write(account, "T_Player", {{"Stage", 5}, {"FairyWorkTime", backend->clock.Now()}});
+  });
+  Leave(8);
+  LogIn();
+  WaitForScene("OfflineReward");
+  EXPECT_TRUE(screen::Reads(TextOf(kAfternoonGreetingText)));
+  const double perSecond = Player().GetFairyReward() / Player().GetFairyTime();
+  Tap("OfflineRewardText/Next");
+  EXPECT_NEAR(Balance(PaymentType::Gold), 1e9 + 8 * kHour * perSecond, 10 * perSecond);
+  EXPECT_EQ(Player().GetStageFull(), 50);
+  const double gold = Balance(PaymentType::Gold);
+
+  Leave();
+  EnterStage();
+  EXPECT_NEAR(Balance(PaymentType::Gold), gold, 20 * perSecond);
+  EXPECT_EQ(CountMail(ItemType::Treasure, kOfflineTreasure, 16), 1);
+  ExpectNoMismatch();
+}
+
+TEST_F(IdleLoop, TheNextDayOpensTheCalendarAndMailsItsRewardOnce) {
+  Begin(Veteran(0));
+  Wait(5);
+  EXPECT_FALSE(AttendanceMgr::Instance()->IsShowing());
+
+  Leave(24);
+  EnterStage();
+  WaitUntil([] { return AttendanceMgr::Instance()->IsShowing(); });
+  EXPECT_TRUE(screen::Reads("Day 2"));
+  Tap("AttendanceMgr/Day1");
+  EXPECT_TRUE(screen::Shows("ToolTipMgr/Window"));
+
+  Leave();
+  EnterStage();
+  Wait(5);
+  EXPECT_FALSE(AttendanceMgr::Instance()->IsShowing());
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  EXPECT_EQ(CountMail(sheets.GetAttendanceRewardType(1), sheets.GetAttendanceRewardIDX(1), sheets.GetAttendanceRewardCount(1)), 1);
+}
+
+TEST_F(IdleLoop, AShortMonthHidesItsSpareCellsAndEndsOnItsLastDay) {
+  Begin(accounts::Settled);
+  CSVMgr::Instance()->LoadAttendance("header\n0,2,0,0,1,10\n1,2,1,0,1,20\n2,2,2,0,1,30\n");  // Three days of March.
+  Player().SetAttendance(20);
+  AttendanceMgr::Instance()->Show();
+  EXPECT_TRUE(screen::Reads("Day 3"));
+  EXPECT_TRUE(screen::Shows("AttendanceMgr/Day3"));
+  EXPECT_FALSE(screen::Shows("AttendanceMgr/Day4"));
+}
+
+}  // namespace
+}  // namespace tenfold
