@@ -117,8 +117,9 @@ void AccountStore::SendMail(int account, int title, int body, int itemType, int 
 }
 
 int AccountStore::CountMail(int account, int itemType, int itemId, int amount) {
-  return *_Context.db.Int("SELECT count(*) FROM T_Mail WHERE IDX = ? AND M_ItemType = ? AND M_ItemIDX = ? AND M_ItemValue = ?",
-                          account, itemType, itemId, amount);
+  return *_Context.db.Int(
+      "SELECT count(*) FROM T_Mail WHERE IDX = ? AND M_ItemType = ? AND M_ItemIDX = ? AND M_ItemValue = ?", account,
+      itemType, itemId, amount);
 }
 
 }  // namespace tenfold::server

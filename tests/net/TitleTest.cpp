@@ -123,7 +123,7 @@ TEST_F(Title, AFirstStartOverRealHttpLeadsThroughEveryStepOnce) {
   Tap("TwoButtonMgr/Cancel");
   Tap("ChannelMgr/Done");
   Tap("TwoButtonMgr/OK");
-  WaitForScene("Prologue");
+  WaitUntil([] { return PrefsMgr::Instance()->GetPrologueShowed(); }, 120, "the prologue to end");
   const int account = Player().GetIDX();
   EXPECT_EQ(PrefsMgr::Instance()->GetLoginType(), "GPGS");
 
@@ -275,6 +275,7 @@ TEST_F(Title, MaintenanceAnOldBuildAndABlockEachShowTheirNotice) {
 
 TEST_F(Title, QuittingSendsWhatIsQueuedButWaitsThreeSecondsAtMost) {
   Begin(accounts::Settled);
+  WaitUntil([] { return NetworkMgr::Instance()->IsQueueEmpty(); });
   http.latency = 0.2;
   for (const int item : {PaymentType::Scroll, PaymentType::Medal, PaymentType::Crystal}) {
     Player().AddResource(item, 9, true);

@@ -100,7 +100,7 @@ TEST_F(IdleLoop, RebirthSkillsAreBoughtUpToTheirMaximumAndOnlyWhenOpen) {
   const auto skillAt = [&](int tab, int row) { return Player().GetPlayerSkillIDX(sheets.GetPlayer_Skill(tab, row)); };
   const int basic = skillAt(RebirthSkillType::Normal, 0);
   const int premium = skillAt(RebirthSkillType::Premium, 0);
-  const int locked = skillAt(RebirthSkillType::Premium, 3);
+  const int locked = skillAt(RebirthSkillType::Premium, 4);
   ASSERT_GT(sheets.GetPlayerSkillRebirthCount(locked), 1);
 
   ResurrectionMgr::Instance()->Show();
@@ -122,7 +122,8 @@ TEST_F(IdleLoop, RebirthSkillsAreBoughtUpToTheirMaximumAndOnlyWhenOpen) {
   EXPECT_EQ(Player().GetPlayerSkillEnchant(premium), highest);
   EXPECT_EQ(Balance(PaymentType::FreeCash), 5000 - sheets.GetPlayerSkillEnchantTotalPriceValue(premium, highest - 1) -
                                                 sheets.GetPlayerSkillEnchantTotalPriceValue(premium, highest));
-  for (const char* refused : {"ResurrectionMgr/0/BuyOne", "ResurrectionMgr/3/BuyOne"}) {
+  for (const char* refused : {"ResurrectionMgr/0/BuyOne", "ResurrectionMgr/4/BuyOne"}) {
+    ScrollTo("ResurrectionMgr/Scroll", refused);
     Tap(refused);
     EXPECT_FALSE(TwoButtonMgr::Instance()->IsShowing()) << refused;
   }
@@ -137,7 +138,8 @@ TEST_F(IdleLoop, ANicknameMayContainABannedWordButNotBeOne) {
   Begin(accounts::Settled);
   const std::string given = Player().GetName();
   ProfileMgr::Instance()->Show();
-  for (const auto& [typed, kept] : {std::pair<std::string, std::string>{"", given}, {"admin", given}, {"badminton{0}", "badminton{0}"}}) {
+  for (const auto& [typed, kept] :
+       {std::pair<std::string, std::string>{"", given}, {"admin", given}, {"badminton{0}", "badminton{0}"}}) {
     Type("ProfileMgr/Name", typed);
     Tap("ProfileMgr/Rename");
     EXPECT_EQ(Player().GetName(), kept);
@@ -219,7 +221,9 @@ TEST_F(IdleLoop, TheNextDayOpensTheCalendarAndMailsItsRewardOnce) {
   Wait(5);
   EXPECT_FALSE(AttendanceMgr::Instance()->IsShowing());
   const CSVMgr& sheets = *CSVMgr::Instance();
-  EXPECT_EQ(CountMail(sheets.GetAttendanceRewardType(1), sheets.GetAttendanceRewardIDX(1), sheets.GetAttendanceRewardCount(1)), 1);
+  EXPECT_EQ(CountMail(sheets.GetAttendanceRewardType(1), sheets.GetAttendanceRewardIDX(1),
+                      sheets.GetAttendanceRewardCount(1)),
+            1);
 }
 
 TEST_F(IdleLoop, AShortMonthHidesItsSpareCellsAndEndsOnItsLastDay) {

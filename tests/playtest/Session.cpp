@@ -49,8 +49,8 @@ void Session::Connect(HttpClient& client, std::string serverListUrl) {
 
 void Session::Launch() {
   Leave();
-  game_ = std::make_unique<Game>(Machine{device, audio, *client_, backend->clock, preferences, seed_++}, backend->settings,
-                                 *data_, serverListUrl_);
+  game_ = std::make_unique<Game>(Machine{device, audio, *client_, backend->clock, preferences, seed_++},
+                                 backend->settings, *data_, serverListUrl_);
   WaitForScene("Title");
 }
 
