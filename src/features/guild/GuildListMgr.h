@@ -9,6 +9,7 @@ namespace tenfold {
 // The list and the ranking of guilds.
 class GuildListMgr : public NormalPopup<GuildListMgr> {
  public:
+  void Show() {}
   void ResetGuildList() {}
   void SetGuildList(int /*id*/, int /*isPublic*/, const std::string& /*name*/, const std::string& /*info*/,
                     int /*emblem0*/, int /*emblem1*/, int /*color0*/, int /*color1*/, int /*limit*/, int /*level*/,

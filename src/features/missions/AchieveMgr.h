@@ -9,6 +9,7 @@ namespace tenfold {
 // The list of daily, weekly and permanent goals.
 class AchieveMgr : public NormalPopup<AchieveMgr> {
  public:
+  void Show() {}
   void SetAlarm(const Array<bool, kAchieveTypeCount>&) {}
 };
 

@@ -8,6 +8,8 @@ namespace tenfold {
 // The store.
 class StoreMgr : public NormalPopup<StoreMgr> {
  public:
+  Array<bool, 1> _NewPoint{};
+  bool _IsGachaFree = false;
   void Show(StoreType, int /*tab*/) {}
 };
 

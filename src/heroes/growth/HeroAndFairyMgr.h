@@ -7,6 +7,7 @@ namespace tenfold {
 // The screen on which the heroes and the fairy gain levels.
 class HeroAndFairyMgr : public NormalPopup<HeroAndFairyMgr> {
  public:
+  void Show() {}
   void StartWork() {}
 };
 

@@ -7,6 +7,8 @@ namespace tenfold {
 // The player's items and artifacts.
 class InventoryMgr : public NormalPopup<InventoryMgr> {
  public:
+  void Show() {}
+  bool _New = false;
   void NewInventory() {}
 };
 

@@ -4,10 +4,22 @@
 
 namespace tenfold {
 
-// Explains the HUD before a new player's first stage.
-class InfoMgr : public NormalPopup<InfoMgr> {
+class Label;
+
+/// Explains the HUD over the paused game, once, before a new player's first stage.
+class InfoMgr final : public NormalPopup<InfoMgr> {
  public:
-  void Show() {}
+  void Bind(Binder& layout) override;
+
+  void Show();
+  void Click_Close();
+
+ private:
+  enum Labels { AutoSkill, Speed, PlayerInfo, ActiveSkill, GameStart, LabelCount };
+
+  void SetScreen();
+
+  Array<Ref<Label>, LabelCount> _Label;
 };
 
 }  // namespace tenfold

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/base/NormalPopup.h"
+
+namespace tenfold {
+
+// The towns of the expeditions.
+class ExplorationMgr : public NormalPopup<ExplorationMgr> {
+ public:
+  void Show() {}
+};
+
+}  // namespace tenfold

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/base/NormalPopup.h"
+
+namespace tenfold {
+
+// The current quest.
+class QuestMgr : public NormalPopup<QuestMgr> {
+ public:
+  void Show() {}
+};
+
+}  // namespace tenfold

@@ -1,0 +1,11 @@
+#include "features/options/OptionMgr.h"
+
+#include "host/runtime/markup/Binder.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<OptionMgr> kOptionMgr("OptionMgr");
+
+}  // namespace
+}  // namespace tenfold

@@ -1,0 +1,11 @@
+#include "heroes/party/TeamColorMgr.h"
+
+#include "host/runtime/markup/Binder.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<TeamColorMgr> kTeamColorMgr("TeamColorMgr");
+
+}  // namespace
+}  // namespace tenfold

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/base/NormalPopup.h"
+
+namespace tenfold {
+
+// The entrance to the arena.
+class ColosseumInfoMgr : public NormalPopup<ColosseumInfoMgr> {
+ public:
+  void Show() {}
+};
+
+}  // namespace tenfold
