@@ -1,3 +1,4 @@
+#include "core/device/PrefsMgr.h"
 #include "host/runtime/Runtime.h"
 #include "net/protocol/NetworkMgr.h"
 #include "player/state/PlayerMgr.h"
@@ -28,7 +29,7 @@ void Session::LogIn() {
   WaitUntil(tapOn, 60, "the login");
 }
 
-void Session::EnterStage() {
+void Session::ReachStage() {
   LogIn();
   const auto tapOn = [this] {
     if (IsOnStage()) return true;
@@ -37,6 +38,11 @@ void Session::EnterStage() {
     return IsOnStage();
   };
   WaitUntil(tapOn, 120, "the stage");
+}
+
+void Session::EnterStage() {
+  ReachStage();
+  if (PrefsMgr::Instance()->GetInfo() == 0 && PlayerMgr::Instance()->GetLv() == 0) Tap("InfoMgr/Start");
 }
 
 std::vector<std::string> Session::Mismatches() {

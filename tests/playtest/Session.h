@@ -49,7 +49,9 @@ class Session {
   void Launch();
   /// Launches if need be, and taps through the title as a guest up to the frame in which the login ends.
   void LogIn();
-  /// Logs in and taps on, past the prologue and the offline reward, to a running stage.
+  /// Logs in and taps on, past the prologue and the offline reward, until the stage has loaded.
+  void ReachStage();
+  /// The same, and past the first-play hints to a running stage.
   void EnterStage();
   /// Closes the window as a player would, and lets that much time pass.
   void Leave(double hours = 0);

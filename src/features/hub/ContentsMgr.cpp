@@ -57,7 +57,9 @@ void ContentsMgr::Show() {
 }
 
 void ContentsMgr::SetScreen() {
-  constexpr Array<int, kLabelCount> kTexts{{kTitleText, kTapToCloseText, kGuildsText, kRebirthSkillsText, kExpeditionsText, kArtifactsText, kBagText, kHelpText, kBondsText, kHeroBookText, kExchangeText}};
+  constexpr Array<int, kLabelCount> kTexts{{kTitleText, kTapToCloseText, kGuildsText, kRebirthSkillsText,
+                                            kExpeditionsText, kArtifactsText, kBagText, kHelpText, kBondsText,
+                                            kHeroBookText, kExchangeText}};
   for (int label = 0; label < kLabelCount; ++label) _Label[label]->SetText(TextOf(kTexts[label]));
 }
 

@@ -37,8 +37,7 @@ void BottomUIMgr::SetBossButton() {
 void BottomUIMgr::PlaceBossButton() {
   constexpr glm::vec3 kBesideTheSkill{-484, -80, 0};
   constexpr glm::vec3 kAtTheEdge{-564, -80, 0};
-  const bool showsSkill = objects[Objects::UserSkill]->IsShown() && skillButton->Owner().IsShown();
-  BossButton().position = showsSkill ? kBesideTheSkill : kAtTheEdge;
+  BossButton().position = objects[Objects::UserSkill]->IsShown() ? kBesideTheSkill : kAtTheEdge;
 }
 
 Routine BottomUIMgr::BossAutoEnter() {
