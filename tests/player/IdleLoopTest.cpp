@@ -1,3 +1,4 @@
+#include "battle/stage/StageMgr.h"
 #include "core/popups/TwoButtonMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "core/types/Items.h"
@@ -5,7 +6,6 @@
 #include "player/attendance/AttendanceMgr.h"
 #include "player/offline/OfflineGains.h"
 #include "player/profile/LvUPEffectMgr.h"
-#include "player/profile/ProfileMgr.h"
 #include "player/rebirth/RebirthMgr.h"
 #include "player/rebirth/ResurrectionItem.h"
 #include "player/rebirth/ResurrectionMgr.h"
@@ -47,8 +47,8 @@ class IdleLoop : public Playtest {
 
 TEST_F(IdleLoop, ARebirthTradesThisLifeForStonesAndPaysNothingForTheRunningFight) {
   Begin(Veteran(0, 49));
-  Wait(12);
-  RebirthMgr::Instance()->Show();
+  StageMgr::Instance()->SetData(Battle::kGold, 5000);
+  Tap("BottomUIMgr/Rebirth");
   Wait(0.5);
   EXPECT_FALSE(TryTap("RebirthMgr/PaidRebirth") && TwoButtonMgr::Instance()->IsShowing());
   Tap("RebirthMgr/Rebirth");
@@ -71,7 +71,7 @@ TEST_F(IdleLoop, ARebirthTradesThisLifeForStonesAndPaysNothingForTheRunningFight
 
 TEST_F(IdleLoop, DiamondsDoubleTheStonesAndTheTutorialGivesThatForNothing) {
   Begin(Veteran(0, 60));
-  RebirthMgr::Instance()->Show();
+  Tap("BottomUIMgr/Rebirth");
   Tap("RebirthMgr/PaidRebirth");
   Tap("TwoButtonMgr/OK");
   EXPECT_EQ(Balance(PaymentType::RebirthStone), 200);
@@ -103,7 +103,7 @@ TEST_F(IdleLoop, RebirthSkillsAreBoughtUpToTheirMaximumAndOnlyWhenOpen) {
   const int locked = skillAt(RebirthSkillType::Premium, 4);
   ASSERT_GT(sheets.GetPlayerSkillRebirthCount(locked), 1);
 
-  ResurrectionMgr::Instance()->Show();
+  Tap("TopBar/RebirthSkills");
   Tap("ResurrectionMgr/0/BuyOne");
   Tap("ResurrectionMgr/0/BuyTen");
   double paid = 0;
@@ -129,7 +129,7 @@ TEST_F(IdleLoop, RebirthSkillsAreBoughtUpToTheirMaximumAndOnlyWhenOpen) {
   }
 
   Back();
-  ResurrectionMgr::Instance()->Show();
+  Tap("TopBar/RebirthSkills");
   EXPECT_EQ(ResurrectionMgr::Instance()->GetSelectTab(), RebirthSkillType::Normal);
   ExpectNoMismatch();
 }
@@ -137,7 +137,7 @@ TEST_F(IdleLoop, RebirthSkillsAreBoughtUpToTheirMaximumAndOnlyWhenOpen) {
 TEST_F(IdleLoop, ANicknameMayContainABannedWordButNotBeOne) {
   Begin(accounts::Settled);
   const std::string given = Player().GetName();
-  ProfileMgr::Instance()->Show();
+  Tap("TopBar/Profile");
   for (const auto& [typed, kept] :
        {std::pair<std::string, std::string>{"", given}, {"admin", given}, {"badminton{0}", "badminton{0}"}}) {
     Type("ProfileMgr/Name", typed);
@@ -230,7 +230,8 @@ TEST_F(IdleLoop, AShortMonthHidesItsSpareCellsAndEndsOnItsLastDay) {
   Begin(accounts::Settled);
   CSVMgr::Instance()->LoadAttendance("header\n0,2,0,0,1,10\n1,2,1,0,1,20\n2,2,2,0,1,30\n");  // Three days of March.
   Player().SetAttendance(20);
-  AttendanceMgr::Instance()->Show();
+  Tap("TopBar/Menu");
+  Tap("SideMenu/Attendance");
   EXPECT_TRUE(screen::Reads("Day 3"));
   EXPECT_TRUE(screen::Shows("AttendanceMgr/Day3"));
   EXPECT_FALSE(screen::Shows("AttendanceMgr/Day4"));

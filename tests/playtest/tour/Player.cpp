@@ -1,8 +1,4 @@
 #include "core/sheets/CSVMgr.h"
-#include "player/attendance/AttendanceMgr.h"
-#include "player/profile/ProfileMgr.h"
-#include "player/rebirth/RebirthMgr.h"
-#include "player/rebirth/ResurrectionMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "playtest/Tour.h"
 
@@ -15,18 +11,19 @@ const TourStop kPlayer("player", [](Tour& tour) {
     store.Write(account, "T_PlayerSkill", {{"S_IDX", 2}, {"S_Enchant", 140}});
     store.Write(account, "T_PlayerSkill", {{"S_IDX", 3}, {"S_Enchant", 39}});
   });
-  ProfileMgr::Instance()->Show();
+  tour.Tap("TopBar/Profile");
   tour.Shot("profile");
   tour.Back();
 
-  ResurrectionMgr::Instance()->Show();
+  tour.Tap("TopBar/RebirthSkills");
   tour.Shot("rebirth-skills");
   tour.Tap("ResurrectionMgr/Premium");
   tour.Shot("rebirth-skills-premium");
   tour.Back();
 
   PlayerMgr::Instance()->SetAttendance(9);
-  AttendanceMgr::Instance()->Show();
+  tour.Tap("TopBar/Menu");
+  tour.Tap("SideMenu/Attendance");
   tour.Shot("attendance");
   tour.Back();
 
@@ -34,7 +31,7 @@ const TourStop kPlayer("player", [](Tour& tour) {
   tour.Shot("level-up");
   tour.Back();
 
-  RebirthMgr::Instance()->Show();
+  tour.Tap("BottomUIMgr/Rebirth");
   tour.Shot("rebirth");
   tour.Tap("RebirthMgr/PaidRebirth");
   tour.Shot("rebirth-confirm");
