@@ -4,10 +4,8 @@
 #include "battle/field/UnitMgr.h"
 #include "battle/fighters/EnemyMgr.h"
 #include "battle/fighters/HeroMgr.h"
-#include "battle/temple/UserSkillMgr.h"
 #include "host/runtime/Runtime.h"
 #include "player/state/PlayerMgr.h"
-#include "player/system/SystemMgr.h"
 #include "playtest/Playtest.h"
 
 namespace tenfold {
@@ -30,14 +28,9 @@ class BattleFixture : public Playtest {
   }
 
   void EnterBoss() {
-    SystemMgr::Instance()->MoveScene("Boss", false);
+    Tap("BottomUIMgr/'Fight Boss'");
     WaitForScene("Boss");
   }
-  void TapSkill() { Hero(0).ActiveSkillStart(); }
-  void TapTemple() { UserSkillMgr::Instance()->UseUserSkill(); }
-  void Surrender() { Battle::Instance()->GiveUp(); }
-
-  static constexpr int kSunToken = 14;
 
   static PlayerMgr& Player() { return *PlayerMgr::Instance(); }
   static UnitMgr& Units() { return *UnitMgr::Instance(); }

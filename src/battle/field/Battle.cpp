@@ -116,7 +116,7 @@ void Battle::Finish(BattleResult result, float seconds) {
 
 void Battle::RaiseCurtain() {
   GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
-  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->Show();
+  BottomUIMgr::Instance()->Show();
   FadeMgr::Instance()->FaceHide(kFadeSeconds, {this, &Battle::CheckPhase});
 }
 

@@ -55,8 +55,8 @@ void StageMgr::OnStart() {
   CameraMgr::Instance()->MainRig().angles.y = YawTowards({-side.x, 0, -side.y}) - 90;
 
   GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
-  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->Show();
-  if (ProfileMgr::Instance()) ProfileMgr::Instance()->UpdateProfileData();
+  BottomUIMgr::Instance()->Show();
+  ProfileMgr::Instance()->UpdateProfileData();
   LoadingMgr::Instance()->Close();
   FadeMgr::Instance()->FaceHide(kFadeSeconds, {this, &StageMgr::LoadEnd});
 }
@@ -69,7 +69,7 @@ void StageMgr::SetNewBeeIcon() {
 void StageMgr::LoadEnd() {
   SystemMgr::Instance()->ShowNotice();
   const bool isFirstPlay = PrefsMgr::Instance()->GetInfo() == 0 && PlayerMgr::Instance()->GetLv() <= 0;
-  if (isFirstPlay && InfoMgr::Instance()) {
+  if (isFirstPlay) {
     InfoMgr::Instance()->Show();
   } else {
     InfoEnd();
@@ -89,7 +89,7 @@ void StageMgr::GrantAttendance() {
   const int day = std::clamp(PlayerMgr::Instance()->GetAttendance(), 0, sheets.GetAttendanceCnt() - 1);
   NetworkMgr::Instance()->InsertMail(kMailTitleText, kMailBodyText, sheets.GetAttendanceRewardType(day),
                                      sheets.GetAttendanceRewardIDX(day), sheets.GetAttendanceRewardCount(day));
-  if (AttendanceMgr::Instance()) AttendanceMgr::Instance()->Show();
+  AttendanceMgr::Instance()->Show();
 }
 
 void StageMgr::CheckPhase() {

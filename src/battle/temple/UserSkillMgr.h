@@ -7,7 +7,7 @@ namespace tenfold {
 class Sprite;
 class Tween;
 
-/// The chosen god's skill, in the stage and the boss fight: it feeds the bottom bar's button, shows the god, and two
+/// The chosen god's skill, in the stage and the boss fight: it feeds the bottom bar's button, shows a sign, and two
 /// seconds later strikes every enemy.
 class UserSkillMgr final : public SingleTon<UserSkillMgr> {
  public:

@@ -87,7 +87,7 @@ void BossMgr::Win() {
   PlayerMgr& player = *PlayerMgr::Instance();
   player.AddGoalProgress(kBossWinsGoal, 1);
   player.AddStage(true, 1, false);
-  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->SurrenderActive(false);
+  BottomUIMgr::Instance()->SurrenderActive(false);
   SetData(kGold, FeverMgr::Instance()->GetFeverGold());
   CheckBossResult();
   player.AutoCollectFairy();

@@ -28,7 +28,7 @@ void BossUIMgr::Bind(Binder& layout) {
 
 void BossUIMgr::OnStart() {
   SetScreen();
-  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->SurrenderActive(true);
+  BottomUIMgr::Instance()->SurrenderActive(true);
 }
 
 void BossUIMgr::SetScreen() {
