@@ -1,14 +1,82 @@
 #pragma once
 
 #include "core/base/NormalPopup.h"
+#include "core/types/Heroes.h"
 
 namespace tenfold {
 
-// The screen on which the heroes and the fairy gain levels.
-class HeroAndFairyMgr : public NormalPopup<HeroAndFairyMgr> {
+class Button;
+class Gauge;
+class HeroAddItem;
+class HeroLVUPItem;
+class Label;
+class Sprite;
+class Tween;
+
+/// The screen on which gold buys levels for the party and the fairy. It also pays the fairy's wages, whether it is
+/// open or not.
+class HeroAndFairyMgr final : public NormalPopup<HeroAndFairyMgr> {
  public:
-  void Show() {}
-  void StartWork() {}
+  void Show();
+  void SetScreen();
+
+  void Click_LevelUp_1() { SetUpNum(1); }
+  void Click_LevelUp_10() { SetUpNum(10); }
+  void Click_LevelUp_100() { SetUpNum(100); }
+  void ResetUp();
+  void Click_FairyLvUp();
+  void Click_FairyAlbum();
+
+  void StartWork();
+  /// For the end of a login: time that passes from here on belongs to the offline reward.
+  void StopWork();
+
+  // What the tutorials point at and press.
+  Ref<Object> GetFairyLvUpButtonTr() const;
+  Ref<Object> GetFairyInfoTr() const { return _Transform[FairyInfo]; }
+  Ref<Object> GetPartyInfoTr() const { return _Transform[PartyInfo]; }
+  Ref<Object> Get10LvUpTr() const { return _Transform[LvUp10]; }
+  /// Free of charge.
+  void Tutorial_Click_FairyLvUp();
+  void Tutorial_Click_Up() { Click_LevelUp_10(); }
+
+  void Bind(Binder& layout) override;
+
+  Array<Ref<HeroLVUPItem>, kPartySize> _HeroLvUpItems;
+  Array<Ref<HeroAddItem>, kPartySize> _HeroAddItems;
+
+ private:
+  enum Labels {
+    Fairy_Name,
+    Fairy_WorkGold,
+    Fairy_WorkTime,
+    Fairy_Level,
+    Fairy_LevelUpCost,
+    Party_Attack_Value,
+    Party_Defence_Value,
+    Party_HP_Value,
+    LabelCount
+  };
+  enum Transforms { FairyInfo, PartyInfo, LvUp10, TransformCount };
+
+  void SetUpNum(int upNum);
+  void ShowParty();
+  void ShowFairy();
+  void ShowStep();
+  void RaiseFairy();
+
+  Routine UpdateContents_Fairy();
+  Routine UpdateContents_Gauge();
+  void FairyWork();
+  void WatchPeriod();
+
+  Array<Ref<Label>, LabelCount> _Labels;
+  Array<Ref<Object>, TransformCount> _Transform;
+  Ref<Sprite> _FairyPortrait;
+  Ref<Gauge> _FairyWorkGage;
+  Array<Ref<Button>, 3> _LvUpValueButton;
+  Ref<Button> _FairyLvUpButton;
+  Ref<Tween> fairyBounce_;
 };
 
 }  // namespace tenfold

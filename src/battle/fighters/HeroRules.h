@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/types/Abilities.h"
+
+// What holds for a hero on the battlefield and on the screens alike.
+namespace tenfold {
+
+class Object;
+
+// For each grade in the owner's collection.
+constexpr float kHpPerGrade = 500;
+constexpr float kPowerPerGrade = 50;
+
+/// What a grade adds to its own hero's attack, defence and HP.
+constexpr int GradePerMille(int grade) { return grade < 0 ? 0 : grade * (grade + 1) * 50; }
+/// The share that the player's level adds to them.
+float PlayerLevelRate();
+
+/// Whether an artifact of that ArtifactTargetType and value works for the hero.
+bool ArtifactServes(int hero, int targetType, int targetValue);
+/// What the player's equipped artifacts add to an ability of the hero.
+float EquippedAbility(int hero, AbilityType ability);
+
+/// Gives the model's weapon the glow of that awakening; there is none at 0.
+void LightWeapon(const Object& model, int awaken);
+
+}  // namespace tenfold

@@ -1,0 +1,39 @@
+#include "heroes/detail/GrowthBar.h"
+
+#include "host/platform/Format.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Button.h"
+#include "host/ui/Gauge.h"
+#include "host/ui/Label.h"
+#include "player/state/PlayerMgr.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<GrowthBar> kGrowthBar("GrowthBar");
+
+}  // namespace
+
+void GrowthBar::Bind(Binder& layout) {
+  layout.Setting("look", look_);
+  layout.Field("item", item_);
+  layout.Field("_Value", _Value);
+  layout.Field("_Button", _Button);
+  layout.Field("_Slider", _Slider);
+}
+
+void GrowthBar::Show(int item, double cost) {
+  const double held = PlayerMgr::Instance()->GetResource(item);
+  Draw(item, static_cast<float>(held / cost), Format("{0}/{1}", held, cost), held >= cost);
+}
+
+void GrowthBar::ShowMax(int item) { Draw(item, 1, "MAX", false); }
+
+void GrowthBar::Draw(int item, float progress, std::string count, bool affordable) {
+  item_->SetSprite(Format("Item{0}", item));
+  _Slider->SetValue(progress);
+  _Value->SetText(std::move(count));
+  _Button->SetSprite(look_ + (affordable ? "_Nor" : "_OnClick"));
+}
+
+}  // namespace tenfold

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "host/runtime/Component.h"
+
+namespace tenfold {
+
+class Button;
+class Gauge;
+class Label;
+class Sprite;
+
+/// The items gathered towards one step of a hero's growth, and the button that takes the step.
+class GrowthBar final : public Component {
+ public:
+  void Show(int item, double cost);
+  void ShowMax(int item);
+
+  void Bind(Binder& layout) override;
+
+ private:
+  void Draw(int item, float progress, std::string count, bool affordable);
+
+  Ref<Sprite> item_;
+  Ref<Label> _Value;
+  Ref<Button> _Button;
+  Ref<Gauge> _Slider;
+  std::string look_;  // The button's sprites without their ending.
+};
+
+}  // namespace tenfold

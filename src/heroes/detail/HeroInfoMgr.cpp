@@ -1,0 +1,308 @@
+#include "heroes/detail/HeroInfoMgr.h"
+
+#include "battle/field/UnitMgr.h"
+#include "battle/fighters/HeroRules.h"
+#include "core/device/ResourceMgr.h"
+#include "core/popups/Notices.h"
+#include "core/sheets/CSVMgr.h"
+#include "core/widgets/HeroCard.h"
+#include "core/widgets/Tabs.h"
+#include "heroes/detail/DisplayedStats.h"
+#include "heroes/detail/GrowthBar.h"
+#include "heroes/detail/HeroAwakeEffectMgr.h"
+#include "heroes/detail/HeroLooks.h"
+#include "heroes/detail/SummonEffectMgr.h"
+#include "heroes/detail/UpgradeResultMgr.h"
+#include "heroes/growth/HeroAndFairyMgr.h"
+#include "heroes/party/HeroListMgr.h"
+#include "heroes/party/HeroViewMgr.h"
+#include "host/platform/Format.h"
+#include "host/ui/Button.h"
+#include "host/ui/Label.h"
+#include "host/world/Model.h"
+#include "hud/bars/BottomUIMgr.h"
+#include "player/state/PlayerMgr.h"
+#include "player/system/SystemMgr.h"
+
+namespace tenfold {
+namespace {
+
+constexpr int kAttackText = 544;  // The other stats follow in the order of their labels.
+constexpr int kSecondsText = 575;
+constexpr int kTooFewPiecesText = 2330;
+constexpr int kSummonQuestionText = 2331;
+constexpr int kAwakenQuestionText = 2332;
+constexpr int kTooFewStonesText = 2333;
+constexpr int kUpgradeQuestionText = 2334;
+
+constexpr int kSixStarAwakening = 5;
+
+/// The touch surface over the model.
+class HeroInfoCtl final : public Component {
+ public:
+  void OnWake() override {
+    Widget& surface = Owner().Get<Widget>();
+    surface.onTap = {this, [] { HeroInfoMgr::Instance()->Click_Hero(); }};
+    surface.onDrag = {this, [](glm::vec2 movement) { HeroInfoMgr::Instance()->Drag_Hero(movement.x); }};
+  }
+};
+
+/// One of the hero's skills. The skill in slot n unlocks at awakening n.
+class HeroInfoSkillItem final : public DynamicScrollItem {
+ public:
+  void Bind(Binder& layout) override {
+    layout.Field("_SkillLock", _SkillLock);
+    layout.Field("_SkillIcon", _SkillIcon);
+    layout.Field("_SkillName", _SkillName);
+    layout.Field("_SkillDescription", _SkillDescription);
+    layout.Field("starsNeeded", starsNeeded_);
+  }
+
+  void SetScreen() override {
+    const CSVMgr& sheets = *CSVMgr::Instance();
+    const int hero = HeroInfoMgr::Instance()->_HeroNum;
+    const int skill = sheets.GetValidSkillID(hero, _Num);
+    const int unlocksAt = sheets.IndexOfHeroSkill(hero, skill);
+    _SkillIcon->SetTexture(ResourceMgr::Instance()->GetTexture("skill", skill));
+    _SkillName->SetText(sheets.GetSkillName(skill));
+    _SkillDescription->SetText(sheets.GetSkillDescription(skill));
+    _SkillIcon->grey = PlayerMgr::Instance()->GetHeroAwaken(hero) < unlocksAt;
+    _SkillLock->SetShown(_SkillIcon->grey);
+    ShowStars(*starsNeeded_, unlocksAt);
+  }
+
+ private:
+  Ref<Object> _SkillLock;
+  Ref<Sprite> _SkillIcon;
+  Ref<Label> _SkillName;
+  Ref<Label> _SkillDescription;
+  Ref<Sprite> starsNeeded_;
+};
+
+const LayoutClass<HeroInfoCtl> kHeroInfoCtl("HeroInfoCtl");
+const LayoutClass<HeroInfoSkillItem> kHeroInfoSkillItem("HeroInfoSkillItem");
+const LayoutClass<HeroInfoMgr> kHeroInfoMgr("HeroInfoMgr");
+
+}  // namespace
+
+void HeroInfoMgr::Bind(Binder& layout) {
+  ScrollPopup::Bind(layout);
+  layout.Field("_HeroTr", _HeroTr);
+  layout.Field("_Labels", _Labels);
+  layout.Field("_Textures", _Textures);
+  layout.Field("_Objects", _Objects);
+  layout.Field("_OnOff", _OnOff);
+  layout.Field("_StarSprite", _StarSprite);
+  layout.Field("_Status", _Status);
+  layout.Field("_Sliders", _Sliders);
+  layout.Handler("Click_Close", &HeroInfoMgr::Click_Close);
+  layout.Handler("Click_Stat", &HeroInfoMgr::Click_Stat);
+  layout.Handler("Click_Skill", &HeroInfoMgr::Click_Skill);
+  layout.Handler("Click_Summon", &HeroInfoMgr::Click_Summon);
+  layout.Handler("Click_Awaken", &HeroInfoMgr::Click_Awaken);
+  layout.Handler("Click_Upgrade", &HeroInfoMgr::Click_Upgrade);
+}
+
+void HeroInfoMgr::Show(int hero) {
+  _HeroNum = hero;
+  Open();
+  SetScreen();
+}
+
+void HeroInfoMgr::Click_Close() {
+  PlayClick();
+  ResourceMgr::Instance()->StopSound("Voice", CSVMgr::Instance()->GetHeroIntroVoice(_HeroNum));
+  HeroListMgr::Instance()->SelectParticleOnOff(true);
+  Close();
+}
+
+// ---- The model ----
+
+void HeroInfoMgr::SetScreen() {
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  ResourceMgr& resources = *ResourceMgr::Instance();
+  StopRoutine("Strike");
+  _HeroTr->angles = {};
+  _Hero = MountHero(*_HeroTr, _HeroNum);
+  LightWeapon(_Hero->Owner(), PlayerMgr::Instance()->GetHeroAwaken(_HeroNum));
+  resources.PlaySound("Voice", sheets.GetHeroIntroVoice(_HeroNum));
+  _Textures[Race]->SetTexture(resources.GetTexture("race", sheets.GetRace(_HeroNum)));
+  _Textures[Class]->SetTexture(resources.GetTexture("class", sheets.GetType(_HeroNum)));
+  ShowInfo();
+  ShowStat();
+}
+
+void HeroInfoMgr::SetHeroModelActive(bool shown) { _HeroTr->SetShown(shown); }
+
+void HeroInfoMgr::Click_Hero() { RestartRoutine("Strike", Strike()); }
+
+Routine HeroInfoMgr::Strike() {
+  _Hero->Play("Attack");
+  co_await RealSeconds(_Hero->ClipLength("Attack"));
+  _Hero->Play("Idle");
+}
+
+void HeroInfoMgr::Drag_Hero(float dx) { _HeroTr->angles.y -= dx; }
+
+// ---- The pages ----
+
+void HeroInfoMgr::ShowInfo() {
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  _Labels[HeroName]->SetText(sheets.GetHeroName(_HeroNum));
+  _Labels[RaceLabel]->SetText(RaceName(sheets.GetRace(_HeroNum)));
+  _Labels[ClassLabel]->SetText(ClassName(sheets.GetType(_HeroNum)));
+  _Labels[Story]->SetText(sheets.GetHeroDescription(_HeroNum));
+  ShowStars(*_StarSprite, IsOwned() ? PlayerMgr::Instance()->GetHeroAwaken(_HeroNum) : sheets.GetAwaken(_HeroNum));
+  ShowBars();
+}
+
+void HeroInfoMgr::ShowBars() {
+  GrowthBar& summon = *_Sliders[SliderType::Summon];
+  GrowthBar& awaken = *_Sliders[SliderType::Awaken];
+  GrowthBar& upgrade = *_Sliders[SliderType::Upgrade];
+  summon.Owner().SetShown(!IsOwned());
+  awaken.Owner().SetShown(IsOwned());
+  upgrade.Owner().SetShown(IsOwned());
+
+  const int piece = CSVMgr::Instance()->GetAwakenItem(_HeroNum);
+  const int stone = CSVMgr::Instance()->GetUpgradeItem(_HeroNum);
+  if (!IsOwned()) return summon.Show(piece, GetHeroSummonItem(_HeroNum));
+  CanAwaken() ? awaken.Show(piece, GetHeroAwakenItem(_HeroNum)) : awaken.ShowMax(piece);
+  CanUpgrade() ? upgrade.Show(stone, GetHeroUpgradeItem(_HeroNum)) : upgrade.ShowMax(stone);
+}
+
+void HeroInfoMgr::ShowPage(InfoType page) {
+  curInfoType = page;
+  _Objects[Stat]->SetShown(page == Stat);
+  _Objects[Skill]->SetShown(page == Skill);
+  ShowTabs(_OnOff, page);
+}
+
+void HeroInfoMgr::ShowStat() {
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  const int hero = _HeroNum;
+  const auto write = [&](Status line, const std::string& value) {
+    _Status[line]->SetText(Format("{0}: {1}", TextOf(kAttackText + (line - Attack)), value));
+  };
+  const auto amount = [](double value) { return SystemMgr::GetDoubleString(value, false); };
+  const auto percent = [](int perMille) { return Format("{0}%", static_cast<float>(perMille) * 0.1f); };
+
+  ShowPage(Stat);
+  _Status[Level]->SetText(Format("LV: {0}", PlayerMgr::Instance()->GetHeroLv(hero) + 1));
+  // Levels are shown from 1, and these three with the first level's increase.
+  const DisplayedStats stats(hero);
+  write(Attack, amount((IsOwned() ? stats.GetNormalAttackDamage() : sheets.GetATK(hero)) + sheets.GetAddATK(hero)));
+  write(Defence, amount((IsOwned() ? stats.GetDefense() : sheets.GetDEF(hero)) + sheets.GetAddDEF(hero)));
+  write(HP, amount((IsOwned() ? stats.GetMaxHP() : sheets.GetHP(hero)) + sheets.GetAddHP(hero)));
+  const float attackSeconds = RoundHalfEven(_Hero->ClipLength("Attack") * 1000) * 0.001f;
+  write(AttackSpeed, Format("{0:0.##}{1}", attackSeconds, TextOf(kSecondsText)));
+  write(Critical, percent(sheets.GetCritical(hero)));
+  write(CriticalAmount, percent(sheets.GetCriticalATK(hero)));
+  write(Peneration, percent(sheets.GetPenetration(hero)));
+  write(HitRate, percent(sheets.GetHitRate(hero)));
+  write(Avoid, percent(sheets.GetAvoid(hero)));
+}
+
+void HeroInfoMgr::ShowSkill() {
+  ShowPage(Skill);
+  _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetValidSkillCount(_HeroNum));
+}
+
+void HeroInfoMgr::Click_Stat() {
+  if (curInfoType != Stat) ShowStat();
+}
+
+void HeroInfoMgr::Click_Skill() {
+  if (curInfoType != Skill) ShowSkill();
+}
+
+// ---- Growth ----
+
+int HeroInfoMgr::GetHeroSummonItem(int hero) { return CSVMgr::Instance()->GetAwaken(hero) * 20 + 10; }
+
+int HeroInfoMgr::GetHeroAwakenItem(int hero) { return PlayerMgr::Instance()->GetHeroAwakenCost(hero); }
+
+int HeroInfoMgr::GetHeroUpgradeItem(int hero) { return 25 << PlayerMgr::Instance()->GetHeroGrade(hero); }
+
+bool HeroInfoMgr::IsOwned() const { return PlayerMgr::Instance()->GetHeroLv(_HeroNum) >= 0; }
+
+bool HeroInfoMgr::CanAwaken() const {
+  return IsOwned() && PlayerMgr::Instance()->GetHeroAwaken(_HeroNum) < CSVMgr::Instance()->GetHeroMaxAwaken(_HeroNum);
+}
+
+bool HeroInfoMgr::CanUpgrade() const {
+  return IsOwned() && PlayerMgr::Instance()->GetHeroGrade(_HeroNum) < CSVMgr::Instance()->GetHeroMaxGrade(_HeroNum);
+}
+
+void HeroInfoMgr::Click_Summon() {
+  PlayClick();
+  if (IsOwned()) return;
+  if (PlayerMgr::Instance()->GetHeroAwakenItem(_HeroNum) < GetHeroSummonItem(_HeroNum)) {
+    return ShowNotice(kTooFewPiecesText);
+  }
+  AskToConfirm(kSummonQuestionText, {this, &HeroInfoMgr::Summon});
+}
+
+void HeroInfoMgr::Click_Awaken() {
+  PlayClick();
+  if (!CanAwaken()) return;
+  if (PlayerMgr::Instance()->GetHeroAwakenItem(_HeroNum) < GetHeroAwakenItem(_HeroNum)) {
+    return ShowNotice(kTooFewPiecesText);
+  }
+  AskToConfirm(kAwakenQuestionText, {this, &HeroInfoMgr::Awaken});
+}
+
+void HeroInfoMgr::Click_Upgrade() {
+  PlayClick();
+  if (!CanUpgrade()) return;
+  if (PlayerMgr::Instance()->GetHeroUpgradeItem(_HeroNum) < GetHeroUpgradeItem(_HeroNum)) {
+    return ShowNotice(kTooFewStonesText);
+  }
+  AskToConfirm(kUpgradeQuestionText, {this, &HeroInfoMgr::Upgrade});
+}
+
+void HeroInfoMgr::Summon() {
+  PlayerMgr& player = *PlayerMgr::Instance();
+  if (!player.UseResource(CSVMgr::Instance()->GetAwakenItem(_HeroNum), GetHeroSummonItem(_HeroNum))) return;
+  player.AddHero(_HeroNum, HeroSource::Summon, true);
+  SummonEffectMgr::Instance()->Show(_HeroNum, false, false);
+  ShowGrowth();
+}
+
+void HeroInfoMgr::Awaken() {
+  PlayerMgr& player = *PlayerMgr::Instance();
+  SystemMgr::Instance()->Tracker_HeroAwaken(player.GetHeroAwaken(_HeroNum));
+  if (!player.UseResource(CSVMgr::Instance()->GetAwakenItem(_HeroNum), GetHeroAwakenItem(_HeroNum))) return;
+  player.AddHeroAwaken(_HeroNum);
+  ShowGrowth();
+  if (player.GetHeroAwaken(_HeroNum) >= kSixStarAwakening) {
+    SummonEffectMgr::Instance()->Show(_HeroNum, false, true);
+  } else {
+    HeroAwakeEffectMgr::Instance()->Show(_HeroNum);
+  }
+}
+
+void HeroInfoMgr::Upgrade() {
+  PlayerMgr& player = *PlayerMgr::Instance();
+  SystemMgr::Instance()->Tracker_HeroPromotion(player.GetHeroGrade(_HeroNum));
+  if (!player.UseResource(CSVMgr::Instance()->GetUpgradeItem(_HeroNum), GetHeroUpgradeItem(_HeroNum))) return;
+  player.AddHeroGrade(_HeroNum);
+  ShowGrowth();
+  UpgradeResultMgr::Instance()->Show(player.GetHeroGrade(_HeroNum));
+}
+
+// Wherever the hero is to be seen.
+void HeroInfoMgr::ShowGrowth() {
+  if (UnitMgr::Instance()) {
+    UnitMgr::Instance()->SetStatus(_HeroNum);
+    BottomUIMgr::Instance()->SetHeroButtons();
+  }
+  ShowInfo();
+  ShowStat();
+  HeroListMgr::Instance()->Refresh();
+  HeroListMgr::Instance()->CheckInParty(_HeroNum);
+  HeroViewMgr::Instance()->SetList(false);
+  HeroAndFairyMgr::Instance()->SetScreen();
+}
+
+}  // namespace tenfold

@@ -1,0 +1,36 @@
+#include "heroes/detail/HeroLooks.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/TextLookup.h"
+#include "host/runtime/Object.h"
+#include "host/world/Model.h"
+
+namespace tenfold {
+namespace {
+
+constexpr int kFirstRaceText = 474;
+constexpr int kFirstClassText = 483;
+
+}  // namespace
+
+std::string RaceName(int race) { return TextOf(kFirstRaceText + race); }
+
+std::string ClassName(int heroClass) { return TextOf(kFirstClassText + heroClass); }
+
+Ref<Model> MountHero(Object& mount, int hero) {
+  ClearMount(mount);
+  Object& figure = *ResourceMgr::Instance()->GetPrefab("hero", hero);
+  figure.SetParent(mount);
+  figure.position = {};
+  for (const Ref<Visual>& visual : figure.AllBelow<Visual>()) visual->realTime = true;
+
+  const Ref<Model> model = figure.FindBelow<Model>();
+  model->Play("Idle");
+  return model;
+}
+
+void ClearMount(Object& mount) {
+  if (Model* model = mount.FindBelow<Model>()) model->Owner().Destroy();
+}
+
+}  // namespace tenfold

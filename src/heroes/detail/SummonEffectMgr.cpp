@@ -1,0 +1,98 @@
+#include "heroes/detail/SummonEffectMgr.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "heroes/detail/HeroInfoMgr.h"
+#include "heroes/detail/HeroLooks.h"
+#include "heroes/detail/Linger.h"
+#include "host/platform/Format.h"
+#include "host/ui/Label.h"
+#include "host/world/Model.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<SummonEffectMgr> kSummonEffectMgr("SummonEffectMgr");
+
+constexpr int kDuplicateText = 118;
+constexpr int kChargeSound = 13;
+constexpr int kRevealSound = 36;
+
+std::string DuplicateNotice(int awaken) {
+  if (awaken < 0 || awaken >= std::ssize(kDuplicatePieces)) return {};
+  return Format(TextOf(kDuplicateText), kDuplicatePieces[awaken]);
+}
+
+}  // namespace
+
+void SummonEffectMgr::Bind(Binder& layout) {
+  NormalPopup::Bind(layout);
+  layout.Field("_HeroPos", _HeroPos);
+  layout.Field("_OverlapHeroLabel", _OverlapHeroLabel);
+  layout.Field("_ThunderEffect", _ThunderEffect);
+  layout.Field("_GearEffect", _GearEffect);
+  layout.Field("_Starts", _Starts);
+  layout.Field("_EmptyStartRoot", _EmptyStartRoot);
+  layout.Field("name", name_);
+  layout.Handler("Click_BG", &SummonEffectMgr::Click_BG);
+}
+
+void SummonEffectMgr::Show(int hero, bool duplicate, bool sixStar) {
+  Open();
+  _HeroIDX = hero;
+  _Awaken = CSVMgr::Instance()->GetAwaken(hero);
+  _OverlapHero = duplicate;
+  _SixStar = sixStar;
+  _SkipReady = _SkipEnd = false;
+  HeroInfoMgr::Instance()->SetHeroModelActive(false);
+  RestartRoutine("Summon", Summon());
+}
+
+Routine SummonEffectMgr::Summon() {
+  constexpr float kChargeSeconds = 4;
+  constexpr float kAdmireSeconds = 3;
+  constexpr int kRareAwakening = 2;
+
+  ClearMount(*_HeroPos);
+  _EmptyStartRoot->SetShown(false);
+  _ThunderEffect->SetShown(_Awaken >= kRareAwakening);
+  _GearEffect->SetShown(true);
+  ResourceMgr::Instance()->PlaySound("FX", kChargeSound);
+  co_await Linger(kChargeSeconds, [this] { return _SkipReady; });
+  if (_SkipReady) HideChargeUp();
+
+  const Ref<Model> model = Reveal();
+  model->Play("Skill1");
+  co_await Until([&] { return _SkipReady || !model->IsPlaying("Skill1"); });
+  model->Play("Idle");
+
+  _SkipReady = true;
+  co_await Linger(kAdmireSeconds, [this] { return _SkipEnd; });
+  Close();
+}
+
+Ref<Model> SummonEffectMgr::Reveal() {
+  ResourceMgr::Instance()->PlaySound("FX", kRevealSound);
+  name_->SetText(CSVMgr::Instance()->GetHeroName(_HeroIDX));
+  _OverlapHeroLabel->SetText(_OverlapHero ? DuplicateNotice(_Awaken) : "");
+  for (int star = 0; star < _Starts.Count(); ++star) _Starts[star]->SetShown(_SixStar || star <= _Awaken);
+  _EmptyStartRoot->SetShown(true);
+  return MountHero(*_HeroPos, _HeroIDX);
+}
+
+void SummonEffectMgr::HideChargeUp() {
+  _ThunderEffect->SetShown(false);
+  _GearEffect->SetShown(false);
+}
+
+void SummonEffectMgr::Click_BG() { _SkipEnd = std::exchange(_SkipReady, true); }
+
+void SummonEffectMgr::Close() {
+  StopRoutine("Summon");
+  HideChargeUp();
+  NormalPopup::Close();
+  ClearMount(*_HeroPos);
+  HeroInfoMgr::Instance()->SetHeroModelActive(true);
+}
+
+}  // namespace tenfold

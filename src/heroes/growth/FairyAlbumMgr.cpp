@@ -1,0 +1,78 @@
+#include "heroes/growth/FairyAlbumMgr.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "heroes/growth/HeroAndFairyMgr.h"
+#include "host/ui/Button.h"
+#include "host/ui/Label.h"
+#include "player/state/PlayerMgr.h"
+
+namespace tenfold {
+namespace {
+
+/// One fairy's page: her portrait, or a lock and how to win her.
+class FairyAlbumItem final : public DynamicScrollItem {
+ public:
+  void Bind(Binder& layout) override {
+    layout.Field("_Label", _Label);
+    layout.Field("_Portrait", _Portrait);
+    layout.Field("_Obj", _Obj);
+    layout.Field("_Button", _Button);
+    layout.Handler("Click_Change", &FairyAlbumItem::Click_Change);
+  }
+
+  void SetScreen() override {
+    const CSVMgr& sheets = *CSVMgr::Instance();
+    const bool collected = PlayerMgr::Instance()->GetHasFairyAlbum(_Num);
+    _Label[Name]->SetText(sheets.GetFairyName(_Num));
+    _Label[Info]->SetText(sheets.GetFairySkillDescription(_Num));
+    _Label[UnLock]->SetText(collected ? "" : sheets.GetFairyDescription(_Num));
+    _Portrait->SetTexture(collected ? ResourceMgr::Instance()->GetTexture("fairy", _Num) : nullptr);
+    _Obj[Lock]->SetShown(!collected);
+    _Obj[Select]->SetShown(collected && _Num == FairyAlbumMgr::Instance()->_SelectedFairyNum);
+    _Button->SetUsable(collected);
+  }
+
+ private:
+  enum Labels { Name, Info, UnLock, LabelCount };
+  enum Objects { Select, Lock, ObjectCount };
+
+  void Click_Change() {
+    PlayClick();
+    PlayerMgr::Instance()->SelectFairy(_Num);
+    HeroAndFairyMgr::Instance()->SetScreen();
+    FairyAlbumMgr::Instance()->Close();
+  }
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Ref<Sprite> _Portrait;
+  Array<Ref<Object>, ObjectCount> _Obj;
+  Ref<Button> _Button;
+};
+
+const LayoutClass<FairyAlbumItem> kFairyAlbumItem("FairyAlbumItem");
+const LayoutClass<FairyAlbumMgr> kFairyAlbumMgr("FairyAlbumMgr");
+
+}  // namespace
+
+void FairyAlbumMgr::Bind(Binder& layout) {
+  ScrollPopup::Bind(layout);
+  layout.Handler("Click_Close", &FairyAlbumMgr::Click_Close);
+}
+
+void FairyAlbumMgr::Show() {
+  Open();
+  SetScreen();
+}
+
+void FairyAlbumMgr::SetScreen() {
+  _SelectedFairyNum = PlayerMgr::Instance()->GetFairy();
+  _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetFairyAlbumCount());
+}
+
+void FairyAlbumMgr::Click_Close() {
+  PlayClick();
+  Close();
+}
+
+}  // namespace tenfold

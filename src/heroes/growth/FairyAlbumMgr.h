@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/base/ScrollPopup.h"
+
+namespace tenfold {
+
+/// Every fairy there is, with her bonus; any that the player has collected can be put to work.
+class FairyAlbumMgr final : public ScrollPopup<FairyAlbumMgr> {
+ public:
+  void Show();
+  void Click_Close();
+
+  void Bind(Binder& layout) override;
+
+  int _SelectedFairyNum = 0;
+
+ private:
+  void SetScreen();
+};
+
+}  // namespace tenfold

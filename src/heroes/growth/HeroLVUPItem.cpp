@@ -1,0 +1,95 @@
+#include "heroes/growth/HeroLVUPItem.h"
+
+#include <cmath>
+
+#include "battle/field/UnitMgr.h"
+#include "core/device/PrefsMgr.h"
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "core/widgets/HeroCard.h"
+#include "heroes/detail/HeroInfoMgr.h"
+#include "heroes/detail/HeroLooks.h"
+#include "heroes/growth/HeroAndFairyMgr.h"
+#include "host/platform/Format.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Button.h"
+#include "host/ui/Label.h"
+#include "host/ui/Tween.h"
+#include "player/state/PlayerMgr.h"
+#include "player/system/SystemMgr.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<HeroLVUPItem> kHeroLVUPItem("HeroLVUPItem");
+
+}  // namespace
+
+void HeroLVUPItem::Bind(Binder& layout) {
+  layout.Field("_Visible", _Visible);
+  layout.Field("_Label", _Label);
+  layout.Field("_LvUpButton", _LvUpButton);
+  layout.Field("card", card_);
+  layout.Field("bounce", bounce_);
+  layout.Handler("Click_Portrait", &HeroLVUPItem::Click_Portrait);
+  layout.Handler("Click_LvUp", &HeroLVUPItem::Click_LvUp);
+}
+
+void HeroLVUPItem::SetItem(int slot, int hero) {
+  _SlotNum = slot;
+  _HeroIDX = hero;
+  _Visible->SetShown(hero >= 0);
+  if (hero >= 0) SetScreen();
+}
+
+void HeroLVUPItem::SetScreen() {
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  _HeroLv = PlayerMgr::Instance()->GetHeroLv(_HeroIDX);
+  card_->ShowOwned(_HeroIDX);
+  _Label[Name]->SetText(sheets.GetHeroName(_HeroIDX));
+  _Label[Race]->SetText(RaceName(sheets.GetRace(_HeroIDX)));
+  _Label[Class]->SetText(ClassName(sheets.GetType(_HeroIDX)));
+  _Label[Level]->SetText(Format("Lv. {0}", _HeroLv + 1));
+  _Label[Price]->SetText(SystemMgr::GetDoubleString(StepPrice(), false));
+  RestartRoutine("UpdateContents", UpdateContents());
+}
+
+Routine HeroLVUPItem::UpdateContents() {
+  while (_HeroIDX >= 0) {
+    _LvUpButton->SetUsable(StepPrice() <= PlayerMgr::Instance()->GetResource(PaymentType::Gold));
+    co_await GameSeconds(0.5);
+  }
+}
+
+// Each level costs a fixed ratio more than the one before, so several make a geometric sum.
+double HeroLVUPItem::GetLvUpPrice(int hero, int level, int levels) {
+  constexpr AbilityType kDiscount = AbilityType::ReduceHeroLvUpCostRate;
+  const PlayerMgr& player = *PlayerMgr::Instance();
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  const double ratio = 1 + sheets.GetCostPer(hero) / 1000.0;
+  const float share = (1000 - (player.GetPlayerSkillBuff(kDiscount) + player.GetFairySkillBuff(kDiscount))) / 1000;
+  const double multiple = ratio == 1 ? levels : (1 - std::pow(ratio, levels)) / (1 - ratio);
+  return RoundHalfEven(multiple * (std::pow(ratio, level) * sheets.GetCost(hero) * share));
+}
+
+double HeroLVUPItem::StepPrice() const { return GetLvUpPrice(_HeroIDX, _HeroLv, PrefsMgr::Instance()->GetUp()); }
+
+void HeroLVUPItem::Click_Portrait() {
+  PlayClick();
+  if (_HeroIDX >= 0) HeroInfoMgr::Instance()->Show(_HeroIDX);
+}
+
+void HeroLVUPItem::Click_LvUp() {
+  PlayClick();
+  PlayerMgr& player = *PlayerMgr::Instance();
+  if (_HeroIDX < 0 || !player.UseResource(PaymentType::Gold, StepPrice())) return;
+
+  const int levels = PrefsMgr::Instance()->GetUp();
+  player.SetHeroLv(_HeroIDX, levels);
+  bounce_->Restart();
+  HeroAndFairyMgr::Instance()->SetScreen();
+  if (UnitMgr::Instance()) UnitMgr::Instance()->SetStatus(_HeroIDX);
+  player.AddGoalProgress(GoalType::HeroLevelsBought, levels);
+}
+
+}  // namespace tenfold

@@ -1,0 +1,88 @@
+#include "heroes/party/HeroViewMgr.h"
+
+#include "core/sheets/CSVMgr.h"
+#include "core/widgets/HeroCard.h"
+#include "heroes/detail/HeroInfoMgr.h"
+#include "host/platform/Format.h"
+#include "host/ui/Gauge.h"
+#include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
+#include "player/state/PlayerMgr.h"
+
+namespace tenfold {
+namespace {
+
+/// A hero in the book: with its level, or grey and with the pieces gathered for it.
+class HeroBookItem final : public DynamicScrollItem {
+ public:
+  void Bind(Binder& layout) override {
+    DynamicScrollItem::Bind(layout);
+    layout.Field("_Obj", _Obj);
+    layout.Field("_Labels", _Labels);
+    layout.Field("card", card_);
+    layout.Field("piece", piece_);
+    layout.Field("progress", progress_);
+  }
+
+  void SetScreen() override {
+    const PlayerMgr& player = *PlayerMgr::Instance();
+    _HeroNum = HeroViewMgr::Instance()->_HeroList[_Num];
+    const int level = player.GetHeroLv(_HeroNum);
+    const bool owned = level >= 0;
+    const int pieces = ToInt(player.GetHeroAwakenItem(_HeroNum));
+    const int cost = HeroInfoMgr::GetHeroSummonItem(_HeroNum);
+
+    card_->ShowOwned(_HeroNum);
+    card_->SetCaption(owned ? Format("LV.{0}", level + 1) : "");
+    _Obj[On]->SetShown(owned);
+    _Obj[Off]->SetShown(!owned);
+    _Obj[Alarm]->SetShown(!owned && pieces >= cost);
+    _Labels[Name]->SetText(CSVMgr::Instance()->GetHeroName(_HeroNum));
+    _Labels[Piece]->SetText(Format("{0}/{1}", pieces, cost));
+    piece_->SetSprite(pieces < cost ? "Icon_piece" : "Item_piece");
+    progress_->SetValue(static_cast<float>(pieces) / static_cast<float>(cost));
+  }
+
+  void OnClick() override { HeroInfoMgr::Instance()->Show(_HeroNum); }
+
+ private:
+  enum Objects { On, Off, Alarm, ObjectCount };
+  enum Labels { Name, Piece, LabelCount };
+
+  Array<Ref<Object>, ObjectCount> _Obj;
+  Array<Ref<Label>, LabelCount> _Labels;
+  Ref<HeroCard> card_;
+  Ref<Sprite> piece_;
+  Ref<Gauge> progress_;
+  int _HeroNum = -1;
+};
+
+const LayoutClass<HeroBookItem> kHeroBookItem("HeroBookItem");
+const LayoutClass<HeroViewMgr> kHeroViewMgr("HeroViewMgr");
+
+}  // namespace
+
+void HeroViewMgr::Show() {
+  Open();
+  if (!std::exchange(isClear, true)) HeroListMgr::Instance()->VisibleAction.Add({this, &HeroViewMgr::ListClear});
+  GetList();
+  SetList(true);
+}
+
+void HeroViewMgr::Close() {
+  _HeroList.clear();
+  EditorPage::Close();
+}
+
+void HeroViewMgr::Sort(HeroSortingType sorting) {
+  SortHeroes(_HeroList, sorting);
+  SetList(true);
+}
+
+void HeroViewMgr::ListClear() {
+  _Race = RaceType::All;
+  _Class = ClassType::All;
+  isClear = false;
+}
+
+}  // namespace tenfold

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/runtime/Component.h"
+
+namespace tenfold {
+
+class HeroCard;
+class Label;
+
+/// One of the party editor's four slots.
+class PartyItem final : public Component {
+ public:
+  void SetItem(int slot);
+  void OnClick();
+  void CheckParticleOnOff(bool on);
+  /// Lets the selection mark pulse while the game is paused.
+  void SetIgnoreTimeScale(bool on);
+
+  void Bind(Binder& layout) override;
+
+ private:
+  Ref<HeroCard> card_;
+  Ref<Label> name_;
+  Ref<Object> vacancy_;
+  Ref<Object> mark_;
+  int _Num = 0;
+};
+
+/// An owned hero as the editor shows it. Only the normal line-up fights at its own levels, so only there they show.
+void ShowEditorCard(HeroCard& card, int hero);
+
+}  // namespace tenfold
