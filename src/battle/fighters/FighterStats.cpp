@@ -1,16 +1,10 @@
 #include "battle/fighters/Fighter.h"
+#include "battle/fighters/HeroRules.h"
 #include "host/platform/Format.h"
 #include "host/runtime/Random.h"
 #include "host/runtime/Service.h"
 
 namespace tenfold {
-namespace {
-
-// For each grade in the owner's collection.
-constexpr float kHpPerGrade = 500;
-constexpr float kPowerPerGrade = 50;
-
-}  // namespace
 
 double Fighter::Grown(double base, float perGrade, AbilityType rate, AbilityType value, int sources) const {
   const Collection collection = GetCollection();
@@ -67,16 +61,7 @@ double Fighter::GetAvoid() const {
 }
 
 bool Fighter::IsServedBy(int targetType, int targetValue) const {
-  switch (targetType) {
-    case ArtifactTargetType::Race:
-      return targetValue == _Race;
-    case ArtifactTargetType::Type:
-      return targetValue == _Type;
-    case ArtifactTargetType::TableNum:
-      return targetValue == _TableNum;
-    default:
-      return targetType == ArtifactTargetType::All;
-  }
+  return ArtifactServes(_TableNum, targetType, targetValue);
 }
 
 }  // namespace tenfold

@@ -5,23 +5,15 @@
 #include "battle/field/Battle.h"
 #include "battle/field/UnitMgr.h"
 #include "battle/fighters/EnemyMgr.h"
+#include "battle/fighters/HeroRules.h"
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
-#include "host/runtime/Color.h"
 #include "host/runtime/Object.h"
-#include "host/world/Particles.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 
 namespace tenfold {
 namespace {
-
-// A row for each awakening from 1, and a column for each of the model's glows in turn.
-const List<List<Color>> kWeaponColor{
-    {Rgb(167, 255, 167), Rgb(0, 170, 0), Rgb(0, 255, 0), Rgb(131, 255, 131), Rgb(255, 255, 255)},
-    {Rgb(180, 180, 255), Rgb(0, 0, 255), Rgb(166, 166, 0), Rgb(197, 197, 131), Rgb(255, 255, 255)},
-    {Rgb(255, 186, 247), Rgb(114, 0, 255), Rgb(232, 74, 234), Rgb(255, 128, 251), Rgb(255, 255, 255)},
-    {Rgb(255, 236, 186), Rgb(255, 207, 0), Rgb(255, 217, 107), Rgb(255, 228, 158), Rgb(255, 255, 255)}};
 
 int StageNumber() { return PlayerMgr::Instance()->GetStageFull() + 1; }
 
@@ -44,7 +36,7 @@ void HeroMgr::SetHero(int slot) {
   ApplySkillCool(kFirstCooldown);
   ApplyAutoSkillCool(kFirstCooldown);
   MakeModel();
-  LightWeapon();
+  LightWeapon(*_Obj, _Awaken);
 }
 
 void HeroMgr::SetList() {
@@ -82,31 +74,9 @@ void HeroMgr::InitHP(bool fill) {
   if (fill) _RemainHP = GetMaxHP();
 }
 
-void HeroMgr::LightWeapon() {
-  const List<Color>& colors = kWeaponColor[std::clamp(_Awaken - 1, 0, kWeaponColor.Count() - 1)];
-  const auto glows = _Obj->AllBelow<Particles>();
-  for (int i = 0; i < glows.Count(); ++i) {
-    glows[i]->Owner().SetShown(_Awaken > 0);
-    glows[i]->color = colors[i % colors.Count()];
-  }
-}
+float HeroMgr::GetTotalEquipAbility(AbilityType ability) const { return EquippedAbility(_TableNum, ability); }
 
-float HeroMgr::GetTotalEquipAbility(AbilityType ability) const {
-  constexpr int kAbilitySlots = 3;
-  const PlayerMgr& player = *PlayerMgr::Instance();
-  float sum = 0;
-  for (int position = 0; position < player.GetArtifactCnt(); ++position) {
-    const int id = player.GetArtifactIDX(position);
-    if (player.GetArtifactEquip(id) < 1) continue;
-    if (!IsServedBy(player.GetArtifactTargetType(id), player.GetArtifactTargetValue(id))) continue;
-    for (int slot = 0; slot < kAbilitySlots; ++slot) {
-      if (player.GetArtifactAbilityType(id, slot) == ability) sum += player.GetArtifactAbilityTotalValue(id, slot);
-    }
-  }
-  return sum;
-}
-
-float HeroMgr::GetPlayerLvRate() const { return static_cast<float>(PlayerMgr::Instance()->GetLv()) * 0.05f; }
+float HeroMgr::GetPlayerLvRate() const { return PlayerLevelRate(); }
 
 Fighter::Collection HeroMgr::GetCollection() const {
   return {PlayerMgr::Instance()->GetHeroGradeBuff(), PlayerMgr::Instance()->GetHeroCollectionBuff()};

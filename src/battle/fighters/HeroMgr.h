@@ -47,7 +47,6 @@ class HeroMgr : public Fighter {
 
   void SetList();
   void AddStageStatus();
-  void LightWeapon();
 };
 
 }  // namespace tenfold

@@ -4,6 +4,7 @@
 
 #include "battle/field/CameraMgr.h"
 #include "battle/field/UnitMgr.h"
+#include "battle/fighters/HeroRules.h"
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "host/platform/Format.h"
@@ -68,7 +69,7 @@ void Unit::LearnActiveSkill() {
   _SkillID = CSVMgr::Instance()->GetSkillID(_TableNum, _Awaken >= kStrongerSkillSlot ? kStrongerSkillSlot : 0);
 }
 
-float Unit::GetGradeRate() const { return _Grade < 0 ? 0 : static_cast<float>(_Grade * (_Grade + 1) * 50) / 1000; }
+float Unit::GetGradeRate() const { return static_cast<float>(GradePerMille(_Grade)) / 1000; }
 
 double Unit::GetMaxHP() const { return RoundHalfEven(GetAddedHP() + _MaxHP * (1 + GetGradeRate())); }
 

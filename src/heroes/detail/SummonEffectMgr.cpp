@@ -6,8 +6,10 @@
 #include "heroes/detail/HeroLooks.h"
 #include "heroes/detail/Linger.h"
 #include "host/platform/Format.h"
+#include "host/ui/Grid.h"
 #include "host/ui/Label.h"
 #include "host/world/Model.h"
+#include "player/state/DuplicatePieces.h"
 
 namespace tenfold {
 namespace {
@@ -17,11 +19,6 @@ const LayoutClass<SummonEffectMgr> kSummonEffectMgr("SummonEffectMgr");
 constexpr int kDuplicateText = 118;
 constexpr int kChargeSound = 13;
 constexpr int kRevealSound = 36;
-
-std::string DuplicateNotice(int awaken) {
-  if (awaken < 0 || awaken >= std::ssize(kDuplicatePieces)) return {};
-  return Format(TextOf(kDuplicateText), kDuplicatePieces[awaken]);
-}
 
 }  // namespace
 
@@ -33,6 +30,7 @@ void SummonEffectMgr::Bind(Binder& layout) {
   layout.Field("_GearEffect", _GearEffect);
   layout.Field("_Starts", _Starts);
   layout.Field("_EmptyStartRoot", _EmptyStartRoot);
+  layout.Field("starRow", starRow_);
   layout.Field("name", name_);
   layout.Handler("Click_BG", &SummonEffectMgr::Click_BG);
 }
@@ -74,8 +72,10 @@ Routine SummonEffectMgr::Summon() {
 Ref<Model> SummonEffectMgr::Reveal() {
   ResourceMgr::Instance()->PlaySound("FX", kRevealSound);
   name_->SetText(CSVMgr::Instance()->GetHeroName(_HeroIDX));
-  _OverlapHeroLabel->SetText(_OverlapHero ? DuplicateNotice(_Awaken) : "");
+  const int pieces = _OverlapHero ? DuplicatePieces(_Awaken) : 0;
+  _OverlapHeroLabel->SetText(pieces > 0 ? Format(TextOf(kDuplicateText), pieces) : "");
   for (int star = 0; star < _Starts.Count(); ++star) _Starts[star]->SetShown(_SixStar || star <= _Awaken);
+  starRow_->Reposition();
   _EmptyStartRoot->SetShown(true);
   return MountHero(*_HeroPos, _HeroIDX);
 }

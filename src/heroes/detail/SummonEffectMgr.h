@@ -4,6 +4,7 @@
 
 namespace tenfold {
 
+class Grid;
 class Label;
 class Model;
 
@@ -29,6 +30,7 @@ class SummonEffectMgr final : public NormalPopup<SummonEffectMgr> {
   Ref<Object> _GearEffect;
   List<Ref<Object>> _Starts;
   Ref<Object> _EmptyStartRoot;
+  Ref<Grid> starRow_;
   Ref<Label> name_;
   int _HeroIDX = -1;
   int _Awaken = 0;  // as the sheet has it

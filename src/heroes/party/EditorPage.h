@@ -40,9 +40,11 @@ class EditorPage : public ScrollPopup<T> {
 
   void ShowEntries(int count, bool fromStart) {
     DynamicScroll& list = *this->_DynamicScroll[0];
-    list.SetCnt(count);
-    fromStart ? list.ShowFromStart(count) : list.Redraw();
     empty_->SetShown(count == 0);
+    if (fromStart) return list.ShowFromStart(count);
+    for (const Ref<DynamicScrollItem>& row : list._ItemPool) {
+      if (row->Owner().IsShown()) row->SetScreen();
+    }
   }
 
  private:

@@ -7,6 +7,7 @@ namespace tenfold {
 // The entrance to the arena.
 class ColosseumInfoMgr : public NormalPopup<ColosseumInfoMgr> {
  public:
+  void SetScreen() {}
   void Show() {}
 };
 

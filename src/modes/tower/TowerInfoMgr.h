@@ -7,6 +7,7 @@ namespace tenfold {
 // The entrance to the tower.
 class TowerInfoMgr : public NormalPopup<TowerInfoMgr> {
  public:
+  void SetScreen() {}
   void Show() {}
 };
 

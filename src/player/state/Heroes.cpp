@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "battle/field/UnitMgr.h"
+#include "player/state/DuplicatePieces.h"
 #include "player/state/StateServices.h"
 
 namespace tenfold {
@@ -9,12 +10,9 @@ namespace tenfold {
 using namespace state_services;
 
 bool PlayerMgr::AddHero(int hero, int source, bool network) {
-  constexpr std::array kPiecesByAwakening{10, 15, 25};
   const int awaken = Csv().GetAwaken(hero);
   if (_Hero[hero].IsOwned()) {
-    if (awaken >= 0 && awaken < std::ssize(kPiecesByAwakening)) {
-      AddResource(Csv().GetAwakenItem(hero), kPiecesByAwakening[awaken], true);
-    }
+    if (const int pieces = DuplicatePieces(awaken); pieces > 0) AddResource(Csv().GetAwakenItem(hero), pieces, true);
     return false;
   }
 

@@ -6,6 +6,7 @@
 #include "core/device/ConfigMgr.h"
 #include "core/device/PrefsMgr.h"
 #include "core/device/ResourceMgr.h"
+#include "heroes/growth/HeroAndFairyMgr.h"
 #include "host/outside/Outside.h"
 #include "host/platform/Device.h"
 #include "host/platform/Json.h"
@@ -128,6 +129,7 @@ void SystemMgr::Restart() {
   NetworkMgr::Instance()->StopPost();
   PopupMgr::Instance()->ClearPopup();
   if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->Close();
+  HeroAndFairyMgr::Instance()->StopWork();
   if (TutorialMgr::Instance()) TutorialMgr::Instance()->_PlayingTutorial.clear();
   MoveScene("Title", true);
 }
