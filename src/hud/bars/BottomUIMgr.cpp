@@ -34,8 +34,12 @@ constexpr int kAutoText = 2324;
 constexpr int kTempleText = 2356;
 constexpr int kGiveUpText = 2537;
 constexpr int kRebirthText = 2540;
+constexpr int kOffText = 3004;
 
-std::string TimeLeft(double expiry) { return SystemMgr::GetDateTime(expiry - SystemMgr::GetTimestamp(), 1); }
+std::string TimeLeft(double expiry) {
+  const double seconds = expiry - SystemMgr::GetTimestamp();
+  return seconds > 0 ? SystemMgr::GetDateTime(seconds, 1) : TextOf(kOffText);
+}
 
 }  // namespace
 
@@ -49,6 +53,7 @@ void BottomUIMgr::Bind(Binder& layout) {
   layout.Field("spriteSkillGrade", spriteSkillGrade);
   layout.Field("spriteSkillCool", spriteSkillCool);
   layout.Field("spriteSkillReady", spriteSkillReady);
+  layout.Field("speedIcon", speedIcon_);
   layout.Field("skillButton", skillButton);
   layout.Field("bgTweenPos", bgTweenPos);
   layout.Field("twSubMenu", twSubMenu);
@@ -142,6 +147,7 @@ void BottomUIMgr::SetBoosts() {
   const bool castsByItself = player.GetAutoSkill() > SystemMgr::GetTimestamp();
   objects[Objects::AutoSkillEffect]->SetShown(castsByItself);
   objects[Objects::SpeedEffect]->SetShown(player.GetPlaySpeed() > 1);
+  speedIcon_->SetSprite(Format("Speed{0}", player.GetPlaySpeed()));
   labels[Labels::AutoTime]->SetText(TimeLeft(player.GetAutoSkill()));
   labels[Labels::DoubleSpeed]->SetText(Format("x{0}\n{1}", player.GetPlaySpeed(), TimeLeft(player.GetPlaySpeedTime())));
 }

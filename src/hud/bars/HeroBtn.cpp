@@ -45,6 +45,7 @@ void HeroBtn::SetHeroBtn(int slot) {
   _SkillBtn->SetShown(sheets.GetAwaken(hero) > 0);
   _Label[Name]->SetText(sheets.GetHeroName(hero));
   _Sprite[Grade]->SetSprite(Format("Grade_0{0}", player.GetHeroGrade(hero)));
+  _Sprite[Class]->SetSprite(Format("Class{0}", sheets.GetType(hero)));
   SetStars(player.GetHeroAwaken(hero) + 1);
 }
 

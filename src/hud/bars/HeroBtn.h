@@ -22,7 +22,7 @@ class HeroBtn final : public Component {
 
  private:
   enum Textures { Face, Skill, TextureCount };
-  enum Sprites { Grade, Star, SkillEffect, SkillCool, SpriteCount };
+  enum Sprites { Grade, Star, SkillEffect, SkillCool, Class, SpriteCount };
   enum Labels { SkillSeconds, Name, LabelCount };
 
   void SetStars(int stars);

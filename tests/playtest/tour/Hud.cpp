@@ -9,16 +9,48 @@ const TourStop kFirstPlay("hud-first-play", [](Tour& tour) {
   tour.Shot("hud-first-play", 1);
   tour.Tap("InfoMgr/Start");
   tour.Shot("hud-newcomer", 5);
+  tour.Tap("BottomUIMgr/Challenge");
+  tour.Shot("hud-challenges-locked");
 });
 
 const TourStop kBars("hud-bars", [](Tour& tour) {
-  tour.Begin();
-  tour.Shot("hud-stage", 5);
+  tour.Begin([](server::AccountStore& store, int account) {
+    accounts::Rich(store, account);
+    store.SetStage(account, 69);
+    const double evening = Backend::kFirstMorning + 9 * 3600;
+    store.Write(account, "T_Player", {{"Temple", 0}, {"AutoSkill", evening}, {"PlaySpeed", 2}, {"PlaySpeedTime", evening}});
+  });
+  tour.Shot("hud-stage", 4);
   tour.Tap("TopBar/Menu");
   tour.Shot("hud-side-menu");
   tour.Tap("SideMenu/Dim");
   tour.Tap("BottomUIMgr/Hub");
   tour.Shot("hud-signpost");
+  tour.Back();
+  tour.Tap("BottomUIMgr/Challenge");
+  tour.Shot("hud-challenges");
+  tour.Tap("ChallengeMgr/Help");
+  tour.Shot("hud-challenge-help-dungeon");
+  tour.Tap("ChallengeHelpMgr/Raid");
+  tour.Shot("hud-challenge-help-raid");
+  tour.Tap("ChallengeHelpMgr/Close");
+  tour.Tap("BottomUIMgr/Panel/Close");
+  tour.Tap("BottomUIMgr/Boss");
+  tour.WaitForScene("Boss");
+  tour.Shot("hud-boss", 4);
+});
+
+const TourStop kHelp("hud-help", [](Tour& tour) {
+  tour.Begin();
+  tour.Tap("BottomUIMgr/Hub");
+  tour.Tap("ContentsMgr/Help");
+  tour.Wait(0.5);
+  for (const std::string topic : {"Grade", "Awaken", "Dungeon", "Raid", "ArenaRules", "ArenaRewards", "Boss", "Enchant",
+                                  "ArtifactStars", "Combine"}) {
+    tour.ScrollTo("HeroInfoHelpMgr/Scroll", "HeroInfoHelpMgr/" + topic);
+    tour.Tap("HeroInfoHelpMgr/" + topic);
+    tour.Shot("hud-help-" + topic);
+  }
 });
 
 }  // namespace
