@@ -10,12 +10,15 @@
 #include "hud/bars/StageUIMgr.h"
 #include "hud/help/HeroInfoHelpMgr.h"
 #include "modes/challenge/ChallengeMgr.h"
+#include "player/system/SystemMgr.h"
 
 namespace tenfold {
 namespace {
 
 using screen::Reads;
 using screen::Shows;
+
+constexpr int kSunToken = 14;
 
 class HudTest : public BattleFixture {
  protected:
@@ -114,7 +117,9 @@ TEST_F(HudTest, ThePanelHidesTheStageButtonsUntilItClosesWithItsScreen) {
   EnterWith({});
   const std::function<void()> waysToClose[] = {
       [&] { Tap("BottomUIMgr/Panel/Close"); },
-      [&] { TapAt({0, 200}); },
+      [&] {
+        TapAt({0, 200});
+      },
       [&] { Back(); },
   };
   for (const auto& close : waysToClose) {
@@ -230,6 +235,8 @@ TEST_F(HudTest, TheGuideOpensWithItsTopicInView) {
   Tap("ContentsMgr/Help");
   EXPECT_FALSE(ContentsMgr::Instance()->isOpen);
   EXPECT_TRUE(Reads("Legendary"));
+  Wait(0.5);
+  EXPECT_TRUE(screen::Reach("HeroInfoHelpMgr/Grade/'Promotion'"));
   Back();
 
   HeroInfoHelpMgr::Instance()->Show(HelpInfoType::ArtifactCompose);

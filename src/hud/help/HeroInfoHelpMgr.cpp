@@ -19,8 +19,16 @@ struct TopicTexts {
 };
 
 // By HelpInfoType.
-constexpr Array<TopicTexts, 10> kTopics{{{{539, 1492}, {540, 1493}, {885, 1495}, {912, 1496}, {110, 1525}, {108, 1524},
-    {2397, 2401}, {2398, 2402}, {2399, 2403}, {2400, 2404}}}};
+constexpr Array<TopicTexts, 10> kTopics{{{{539, 1492},
+                                          {540, 1493},
+                                          {885, 1495},
+                                          {912, 1496},
+                                          {110, 1525},
+                                          {108, 1524},
+                                          {2397, 2401},
+                                          {2398, 2402},
+                                          {2399, 2403},
+                                          {2400, 2404}}}};
 
 constexpr int kTitleText = 115;
 constexpr int kRewardText = 1499;

@@ -116,7 +116,9 @@ std::string ChallengeMgr::EntriesText(ChallengeType type) {
   }
 }
 
-bool ChallengeMgr::IsUnlocked(ChallengeType type) { return PlayerMgr::Instance()->GetResurrection() >= LimitValue[type]; }
+bool ChallengeMgr::IsUnlocked(ChallengeType type) {
+  return PlayerMgr::Instance()->GetResurrection() >= LimitValue[type];
+}
 
 bool ChallengeMgr::Admits(ChallengeType type) {
   PlayClick();

@@ -18,7 +18,8 @@ const TourStop kBars("hud-bars", [](Tour& tour) {
     accounts::Rich(store, account);
     store.SetStage(account, 69);
     const double evening = Backend::kFirstMorning + 9 * 3600;
-    store.Write(account, "T_Player", {{"Temple", 0}, {"AutoSkill", evening}, {"PlaySpeed", 2}, {"PlaySpeedTime", evening}});
+    store.Write(account, "T_Player",
+                {{"Temple", 0}, {"AutoSkill", evening}, {"PlaySpeed", 2}, {"PlaySpeedTime", evening}});
   });
   tour.Shot("hud-stage", 4);
   tour.Tap("TopBar/Menu");
