@@ -122,8 +122,12 @@ struct WorldRenderer::Painters {
       if (figure.tint.a >= 1) figurePainter.Draw(view, figure);
     }
     for (const auto& [place, placement, tint] : cast.places) {
-      for (const auto& [centre, radius] : sceneryPainter.Draw(view, place->Data(), placement, tint)) {
-        spritePainter.AddShadow({centre.x, 0, centre.y}, radius, 1, placement);
+      for (const auto& [centre, radius, gleam] : sceneryPainter.Draw(view, place->Data(), placement, tint)) {
+        if (gleam) {
+          spritePainter.AddGleam({centre.x, 0, centre.y}, radius, *gleam * tint, placement);
+        } else {
+          spritePainter.AddShadow({centre.x, 0, centre.y}, radius, 1, placement);
+        }
       }
     }
     for (const Figure& figure : figures) {

@@ -40,6 +40,10 @@ void main() { pixel = texture(atlas, spot) * paint; })";
 
 glm::ivec2 CellOf(int sprite) { return glm::ivec2(sprite % kColumns, sprite / kColumns) * kCellPixels; }
 
+int IndexOf(const ModelLibrary& library, std::string_view sprite) {
+  return static_cast<int>(std::ranges::find(library.Sprites(), sprite) - library.Sprites().begin());
+}
+
 gl::Texture PaintAtlas(const ModelLibrary& library) {
   const int count = static_cast<int>(library.Sprites().size());
   const Image blank = Image::Transparent(kColumns * kCellPixels, CellOf(count - 1).y + kCellPixels);
@@ -87,7 +91,8 @@ SpritePainter::SpritePainter(const ModelLibrary& library)
                                  {2, GL_FLOAT, offsetof(Vertex, texel)},
                                  {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}),
       atlas_(PaintAtlas(library)),
-      shadowSprite_(static_cast<int>(std::ranges::find(library.Sprites(), "shadow") - library.Sprites().begin())) {}
+      shadowSprite_(IndexOf(library, "shadow")),
+      glowSprite_(IndexOf(library, "glow")) {}
 
 void SpritePainter::AddQuad(int sprite, glm::vec3 centre, glm::vec3 right, glm::vec3 up, Color premultiplied) {
   const auto first = static_cast<GLuint>(vertices_.size());
@@ -115,6 +120,10 @@ void SpritePainter::AddParticle(const Particle& particle, const glm::mat4& place
 void SpritePainter::AddShadow(glm::vec3 centre, float radius, float opacity, const glm::mat4& placement) {
   AddQuad(shadowSprite_, placement * glm::vec4(centre, 1), placement[0] * radius, placement[2] * radius,
           Color(kShadowColor, 1) * kShadowOpacity * opacity);
+}
+
+void SpritePainter::AddGleam(glm::vec3 centre, float radius, glm::vec3 color, const glm::mat4& placement) {
+  AddQuad(glowSprite_, placement * glm::vec4(centre, 1), placement[0] * radius, placement[2] * radius, Color(color, 0));
 }
 
 void SpritePainter::Flush(const View& view) {

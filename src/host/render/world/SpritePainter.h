@@ -19,6 +19,8 @@ class SpritePainter {
   /// The placements lead into the eye's space.
   void AddParticle(const Particle& particle, const glm::mat4& placement, Color tint);
   void AddShadow(glm::vec3 centre, float radius, float opacity, const glm::mat4& placement);
+  /// A pool of light on the ground.
+  void AddGleam(glm::vec3 centre, float radius, glm::vec3 color, const glm::mat4& placement);
   void Flush(const View& view);
 
  private:
@@ -33,7 +35,7 @@ class SpritePainter {
   gl::Program program_;
   gl::Geometry geometry_;
   gl::Texture atlas_;
-  int shadowSprite_;
+  int shadowSprite_, glowSprite_;
   std::vector<Vertex> vertices_;
   std::vector<GLuint> indices_;
 };

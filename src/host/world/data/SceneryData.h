@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "host/world/data/Dice.h"
@@ -27,13 +28,16 @@ struct SceneryData {
     float radius = 0;
   };
 
-  /// Where copies of something go: onto given spots, or at random.
+  /// Where copies of something go: onto given spots, beside the clearings, onto a lattice, or at random.
   struct Spread {
     std::vector<glm::vec2> spots;
-    int count = 0;                 // of random tries; those that land in a wrong place are dropped
-    Area within;                   // the whole ground if it has no points
-    Range clearance{-1000, 1000};  // the distance from the nearest clearing's edge
-    int bunch = 1;                 // copies around each random spot
+    std::vector<glm::vec2> beside;  // offsets from the centre of every round clearing
+    float grid = 0;                 // the step of a lattice over the whole ground; 0 for none
+    float gaps = 0;                 // the share of the lattice that is left out
+    int count = 0;                  // of random tries; those that land in a wrong place are dropped
+    Area within;                    // the whole ground if it has no points
+    Range clearance{-1000, 1000};   // the distance from the nearest clearing's edge
+    int bunch = 1;                  // copies around each random spot
     float bunchRadius = 0;
   };
 
@@ -51,9 +55,11 @@ struct SceneryData {
     std::vector<Shape> shapes;
     Spread spread;
     Range scale{1, 1}, yaw{0, 360};
-    float vary = 0;    // of the brightness
-    float shadow = 0;  // the blob's radius at scale 1
-    float room = 0;    // no other prop that needs room comes this close, at scale 1
+    bool facing = false;             // the yaw counts from the way to the nearest round clearing
+    std::optional<glm::vec3> gleam;  // makes the blob a pool of light of this colour
+    float vary = 0;                  // of the brightness
+    float shadow = 0;                // the blob's radius at scale 1
+    float room = 0;                  // no other prop that needs room comes this close, at scale 1
   };
 
   Atmosphere atmosphere;

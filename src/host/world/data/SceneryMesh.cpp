@@ -25,6 +25,9 @@ class Builder {
       : scenery_(scenery), result_(result), columns_(static_cast<int>(std::ceil(scenery.size / kTileSize))) {
     result_.tiles.resize(static_cast<std::size_t>(columns_) * columns_);
     tileIndices_.resize(result_.tiles.size());
+    for (const SceneryData::Area& clearing : scenery.clearings) {
+      if (clearing.points.size() == 1) centres_.push_back(clearing.points.front());
+    }
   }
 
   /// The coats go from the top down and the ground last, so that the depth test spares the pixels that are covered.
@@ -69,25 +72,54 @@ class Builder {
     return nearEnough && clearance >= spread.clearance.least;
   }
 
+  bool IsBare(glm::vec2 spot) const {
+    return std::ranges::any_of(bare_, [&](const auto& area) { return area.DistanceTo(spot) < 0; });
+  }
+
   std::vector<glm::vec2> Spots(const SceneryData::Spread& spread) {
+    std::vector<glm::vec2> spots = spread.spots;
+    for (const glm::vec2 centre : centres_) {
+      for (const glm::vec2 offset : spread.beside) {
+        if (Allows(spread, centre + offset)) spots.push_back(centre + offset);
+      }
+    }
+    if (spread.grid > 0) AddLattice(spread, spots);
+    AddScatter(spread, spots);
+    return spots;
+  }
+
+  void AddLattice(const SceneryData::Spread& spread, std::vector<glm::vec2>& spots) {
+    const int reach = static_cast<int>(scenery_.size / 2 / spread.grid);
+    for (int row = -reach; row <= reach; ++row) {
+      for (int column = -reach; column <= reach; ++column) {
+        const glm::vec2 spot = glm::vec2(column, row) * spread.grid;
+        if (dice_.Unit() >= spread.gaps && Allows(spread, spot) && !IsBare(spot)) spots.push_back(spot);
+      }
+    }
+  }
+
+  void AddScatter(const SceneryData::Spread& spread, std::vector<glm::vec2>& spots) {
     glm::vec2 least(-scenery_.size / 2), most(scenery_.size / 2);
     if (!spread.within.points.empty()) std::swap(least, most);
     for (const glm::vec2 point : spread.within.points) {
       least = glm::min(least, point - spread.within.radius);
       most = glm::max(most, point + spread.within.radius);
     }
-    std::vector<glm::vec2> spots = spread.spots;
     for (int i = 0; i < spread.count; ++i) {
       const glm::vec2 centre = glm::mix(least, most, glm::vec2{dice_.Unit(), dice_.Unit()});
       for (int copy = 0; copy < spread.bunch; ++copy) {
         const glm::vec2 heading = Heading(dice_.Signed() * glm::pi<float>());
         const glm::vec2 spot = centre + heading * std::sqrt(dice_.Unit()) * spread.bunchRadius;
-        if (Allows(spread, spot) &&
-            std::ranges::none_of(bare_, [&](const auto& area) { return area.DistanceTo(spot) < 0; }))
-          spots.push_back(spot);
+        if (Allows(spread, spot) && !IsBare(spot)) spots.push_back(spot);
       }
     }
-    return spots;
+  }
+
+  float YawToNearestCentre(glm::vec2 spot) const {
+    if (centres_.empty()) return 0;
+    const glm::vec2 way =
+        std::ranges::min(centres_, {}, [&](glm::vec2 centre) { return glm::distance(centre, spot); }) - spot;
+    return glm::degrees(std::atan2(way.x, way.y));
   }
 
   bool IsCrowded(glm::vec2 spot, float radius) const {
@@ -103,7 +135,8 @@ class Builder {
         if (props.spread.count > 0 && IsCrowded(spot, props.room * scale)) continue;
         taken_.emplace_back(spot, props.room * scale);
       }
-      const glm::mat3 turn = Placement({}, {0, dice_.In(props.yaw), 0}, glm::vec3(1));
+      const float yaw = dice_.In(props.yaw) + (props.facing ? YawToNearestCentre(spot) : 0);
+      const glm::mat3 turn = Placement({}, {0, yaw, 0}, glm::vec3(1));
       const glm::vec4 brightness(glm::vec3(1 + props.vary * dice_.Signed()), 1);
       const auto first = static_cast<unsigned>(result_.mesh.vertices.size());
       for (const Mesh::Vertex& vertex : prop.vertices) {
@@ -113,7 +146,7 @@ class Builder {
       }
       const std::size_t tile = TileAt(spot);
       for (const unsigned index : prop.indices) AddIndex(tile, first + index);
-      if (props.shadow > 0) result_.tiles[tile].shadows.push_back({spot, props.shadow * scale});
+      if (props.shadow > 0) result_.tiles[tile].shadows.push_back({spot, props.shadow * scale, props.gleam});
     }
   }
 
@@ -192,6 +225,7 @@ class Builder {
   SceneryMesh& result_;
   int columns_;
   std::vector<std::vector<unsigned>> tileIndices_;
+  std::vector<glm::vec2> centres_;  // of the round clearings
   std::vector<SceneryData::Area> bare_;
   std::vector<glm::vec3> taken_;  // x, z, radius
   float height_ = 0;              // of the coat being laid

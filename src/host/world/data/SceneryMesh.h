@@ -12,6 +12,7 @@ struct SceneryMesh {
   struct Shadow {
     glm::vec2 centre;
     float radius;
+    std::optional<glm::vec3> gleam;  // If set, it is light of this colour instead.
   };
 
   struct Tile {

@@ -20,6 +20,9 @@ SceneryData::Area ReadArea(const Entry& element, std::string_view attribute) {
 
 SceneryData::Spread ReadSpread(const Entry& element) {
   SceneryData::Spread spread{.spots = ReadSpots(element, "at"),
+                             .beside = ReadSpots(element, "beside"),
+                             .grid = element.Number("grid"),
+                             .gaps = element.Number("gaps"),
                              .count = static_cast<int>(element.Number("count")),
                              .bunch = static_cast<int>(element.Number("bunch", 1)),
                              .bunchRadius = element.Number("spread")};
@@ -72,9 +75,11 @@ void AddProps(const Entry& element, const ModelSources& sources, SceneryData& sc
                            .vary = element.Number("vary"),
                            .shadow = element.Number("shadow"),
                            .room = element.Number("room")};
+  if (element.Has("gleam")) props.gleam = element.ParseColor(element.Text("gleam"));
   if (element.tag == "row") return AddRow(element, std::move(props), scenery);
   props.spread = ReadSpread(element);
-  props.yaw = element.Between("yaw", props.yaw);
+  props.facing = element.Flag("facing");
+  props.yaw = element.Between("yaw", props.facing ? Range{0, 0} : props.yaw);
   scenery.props.push_back(std::move(props));
 }
 
