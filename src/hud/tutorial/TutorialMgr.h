@@ -10,6 +10,7 @@ namespace tenfold {
 class TutorialMgr : public NormalPopup<TutorialMgr> {
  public:
   void CheckTutorial() {}
+  void Click_NextStep() {}
   std::string _PlayingTutorial;
 };
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/base/NormalPopup.h"
+#include "player/temple/Gods.h"
+
+namespace tenfold {
+
+class HeroCard;
+class Label;
+class Particles;
+class Sprite;
+class TempleSelectorItem;
+class Tween;
+
+/// The row of gods, where the player chooses one and offers medals to it.
+class TempleSelector final : public NormalPopup<TempleSelector> {
+ public:
+  enum Objects { Highlight, Marker, ObjectCount };
+
+  void Show();
+  /// -1 chooses nobody.
+  void SelectTemple(int god);
+  int GetSelected() const { return _Selected; }
+  void Click_Select();
+  void Click_Donation();
+
+  void Bind(Binder& layout) override;
+
+  Array<Ref<TempleSelectorItem>, kGods.Count()> _TempleSelectorItem;
+  Array<Ref<Object>, ObjectCount> _Obj;
+
+ private:
+  enum class Labels { Select, Donation, Count };
+
+  void SetScreen();
+  void TweenEnd();
+  void SelectEffect();
+  /// What the chosen god does for the party, and whom it will send.
+  void ShowFavour();
+  void DonationCheck();
+  void Donation();
+  void DonationEffect();
+  TempleSelectorItem& Chosen() const;
+
+  Array<Ref<Label>, static_cast<int>(Labels::Count)> _Label;
+  List<Ref<Tween>> _TweenPosition;
+  Ref<Particles> _ParticleSystem;
+  Ref<Object> invitation_;  // Stands in for `favour_` until a god is chosen.
+  Ref<Object> favour_;
+  Ref<Sprite> seal_;
+  Ref<Label> skill_;
+  Ref<HeroCard> champion_;
+  Ref<Sprite> donateButton_;
+  Ref<Label> price_;
+
+  int _Selected = -1;
+  bool _Move = true;  // The gods are still coming down.
+  // The terms of the offering that the player was last asked to confirm.
+  int _TempleGrade = 0;
+  int _MedalCnt = 0;
+  int _HeroCnt = 0;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "host/runtime/Component.h"
+
+namespace tenfold {
+
+class Label;
+class Model;
+class Sprite;
+class Tween;
+
+/// One god in the temple's row, with a grade badge and a bead for every token gathered.
+class TempleSelectorItem final : public Component {
+ public:
+  void SetItem(int god);
+  void SetScreen();
+  int GetTempleGrade() const;
+  /// Makes room for the chosen god.
+  void SetPosition();
+  /// The god's answer to an offering.
+  void Bless();
+  void OnClick();
+
+  void Bind(Binder& layout) override;
+
+  Ref<Tween> _TweenScale;
+
+ private:
+  void TweenEnd();
+
+  Ref<Tween> _TweenPosition;
+  Ref<Sprite> _Sprite;
+  List<Ref<Object>> _Obj;  // The beads.
+  Ref<Label> name_;
+  Ref<Model> model_;
+  int _Num = 0;
+  glm::vec3 _DefaultPosition{0};
+};
+
+}  // namespace tenfold
