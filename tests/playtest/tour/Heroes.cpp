@@ -78,6 +78,9 @@ const TourStop kAlone("heroes-alone", [](Tour& tour) {
   tour.Shot("hero-book-alone");
   tour.Tap("HeroViewMgr/4/Card");
   tour.Shot("hero-missing");
+  tour.Tap("HeroInfoMgr/SkillTab");
+  tour.Drag({-312, 0}, {-252, 0});
+  tour.Shot("hero-skills-locked");
   tour.Tap("HeroInfoMgr/Summon");
   tour.Tap("TwoButtonMgr/OK");
   tour.Shot("summon-charging", 3);
