@@ -142,7 +142,8 @@ Routine HeroInfoMgr::Strike() {
   _Hero->Play("Idle");
 }
 
-void HeroInfoMgr::Drag_Hero(float dx) { _HeroTr->angles.y -= dx; }
+// The side towards the player follows the finger.
+void HeroInfoMgr::Drag_Hero(float dx) { _HeroTr->angles.y += dx; }
 
 // ---- The pages ----
 
