@@ -45,7 +45,9 @@ TEST_F(GrowthTest, TenLevelsArePaidAtOnceAndReachTheFighter) {
   EXPECT_TRUE(screen::Reads("Lv. 11"));
 
   Tap("HeroAndFairyMgr/Step100");
-  EXPECT_FALSE(TryTap("HeroAndFairyMgr/Slot0/LevelUp"));
+  Tap("HeroAndFairyMgr/Slot0/LevelUp");
+  EXPECT_EQ(Player().GetHeroLv(0), 10);
+  EXPECT_FALSE(screen::Reads("Not enough gold"));
   ExpectNoMismatch();
 }
 
@@ -106,8 +108,8 @@ TEST_F(GrowthTest, TheFairyRestsAfterARestartSoThatTheOfflineRewardIsKept) {
 TEST_F(GrowthTest, OnlyACollectedFairyCanBeChosen) {
   OpenPaused(accounts::Rich);
   Tap("HeroAndFairyMgr/Album");
-  Wait(0.5);
-  EXPECT_FALSE(TryTap("FairyAlbumMgr/9/Choose"));
+  Tap("FairyAlbumMgr/9/Choose");
+  EXPECT_EQ(Player().GetFairy(), 0);
   Tap("FairyAlbumMgr/1/Choose");
   EXPECT_EQ(Player().GetFairy(), 1);
   EXPECT_FALSE(screen::Shows("FairyAlbumMgr/Window"));

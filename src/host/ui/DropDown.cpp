@@ -25,7 +25,7 @@ void DropDown::Tap() {
   if (!IsUsable()) return;
   CloseMenu();
   Runtime& runtime = Service<Runtime>();
-  menu_ = runtime.Instantiate("Widgets/Menu");
+  menu_ = runtime.Instantiate("Widgets/Menu", &runtime.KeptRoot());  // A scene may reload under an open menu.
   menu_->Get<Widget>().onTap = {this, &DropDown::CloseMenu};
 
   const Rect place = CanvasBounds();

@@ -1,9 +1,11 @@
+#include "core/sheets/TextLookup.h"
 #include "core/types/Items.h"
 #include "playtest/Tour.h"
 
 namespace tenfold {
 namespace {
 
+constexpr int kByStarsText = 525;
 constexpr int kFirstPieceItem = 18;
 constexpr int kMissingHero = 4;
 
@@ -53,6 +55,9 @@ const TourStop kEditor("heroes-editor", [](Tour& tour) {
   tour.Begin(WithPiecesToSpend);
   tour.Tap("BottomUIMgr/Heroes");
   tour.Shot("party");
+  tour.Tap("HeroListMgr/Sort");
+  tour.Shot("party-sort");
+  tour.Tap("'" + TextOf(kByStarsText) + "'");
   tour.Tap("HeroListMgr/Filter");
   tour.Shot("party-filter");
   tour.Back();
