@@ -62,8 +62,9 @@ TEST_F(RosterTest, MembersSwapPlacesAndGapsCloseUp) {
     PlayerMgr::LineUp after;
   };
   OpenEditor();
-  for (const Case& c : {Case{{{0, 1, -1, -1}}, 0, 1, {{1, 0, -1, -1}}}, Case{{{0, 1, 2, -1}}, 3, 0, {{1, 2, 0, -1}}},
-                        Case{{{0, 1, -1, -1}}, 1, 2, {{0, 2, -1, -1}}}, Case{{{0, 1, -1, -1}}, -1, 2, {{0, 1, -1, -1}}}}) {
+  for (const Case& c :
+       {Case{{{0, 1, -1, -1}}, 0, 1, {{1, 0, -1, -1}}}, Case{{{0, 1, 2, -1}}, 3, 0, {{1, 2, 0, -1}}},
+        Case{{{0, 1, -1, -1}}, 1, 2, {{0, 2, -1, -1}}}, Case{{{0, 1, -1, -1}}, -1, 2, {{0, 1, -1, -1}}}}) {
     Editor()._HeroSlot = c.before;
     Editor().SelectNumAndEffect(c.slot);
     Editor().ChangeHero(c.hero);
@@ -105,7 +106,8 @@ TEST_F(RosterTest, SortsAndFiltersAndForgetsTheFilterOnClosing) {
   Tap("'By Stars'");
   EXPECT_EQ(Editor()._HeroList, (List<int>{0, 2, 1}));
 
-  for (const char* step : {"HeroListMgr/Filter", "PartyFilter/Choice1", "PartyFilter/Choice10", "PartyFilter/OK"}) Tap(step);
+  for (const char* step : {"HeroListMgr/Filter", "PartyFilter/Choice1", "PartyFilter/Choice10", "PartyFilter/OK"})
+    Tap(step);
   EXPECT_EQ(Editor()._HeroList, List<int>{1});
 
   for (const char* step : {"BookTab", "HeroListMgr/Filter", "BookFilter/Choice5", "BookFilter/OK"}) Tap(step);
@@ -121,20 +123,23 @@ TEST_F(RosterTest, SortsAndFiltersAndForgetsTheFilterOnClosing) {
 
 TEST_F(RosterTest, TheBookAndTheBondsOpenedAloneCloseByButtonAndBackKey) {
   Begin(accounts::Settled);
-  for (const auto& [button, popup] : {std::pair<std::string, std::string>{"HeroBook", "HeroViewMgr"}, {"Bonds", "TeamColorMgr"}}) {
+  for (const auto& [button, popup] :
+       {std::pair<std::string, std::string>{"HeroBook", "HeroViewMgr"}, {"Bonds", "TeamColorMgr"}}) {
     for (const bool byKey : {false, true}) {
       Tap("BottomUIMgr/Hub");
       Tap("ContentsMgr/" + button);
       EXPECT_TRUE(screen::Shows(popup + "/Page"));
       byKey ? Back() : Tap(popup + "/Close");
-      EXPECT_FALSE(screen::Shows(popup + "/Page") || screen::Shows(popup + "/Window") || screen::Shows("QuitMgr/Window"));
+      EXPECT_FALSE(screen::Shows(popup + "/Page") || screen::Shows(popup + "/Window") ||
+                   screen::Shows("QuitMgr/Window"));
     }
   }
 }
 
 TEST_F(RosterTest, PiecesSummonAHeroAndTapsHurryTheReveal) {
   constexpr int kNewcomer = 3;
-  OpenEditor([](server::AccountStore& store, int account) { store.SetBalance(account, kFirstPieceItem + kNewcomer, 12); });
+  OpenEditor(
+      [](server::AccountStore& store, int account) { store.SetBalance(account, kFirstPieceItem + kNewcomer, 12); });
   Tap("HeroListMgr/BookTab");
   Tap("HeroViewMgr/3/Card");
   Confirm("HeroInfoMgr/Summon");
