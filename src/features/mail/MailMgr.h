@@ -1,17 +1,61 @@
 #pragma once
 
-#include "core/base/NormalPopup.h"
+#include <string>
+
+#include "core/base/ScrollPopup.h"
+#include "player/state/Reward.h"
 
 namespace tenfold {
 
-// The mailbox.
-class MailMgr : public NormalPopup<MailMgr> {
+class Label;
+class MailItem;
+
+/// The mailbox. It holds the server's list only while it is open; an `index` is a place in that list.
+class MailMgr final : public ScrollPopup<MailMgr> {
  public:
-  void Show() {}
-  void NewMail() {}
-  void SetMail(int /*id*/, int /*name*/, int /*info*/, double /*time*/, int /*itemType*/, int /*itemIDX*/,
-               int /*itemValue*/) {}
-  void SetScroll() {}
+  void Show();
+  /// Lights the menu bar's mail alarm.
+  void NewMail();
+
+  /// The server's list arrives as a SetMail for each mail, and then SetScroll.
+  void SetMail(int id, int name, int info, double time, int itemType, int itemIDX, int itemValue);
+  /// Deletes the mails that have expired and shows the others.
+  void SetScroll();
+  /// Deletes a mail.
+  void ResetMail(int index, bool rebuild);
+  /// Takes one box out of a mail that holds several.
+  void UpdateMail(int index);
+
+  std::string GetMailName(int index) const;
+  std::string GetMailInfo(int index) const;
+  double GetMailTime(int index) const { return mails_[index]._MailTime; }
+  const Reward& GetAttachment(int index) const { return mails_[index].attachment; }
+  /// The row that shows that mail, or null.
+  MailItem* GetMailItem(int index) const;
+
+  void Click_ReceiveAll();
+  void Click_Close();
+
+  void Bind(Binder& layout) override;
+
+ private:
+  enum Labels { Title, Info, ReceiveAll, Empty, LabelCount };
+
+  struct Mail {
+    int _MailIDX;
+    int _MailName;  // this and the body are text ids
+    int _MailInfo;
+    double _MailTime;  // when it expires
+    Reward attachment;
+  };
+
+  void CheckMail();
+  void SetScreen();
+  void ResetScroll();
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Ref<Object> _Obj;  // says that there is no mail
+  List<Mail> mails_;
 };
 
 }  // namespace tenfold

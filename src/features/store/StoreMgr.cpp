@@ -1,11 +1,154 @@
 #include "features/store/StoreMgr.h"
 
-#include "host/runtime/markup/Binder.h"
+#include "core/device/ConfigMgr.h"
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "heroes/gacha/GachaTermMgr.h"
+#include "host/platform/Format.h"
+#include "host/ui/Button.h"
+#include "host/ui/Label.h"
+#include "hud/bars/BottomUIMgr.h"
+#include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 namespace {
 
 const LayoutClass<StoreMgr> kStoreMgr("StoreMgr");
 
+constexpr int kTitleText = 553;
+constexpr int kRestockText = 1796;
+constexpr int kFreeRestockText = 1797;
+
+const Color kButtonColor(0.88f, 0.74f, 0.36f, 1);
+const Color kWhiteAlphaColor(0.69f, 0.66f, 0.57f, 1);
+
+void Dress(Button& tab, std::string_view sprite, Color caption) {
+  tab.SetSprite(sprite);
+  tab.Owner().FindBelow<Label>()->color = caption;
+}
+
 }  // namespace
+
+void StoreMgr::Bind(Binder& layout) {
+  ScrollPopup::Bind(layout);
+  layout.Field("_Label", _Label);
+  layout.Field("_Obj", _Obj);
+  layout.Field("_Sprite", _Sprite);
+  layout.Field("CashNotice", CashNotice);
+  layout.Field("shopkeeper", shopkeeper_);
+  for (int store = 0; store < kStoreCount; ++store) {
+    layout.Field(Format("topTab{0}", store), _OnOff[store]._Sprite);
+    layout.Field(Format("column{0}", store), _OnOff[store]._TabObj);
+    layout.Field(Format("sideTabs{0}", store), _OnOff[store]._TabSprites);
+  }
+  layout.Handler("Click_CashShop", &StoreMgr::Click_CashShop);
+  layout.Handler("Click_DiaShop", &StoreMgr::Click_DiaShop);
+  layout.Handler("Click_Exchanger", &StoreMgr::Click_Exchanger);
+  layout.Handler("Click_Tab", &StoreMgr::Click_Tab);
+  layout.Handler("Click_Term", &StoreMgr::Click_Term);
+  layout.Handler("Click_Change", &StoreMgr::Click_Change);
+  layout.Handler("Click_Close", &StoreMgr::Click_Close);
+}
+
+void StoreMgr::Show(StoreType store, int tab) {
+  Open();
+  _Label[Title]->SetText(TextOf(kTitleText));
+  _Label[FreeUpdateCaption]->SetText(TextOf(kFreeRestockText));
+  _Label[Update]->SetText(TextOf(kRestockText));
+  RestartRoutine("UpdateContents", UpdateContents());
+  SetScreen(store, tab);
+}
+
+void StoreMgr::SetScreen(StoreType store, int tab) {
+  _Store = store;
+  _Tab = tab;
+  HighlightTabs();
+  FillList();
+
+  if (ConfigMgr::Instance()->GetCountry() != "Japan") {
+    CashNotice->SetShown(false);
+  } else if (tab != 0) {
+    CashNotice->SetShown(true);
+  }
+
+  const bool exchanging = store == StoreType::Exchanger;
+  _Obj[UpdateButton]->SetShown(exchanging);
+  shopkeeper_->SetShown(!exchanging);
+  _ItemNum = exchanging ? PaymentType::Crystal : PaymentType::Diamond;
+  _Sprite->SetSprite(Format("Item{0}", _ItemNum));
+  ShowFunds();
+}
+
+int StoreMgr::GetTabNum() const {
+  if (_Store == StoreType::DiaShop) return _Tab + 1;
+  if (_Store == StoreType::CashShop && _Tab == kPassTab) return CSVMgr::kStoreTabs;  // has a sheet of its own
+  return _Tab;
+}
+
+void StoreMgr::HighlightTabs() {
+  for (int store = 0; store < kStoreCount; ++store) {
+    const OnOff& tabs = _OnOff[store];
+    const bool open = store == _Store;
+    Dress(*tabs._Sprite, open ? "Tab_ON" : "Tab_OFF", open ? kBlack : kButtonColor);
+    tabs._TabObj->SetShown(open);
+    for (int tab = 0; tab < tabs._TabSprites.Count(); ++tab) {
+      const bool chosen = open && tab == _Tab;
+      Dress(*tabs._TabSprites[tab], chosen ? "Side_Tab_ON" : "Side_Tab_OFF", chosen ? kButtonColor : kWhiteAlphaColor);
+    }
+  }
+}
+
+void StoreMgr::FillList() {
+  // Emptied, or a hidden row would go on showing an entry of another tab.
+  for (const Ref<DynamicScroll>& list : _DynamicScroll) {
+    list->ShowFromStart(0);
+    list->Owner().SetShown(false);
+  }
+  const auto show = [this](DynamicScrolls list, int rows) {
+    _DynamicScroll[list]->Owner().SetShown(true);
+    _DynamicScroll[list]->ShowFromStart(rows);
+  };
+  if (_Store == StoreType::Exchanger) {
+    show(Secret, PlayerMgr::kSecretStoreSlots);
+  } else if (_Store == StoreType::DiaShop || _Tab == kDiamondTab) {
+    show(Normal, CSVMgr::Instance()->GetStore_NormalTabCnt(GetTabNum()));
+  } else if (_Tab == kPassTab) {
+    show(Daily, CSVMgr::Instance()->GetStore_DailyCnt());
+  }
+}
+
+void StoreMgr::ShowFunds() {
+  _Label[PaymentNum]->SetText(Format("{0:n0}", PlayerMgr::Instance()->GetResource(_ItemNum)));
+  ShowRestock();
+}
+
+// Goes on after the store has closed, so that limits start again at midnight wherever the player is.
+Routine StoreMgr::UpdateContents() {
+  for (;;) {
+    co_await GameSeconds(1);
+    if (!PlayerMgr::Instance()->_CheckTime) continue;
+    if (isOpen) ShowFunds();
+    PlayerMgr::Instance()->RefreshResetItemsData();
+  }
+}
+
+void StoreMgr::Click_Tab(int tab) {
+  PlayClick();
+  SetScreen(_Store, tab);
+}
+
+void StoreMgr::Click_Term() {
+  PlayClick();
+  GachaTermMgr::Instance()->Show();
+}
+
+void StoreMgr::Click_Close() {
+  PlayClick();
+  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->Click_Close();
+  _Store = StoreType::None;
+  _Tab = 0;
+  HighlightTabs();
+  Close();
+}
+
 }  // namespace tenfold

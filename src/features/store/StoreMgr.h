@@ -1,16 +1,87 @@
 #pragma once
 
-#include "core/base/NormalPopup.h"
+#include <string>
+
+#include "core/base/ScrollPopup.h"
 #include "core/types/Store.h"
 
 namespace tenfold {
 
-// The store.
-class StoreMgr : public NormalPopup<StoreMgr> {
+class Button;
+class Label;
+class Sprite;
+
+/// The store: the cash shop, the diamond shop and the exchanger, each with its side tabs. Every purchase ends here,
+/// where its package is granted.
+class StoreMgr final : public ScrollPopup<StoreMgr> {
  public:
-  Array<bool, 1> _NewPoint{};
-  bool _IsGachaFree = false;
-  void Show(StoreType, int /*tab*/) {}
+  enum DynamicScrolls { Normal, Daily, Secret };
+  enum CashShopTab { kDiamondTab, kPassTab };
+  enum DiaShopTab { kPackageTab, kGoldTab, kGachaTab, kItemTab };
+
+  // ---- The screen (StoreMgr.cpp) ----
+
+  void Show(StoreType store, int tab);
+  void SetScreen(StoreType store, int tab);
+  /// The sheets' number for the side tab on show.
+  int GetTabNum() const;
+  /// Redraws the balance, and whether the exchanger restocks for free.
+  void ShowFunds();
+  void Click_Close();
+
+  void Bind(Binder& layout) override;
+
+  StoreType _Store = StoreType::None;
+  int _Tab = 0;
+  Array<bool, 2> _NewPoint{};  // the first lights the menu bar's store alarm
+  bool _IsGachaFree = false;   // a tutorial is giving a draw away
+
+  // ---- Granting what was bought (PackageGrant.cpp) ----
+
+  /// The product has been paid for.
+  void BuyPackage(const std::string& productId);
+  /// Counts a purchase against a limit and a cool-down; -1 is none.
+  static void CountPurchase(int resetItem, int chargedItem);
+  static void Give(int package);
+
+ private:
+  enum Labels { Title, PaymentNum, FreeUpdateTime, FreeUpdateCaption, Update, UpdateDiaNum, LabelCount };
+  enum Objects { FreeUpdate, NotFreeUpdate, Alarm_Exchanger, UpdateButton, ObjectCount };
+  static constexpr int kStoreCount = 3;
+
+  /// One store's top tab and its column of side tabs.
+  struct OnOff {
+    Ref<Button> _Sprite;
+    Ref<Object> _TabObj;
+    List<Ref<Button>> _TabSprites;
+  };
+
+  void HighlightTabs();
+  void FillList();
+  Routine UpdateContents();
+
+  void Click_CashShop() { SetScreen(StoreType::CashShop, 0); }
+  void Click_DiaShop() { SetScreen(StoreType::DiaShop, 0); }
+  void Click_Exchanger() { SetScreen(StoreType::Exchanger, 0); }
+  /// A side tab of the store on show.
+  void Click_Tab(int tab);
+  void Click_Term();
+
+  // ---- Restocking the exchanger (Restock.cpp) ----
+
+  void ShowRestock();
+  void Click_Change();
+  void FreeChange();
+  void DiamondChange();
+  void Restock();
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Object>, ObjectCount> _Obj;
+  Ref<Sprite> _Sprite;  // the icon of the balance
+  Array<OnOff, kStoreCount> _OnOff;
+  Ref<Object> CashNotice;
+  Ref<Object> shopkeeper_;
+  int _ItemNum = 0;  // the balance shown at the top
 };
 
 }  // namespace tenfold

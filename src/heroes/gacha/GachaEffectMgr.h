@@ -4,12 +4,60 @@
 
 namespace tenfold {
 
-// The reveal of drawn cards.
-class GachaEffectMgr : public NormalPopup<GachaEffectMgr> {
+class Animator;
+class Button;
+class GachaItem;
+class Label;
+class Sprite;
+
+/// The reveal of a draw: a summoning circle, then the cards one by one. It grants nothing; that is done already.
+class GachaEffectMgr final : public NormalPopup<GachaEffectMgr> {
  public:
-  void ClearItem() {}
-  void AddItem(int /*type*/, int /*id*/, bool /*overlap*/) {}
-  void Show() {}
+  void ClearItem() { results_.clear(); }
+  /// `type` is a GachaRewardType; `overlap` marks a hero who was owned already.
+  void AddItem(int type, int id, bool overlap) { results_.push_back({type, id, overlap}); }
+  void Show();
+  void Close();
+
+  void Click_BG() { _WasClick = true; }
+  void Click_Skip() { _WasSkip = true; }
+  void Click_OK();
+
+  void Bind(Binder& layout) override;
+
+  bool _IsPlay = false;  // from Show until OK
+
+ private:
+  struct Result {
+    int _Type;
+    int _IDX;
+    bool _Overlap;
+  };
+
+  void SetScreen();
+  /// The draw's cards are the last ones; this is the first of them.
+  int FirstCard() const;
+
+  // The intro calls these two as it plays.
+  void Foretell();
+  void DealCards();
+
+  Routine ShowGacha();
+  Routine PlayIntro();
+  Routine PresentHero(Ref<GachaItem> card);
+  Routine WaitOnClick(float seconds);
+
+  Ref<Animator> _MagicCircle;
+  Ref<Animator> _Godness;
+  List<Ref<GachaItem>> _Items;
+  Ref<Button> _OKButton;
+  Ref<Label> _OKLabel;
+  Ref<Object> _AuraEffect;
+  Ref<Object> skipButton_;
+  List<Ref<Sprite>> omens_;  // the lights that take the colour of the draw's best card
+  List<Result> results_;
+  bool _WasClick = false;  // a tap on the background has not been used yet
+  bool _WasSkip = false;
 };
 
 }  // namespace tenfold

@@ -1,0 +1,62 @@
+#include "features/store/StoreMgr.h"
+
+#include "core/popups/Notices.h"
+#include "host/outside/Outside.h"
+#include "player/state/PlayerMgr.h"
+#include "player/state/Reward.h"
+#include "player/state/StateServices.h"
+#include "services/analytics/SocialEvents.h"
+
+namespace tenfold {
+
+using namespace state_services;
+
+namespace {
+
+// A package names a boost by its place among these levels, and counts gold in seconds of the fairy's work.
+Reward RewardOfLine(int package, int line) {
+  constexpr Array<int, 2> kSpeedLevels{{2, 3}};
+  const int kind = Csv().GetPackageType(package, line);
+  const int id = Csv().GetPackageID(package, line);
+  const double amount = Csv().GetPackageValue(package, line);
+  if (kind == ItemType::HeroPiece || kind == ItemType::Exp) return {};  // not for sale
+  if (kind == ItemType::GameSpeed) return id == 0 || id == 1 ? Reward{kind, kSpeedLevels[id], amount} : Reward{};
+  if (kind == ItemType::Goods && id == PaymentType::Gold) {
+    return {kind, id, PlayerMgr::Instance()->GetRewardGoldWhenBuyProduct(package, line)};
+  }
+  return {kind, id, amount};
+}
+
+}  // namespace
+
+void StoreMgr::BuyPackage(const std::string& productId) {
+  const bool daily = Csv().CheckStore_Daily(productId);
+  const int package = daily ? Csv().GetStore_DailyPackageID(productId) : Csv().GetStore_NormalPackageID(productId);
+  const int thanks = daily ? Csv().GetStore_DailyBuyTextIDX(productId) : Csv().GetStore_NormalBuyTextIDX(productId);
+  if (daily) {
+    PlayerMgr::Instance()->SetStoreDaily(package, Csv().GetStore_DailyDailyCount(productId), true);
+  } else {
+    CountPurchase(Csv().GetStore_NormalRI_IDX(productId), Csv().GetStore_NormalCI_IDX(productId));
+  }
+
+  if (thanks >= 0) ShowNotice(thanks);
+  SystemMgr::Instance()->Tracker_Shop(package);
+  if (!Outside::Get().development_host) Network().UpdatePackageLog(package, productId);
+  Give(package);
+  social_events::Purchased(productId);
+
+  _DynamicScroll[daily ? Daily : Normal]->ChangeItemData();
+  ShowFunds();
+}
+
+void StoreMgr::CountPurchase(int resetItem, int chargedItem) {
+  if (resetItem >= 0) PlayerMgr::Instance()->AddResetItem(resetItem, 1);
+  if (chargedItem >= 0) PlayerMgr::Instance()->UseChargedItem(chargedItem);
+}
+
+void StoreMgr::Give(int package) {
+  if (package < 0) return;
+  for (int line = 0; line < Csv().GetPackageCnt(); ++line) GrantReward(RewardOfLine(package, line));
+}
+
+}  // namespace tenfold

@@ -1,0 +1,82 @@
+#include "features/store/StoreMgr.h"
+
+#include <cmath>
+
+#include "core/device/ResourceMgr.h"
+#include "core/popups/Notices.h"
+#include "core/popups/TwoButtonMgr.h"
+#include "host/platform/Format.h"
+#include "host/ui/Label.h"
+#include "player/state/PlayerMgr.h"
+#include "player/state/StateServices.h"
+
+namespace tenfold {
+
+using namespace state_services;
+
+namespace {
+
+constexpr int kNotEnoughDiamondsText = 21;
+constexpr int kFreeAgainInText = 1795;
+constexpr int kAskFreeRestockText = 1808;
+constexpr int kAskPaidRestockText = 1809;
+
+constexpr int kPaidRestockCounter = 39;
+
+bool IsRestockFree() { return PlayerMgr::Instance()->GetChargedItem(ChargedItemType::ExchangerRefresh) > 0; }
+
+float RestockPrice() {
+  constexpr float kFirstPrice = 10;
+  constexpr int kPriceFactorRow = 1;
+  const int paidSoFar = PlayerMgr::Instance()->GetResetItem(kPaidRestockCounter);
+  return kFirstPrice * static_cast<float>(std::pow(Csv().GetEvent_Count_Rate(kPriceFactorRow), paidSoFar));
+}
+
+}  // namespace
+
+void StoreMgr::ShowRestock() {
+  constexpr int kTimeUnits = 3;
+  const bool free = IsRestockFree();
+  _Obj[FreeUpdate]->SetShown(free);
+  _Obj[Alarm_Exchanger]->SetShown(free);
+  _Obj[NotFreeUpdate]->SetShown(!free);
+  if (free) return;
+
+  const double freeAt = PlayerMgr::Instance()->GetChargedTime(ChargedItemType::ExchangerRefresh) +
+                        Csv().GetChargedItemTime(ChargedItemType::ExchangerRefresh);
+  _Label[FreeUpdateTime]->SetText(
+      Format("{0}\n{1}", TextOf(kFreeAgainInText), SystemMgr::GetDateTime(freeAt - Now(), kTimeUnits)));
+  _Label[UpdateDiaNum]->SetText(ToText(RestockPrice()));
+}
+
+void StoreMgr::Click_Change() {
+  PlayClick();
+  if (IsRestockFree()) return AskToConfirm(kAskFreeRestockText, {this, &StoreMgr::FreeChange});
+
+  const float price = RestockPrice();
+  if (PlayerMgr::Instance()->GetResource(PaymentType::FreeCash) < price) {
+    AskToConfirm(kNotEnoughDiamondsText, {PlayerMgr::Instance(), &PlayerMgr::DiaStore});
+    return Click_Close();
+  }
+  TwoButtonMgr::Instance()->Show({this, &StoreMgr::DiamondChange}, {}, kOkText, kCancelText, kNoticeTitleText,
+                                 Format(TextOf(kAskPaidRestockText), price));
+}
+
+void StoreMgr::FreeChange() {
+  PlayerMgr::Instance()->UseChargedItem(ChargedItemType::ExchangerRefresh);
+  Restock();
+}
+
+void StoreMgr::DiamondChange() {
+  const float price = RestockPrice();
+  PlayerMgr::Instance()->AddResetItem(kPaidRestockCounter, 1);
+  PlayerMgr::Instance()->UseResource(PaymentType::FreeCash, price);
+  Restock();
+}
+
+void StoreMgr::Restock() {
+  PlayerMgr::Instance()->ResetSecret_Store(_Tab);
+  SetScreen(StoreType::Exchanger, 0);
+}
+
+}  // namespace tenfold

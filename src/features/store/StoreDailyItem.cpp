@@ -1,0 +1,57 @@
+#include "features/store/StoreDailyItem.h"
+
+#include "core/device/ResourceMgr.h"
+#include "host/platform/Format.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
+#include "player/state/PlayerMgr.h"
+#include "player/state/StateServices.h"
+
+namespace tenfold {
+
+using namespace state_services;
+
+namespace {
+
+const LayoutClass<StoreDailyItem> kStoreDailyItem("StoreDailyItem");
+
+constexpr int kFreeText = 558;
+constexpr int kDaysLeftText = 2130;
+
+}  // namespace
+
+void StoreDailyItem::Bind(Binder& layout) {
+  StorePackageItem::Bind(layout);
+  layout.Field("_Label", _Label);
+  layout.Field("_Obj", _Obj);
+}
+
+void StoreDailyItem::SetScreen() {
+  _PackageID = Csv().GetStore_DailyPackageID(_Num);
+  _ProductID = Csv().GetStore_DailyProductID(_Num);
+  _PriceIDX = Csv().GetStore_DailyPriceIDX(_Num);
+  _PriceValue = Csv().GetStore_DailyPriceValue(_Num, 0);
+
+  _Label[Name]->SetText(Csv().GetStore_DailyName(_Num));
+  _Label[Info]->SetText(Csv().GetStore_DailyDescription(_Num));
+  _Texture->SetTexture(ResourceMgr::Instance()->GetTexture("Store", Csv().GetStore_DailyTextureIDX(_Num)));
+
+  const bool owned = !PlayerMgr::Instance()->CheckStoreDaily(_PackageID);
+  _Obj->SetShown(owned);
+  if (!owned) return ShowPrice(kFreeText);
+  _Label[LimitCount]->SetText(Format(TextOf(kDaysLeftText), PlayerMgr::Instance()->GetStoreDailyCnt(_PackageID)));
+  ShowUnavailable(TextOf(kSoldOutText));
+}
+
+void StoreDailyItem::Click_Buy() {
+  PlayClick();
+  if (IsOnSale()) Checkout("DailyItem", _Label[Name]->Text());
+}
+
+void StoreDailyItem::BuyPackage() {
+  PlayerMgr::Instance()->SetStoreDaily(_PackageID, Csv().GetStore_DailyDailyCount(_Num), true);
+  GiveForVideo(Csv().GetStore_DailyBuyTextIDX(_Num));
+}
+
+}  // namespace tenfold

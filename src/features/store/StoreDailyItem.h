@@ -1,0 +1,24 @@
+#pragma once
+
+#include "features/store/StoreItem.h"
+
+namespace tenfold {
+
+/// A package that is bought once and then mails a parcel every day until its days run out.
+class StoreDailyItem final : public StorePackageItem {
+ public:
+  void SetScreen() override;
+
+  void Bind(Binder& layout) override;
+
+ private:
+  enum Labels { Name, Info, LimitCount, LabelCount };
+
+  void Click_Buy() override;
+  void BuyPackage() override;
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Ref<Object> _Obj;  // the tag behind the days left
+};
+
+}  // namespace tenfold

@@ -1,0 +1,139 @@
+#include "features/store/StoreNormalItem.h"
+
+#include <algorithm>
+
+#include "core/device/ResourceMgr.h"
+#include "features/store/StoreMgr.h"
+#include "heroes/gacha/GachaPercentMgr.h"
+#include "host/platform/Format.h"
+#include "host/runtime/Clock.h"
+#include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
+#include "hud/tutorial/TutorialMgr.h"
+#include "player/state/PlayerMgr.h"
+#include "player/state/StateServices.h"
+#include "services/ads/VungleMgr.h"
+
+namespace tenfold {
+
+using namespace state_services;
+
+namespace {
+
+const LayoutClass<StoreNormalItem> kStoreNormalItem("StoreNormalItem");
+
+constexpr int kCountdownText = 15;
+constexpr int kFreeText = 558;
+constexpr int kWatchVideoText = 573;
+constexpr int kFirstLimitText = 2126;  // one for each PurchaseLimitType
+constexpr int kOddsText = 2384;
+
+constexpr int kGachaSheetTab = 3;
+
+}  // namespace
+
+void StoreNormalItem::Bind(Binder& layout) {
+  StorePackageItem::Bind(layout);
+  layout.Field("_Label", _Label);
+  layout.Field("_Obj", _Obj);
+  layout.Handler("Click_Gacha", &StoreNormalItem::Click_Gacha);
+}
+
+void StoreNormalItem::SetScreen() {
+  _tabNum = StoreMgr::Instance()->GetTabNum();
+  _PackageID = Csv().GetStore_NormalPackageID(_tabNum, _Num);
+  _ProductID = Csv().GetStore_NormalProductID(_tabNum, _Num);
+  _resetItemID = Csv().GetStore_NormalRI_IDX(_tabNum, _Num);
+  _chargeItemID = Csv().GetStore_NormalCI_IDX(_tabNum, _Num);
+  _PriceIDX = Csv().GetStore_NormalPriceIDX(_tabNum, _Num);
+  _PriceValue = Csv().GetStore_NormalPriceValue(_tabNum, _Num, 0);
+
+  _Label[Name]->SetText(Csv().GetStore_NormalName(_tabNum, _Num));
+  _Label[Info]->SetText(GetStoreDescription());
+  _Label[GachaPercent]->SetText(TextOf(kOddsText));
+  _Texture->SetTexture(ResourceMgr::Instance()->GetTexture("Store", Csv().GetStore_NormalTextureIDX(_tabNum, _Num)));
+  _Obj[Badge]->SetShown(Csv().GetStore_NormalUp(_tabNum, _Num) > 0);
+  _Obj[Limit]->SetShown(_resetItemID >= 0);
+  _Obj[Gacha]->SetShown(_tabNum == kGachaSheetTab);
+  _Obj[Free]->SetShown(GetBuyType() == BuyType::Ads);
+  RestartRoutine("KeepCurrent", KeepCurrent());
+}
+
+std::string StoreNormalItem::GetStoreDescription() const {
+  double gold = 0;
+  for (int line = 0; line < Csv().GetPackageCnt(); ++line) {
+    if (Csv().GetPackageType(_PackageID, line) == ItemType::Goods &&
+        Csv().GetPackageID(_PackageID, line) == PaymentType::Gold) {
+      gold += PlayerMgr::Instance()->GetRewardGoldWhenBuyProduct(_PackageID, line);
+    }
+  }
+  return Format(Csv().GetStore_NormalDescription(_tabNum, _Num), SystemMgr::GetDoubleString(gold, false));
+}
+
+Routine StoreNormalItem::KeepCurrent() {
+  for (;;) {
+    UpdateContents();
+    co_await RealSeconds(1);
+  }
+}
+
+void StoreNormalItem::UpdateContents() {
+  _Label[RemainTime]->SetText("");
+  _Label[LimitCount]->SetText("");
+  if (StoreMgr::Instance()->_IsGachaFree) {
+    ShowPrice(kWatchVideoText);
+    return SetCaption(TextOf(kFreeText));
+  }
+
+  const PlayerMgr& player = *PlayerMgr::Instance();
+  if (_resetItemID >= 0) {
+    const int bought = player.GetResetItem(_resetItemID);
+    const int most = Csv().GetResetItemMax(_resetItemID);
+    _Label[LimitCount]->SetText(Format(TextOf(kFirstLimitText + Csv().GetResetItemReset(_resetItemID)), bought, most));
+    if (bought >= most) return ShowUnavailable(TextOf(kSoldOutText));
+  }
+  if (_chargeItemID >= 0 && player.GetChargedItem(_chargeItemID) <= 0) {
+    _Label[RemainTime]->SetText(GetRemainChargedTime());
+    return ShowUnavailable("");
+  }
+  ShowPrice(kWatchVideoText);
+}
+
+// Hours and minutes, or under an hour minutes and seconds.
+std::string StoreNormalItem::GetRemainChargedTime() const {
+  constexpr int kHour = 3600;
+  const double readyAt = PlayerMgr::Instance()->GetChargedTime(_chargeItemID) + Csv().GetChargedItemTime(_chargeItemID);
+  const int seconds = std::max(ToInt(readyAt - Now()), 0);
+  const int smallUnits = seconds >= kHour ? seconds / 60 : seconds;
+  return Format(TextOf(kCountdownText), smallUnits / 60, smallUnits % 60);
+}
+
+void StoreNormalItem::Click_Buy() {
+  PlayClick();
+  // Those who test the video network need not wait for a row to come back.
+  if (!IsOnSale() && VungleMgr::Instance()->vungleMode == VungleMgr::VungleMode::Live) return;
+  Checkout(ToText(_tabNum), _Label[Name]->Text());
+}
+
+void StoreNormalItem::BuyPackage() {
+  StoreMgr::CountPurchase(_resetItemID, _chargeItemID);
+  PlayerMgr::Instance()->UpdateLimitedNormalItemResetTime(_tabNum, _Num);
+  GiveForVideo(Csv().GetStore_NormalBuyTextIDX(_tabNum, _Num));
+}
+
+void StoreNormalItem::Click_Gacha() {
+  PlayClick();
+  GachaPercentMgr::Instance()->Show(Csv().GetPackageID(_PackageID, 0), Csv().GetPackageValue(_PackageID, 0));
+}
+
+void StoreNormalItem::Tutorial_Gacha(bool fix) {
+  constexpr int kElevenDrawPackage = 1;
+  constexpr int kHeroesOnlyPackage = 2;
+  PlayClick();
+  GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
+  const std::string& tutorial = TutorialMgr::Instance()->_PlayingTutorial;
+  if (tutorial == "GachaA") Network().UpdateGacha(kHeroesOnlyPackage, 1, fix);
+  if (tutorial == "GachaC") Network().UpdateGacha(kElevenDrawPackage, 11, false);
+}
+
+}  // namespace tenfold

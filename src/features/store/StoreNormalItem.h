@@ -1,0 +1,36 @@
+#pragma once
+
+#include "features/store/StoreItem.h"
+
+namespace tenfold {
+
+/// A package that can be bought again and again, unless a limit or a cool-down holds it back.
+class StoreNormalItem final : public StorePackageItem {
+ public:
+  void SetScreen() override;
+  /// The tutorials' free draw, in place of a purchase. `fix` makes it the hero that the story needs.
+  void Tutorial_Gacha(bool fix);
+
+  void Bind(Binder& layout) override;
+
+ private:
+  enum Labels { Name, Info, RemainTime, LimitCount, GachaPercent, LabelCount };
+  enum Objects { Limit, Gacha, Badge, Free, ObjectCount };
+
+  std::string GetStoreDescription() const;
+  std::string GetRemainChargedTime() const;
+  void UpdateContents();
+  Routine KeepCurrent();
+
+  void Click_Buy() override;
+  void Click_Gacha();
+  void BuyPackage() override;
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Object>, ObjectCount> _Obj;
+  int _tabNum = 0;
+  int _resetItemID = -1;   // the purchase limit
+  int _chargeItemID = -1;  // the cool-down
+};
+
+}  // namespace tenfold

@@ -1,0 +1,68 @@
+#include "features/store/StoreSecretItem.h"
+
+#include "core/popups/Notices.h"
+#include "core/sheets/CSVMgr.h"
+#include "core/widgets/RewardPicture.h"
+#include "features/store/StoreMgr.h"
+#include "host/platform/Format.h"
+#include "host/ui/Label.h"
+#include "player/state/PlayerMgr.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<StoreSecretItem> kStoreSecretItem("StoreSecretItem");
+
+constexpr int kExchangedText = 19;
+constexpr int kStockText = 3200;
+
+constexpr int kLimitedOffer = 1;
+
+}  // namespace
+
+void StoreSecretItem::Bind(Binder& layout) {
+  StoreItem::Bind(layout);
+  layout.Field("_Label", _Label);
+  layout.Field("product", picture_);
+}
+
+void StoreSecretItem::SetScreen() {
+  const PlayerMgr& player = *PlayerMgr::Instance();
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  _TabNum = StoreMgr::Instance()->GetTabNum();
+  _PriceIDX = player.GetSecret_StorePriceIDX(_TabNum, _Num);
+  _PriceValue = static_cast<float>(player.GetSecret_StorePriceValue(_TabNum, _Num));
+  product_.kind = player.GetSecret_StoreProductType(_TabNum, _Num);
+  product_.id = player.GetSecret_StoreProductID(_TabNum, _Num);
+  product_.amount = player.GetSecret_StoreProductCount(_TabNum, _Num);
+
+  picture_->Show(product_.kind, product_.id);
+  _Label[Name]->SetText(player.GetSecret_StoreName(_TabNum, _Num));
+  _Label[Count]->SetText(Format("x {0}", product_.amount));
+  _Label[Info]->SetText(product_.kind == ItemType::Artifact ? sheets.GetArtifactDescription(product_.id, 0, 0)
+                                                            : sheets.GetItemDescription(product_.id));
+
+  const int left = player.GetSecret_StoreSCnt(_TabNum, _Num);
+  _Label[Stock]->SetText(left > 0 ? Format(TextOf(kStockText), left) : "");
+  if (left == 0) return ShowUnavailable(TextOf(kSoldOutText));
+  ShowPrice();
+}
+
+void StoreSecretItem::Click_Buy() {
+  if (IsOnSale()) AskToConfirm(kAskToBuyText, {this, &StoreSecretItem::BuyOK});
+}
+
+// A payment that fails tells the player so itself.
+void StoreSecretItem::BuyOK() {
+  if (PlayerMgr::Instance()->UseResource(_PriceIDX, _PriceValue)) Provide();
+}
+
+void StoreSecretItem::Provide() {
+  PlayerMgr& player = *PlayerMgr::Instance();
+  if (player.GetSecret_StoreSLimit(_TabNum, _Num) == kLimitedOffer) player.UseSecret_StoreSCnt(_TabNum, _Num);
+  if (GrantReward(product_)) ShowReward(kExchangedText, product_.kind, product_.id, product_.amount);
+  if (StoreMgr::Instance()->isOpen) SetScreen();
+  StoreMgr::Instance()->ShowFunds();
+}
+
+}  // namespace tenfold

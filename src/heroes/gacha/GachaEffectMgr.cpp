@@ -1,0 +1,161 @@
+#include "heroes/gacha/GachaEffectMgr.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/device/ResourceMgr.h"
+#include "core/popups/Notices.h"
+#include "core/sheets/TextLookup.h"
+#include "core/types/Items.h"
+#include "heroes/gacha/GachaItem.h"
+#include "heroes/growth/SummonEffectMgr.h"
+#include "host/runtime/Clock.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Animator.h"
+#include "host/ui/Button.h"
+#include "host/ui/Label.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<GachaEffectMgr> kGachaEffectMgr("GachaEffectMgr");
+
+enum Sounds { kSwishSound = 10, kChargeSound = 13, kHolySound = 21, kRevealSound = 36 };
+
+void Play(Sounds sound) { ResourceMgr::Instance()->PlaySound("FX", sound); }
+
+bool IsPlaying(const Animator& intro) { return intro.StateName() == "Playing"; }
+
+// The fewer the cards, the larger they are.
+float CardScale(int count) { return count == 1 ? 1.8f : count <= 5 ? 1.2f : 1; }
+
+// One centred row, or two for more than six cards.
+glm::vec2 CardPlace(int card, int count) {
+  constexpr int kPerRow = 6;
+  constexpr glm::vec2 kCell{184, 268};
+  const int inTopRow = count > kPerRow ? count / 2 : count;
+  const bool inTop = card < inTopRow;
+  const int column = inTop ? card : card - inTopRow;
+  const int columns = inTop ? inTopRow : count - inTopRow;
+  const float row = count <= kPerRow ? 0 : inTop ? 0.5f : -0.5f;
+  return glm::vec2(column - (columns - 1) / 2.0f, row) * kCell * CardScale(count);
+}
+
+}  // namespace
+
+void GachaEffectMgr::Bind(Binder& layout) {
+  NormalPopup::Bind(layout);
+  layout.Field("_MagicCircle", _MagicCircle);
+  layout.Field("_Godness", _Godness);
+  layout.Field("_Items", _Items);
+  layout.Field("_OKButton", _OKButton);
+  layout.Field("_OKLabel", _OKLabel);
+  layout.Field("_AuraEffect", _AuraEffect);
+  layout.Field("skipButton", skipButton_);
+  layout.Field("omens", omens_);
+  layout.Handler("Click_BG", &GachaEffectMgr::Click_BG);
+  layout.Handler("Click_Skip", &GachaEffectMgr::Click_Skip);
+  layout.Handler("Click_OK", &GachaEffectMgr::Click_OK);
+  layout.Handler("Foretell", &GachaEffectMgr::Foretell);
+  layout.Handler("DealCards", &GachaEffectMgr::DealCards);
+}
+
+void GachaEffectMgr::Show() {
+  Close();  // A draw that arrives during a reveal starts afresh.
+  Open();
+  _WasClick = false;
+  _WasSkip = false;
+  _IsPlay = true;
+  SetScreen();
+}
+
+void GachaEffectMgr::SetScreen() {
+  const int last = _Items.Count() - 1;
+  for (int card = FirstCard(); card <= last; ++card) {
+    const Result& result = results_[last - card];
+    _Items[card]->SetScreen(result._Type, result._IDX, result._Overlap);
+  }
+  for (const Ref<Sprite>& light : omens_) light->color = GachaItem::OmenOf(GachaItem::Basic);
+  _OKLabel->SetText(TextOf(kOkText));
+  _OKButton->SetShown(false);
+  skipButton_->SetShown(true);
+  _AuraEffect->SetShown(true);
+  RestartRoutine("ShowGacha", ShowGacha());
+}
+
+int GachaEffectMgr::FirstCard() const { return std::max(_Items.Count() - results_.Count(), 0); }
+
+Routine GachaEffectMgr::ShowGacha() {
+  constexpr float kSecondsPerCard = 1;
+  constexpr float kClosingSeconds = 2;
+  co_await PlayIntro();
+  Foretell();
+  DealCards();
+
+  for (int index = FirstCard(); index < _Items.Count(); ++index) {
+    const Ref<GachaItem> card = _Items[index];
+    if (!_WasSkip && card->GetGachaType() == GachaRewardType::Hero) co_await PresentHero(card);
+    card->Turn();
+    Play(card->GetRarity() <= GachaItem::Second ? kRevealSound : kSwishSound);
+    if (!_WasSkip) co_await WaitOnClick(kSecondsPerCard);
+  }
+
+  if (!_WasSkip) co_await WaitOnClick(kClosingSeconds);
+  skipButton_->SetShown(false);
+  _OKButton->SetShown(true);
+}
+
+Routine GachaEffectMgr::PlayIntro() {
+  constexpr float kLongestSeconds = 5;
+  const auto cutShort = [this] {
+    _MagicCircle->SetTrigger("Skip");
+    _Godness->SetTrigger("Skip");
+  };
+  Play(kChargeSound);
+  for (float waited = 0; waited < kLongestSeconds; waited += GameClock().Delta()) {
+    if (!IsPlaying(*_MagicCircle) && !IsPlaying(*_Godness)) co_return;
+    if (_WasSkip) break;
+    if (std::exchange(_WasClick, false)) cutShort();
+    co_await NextFrame();
+  }
+  cutShort();
+}
+
+void GachaEffectMgr::Foretell() {
+  GachaItem::Rarity best = GachaItem::Plain;
+  for (int card = FirstCard(); card < _Items.Count(); ++card) best = std::min(best, _Items[card]->GetRarity());
+  for (const Ref<Sprite>& light : omens_) light->color = GachaItem::OmenOf(best);
+}
+
+void GachaEffectMgr::DealCards() {
+  if (_Items.back()->Owner().IsShown()) return;
+  Play(kHolySound);
+  const int count = _Items.Count() - FirstCard();
+  for (int card = 0; card < count; ++card) _Items[FirstCard() + card]->Deal(CardPlace(card, count), CardScale(count));
+}
+
+Routine GachaEffectMgr::PresentHero(Ref<GachaItem> card) {
+  _AuraEffect->SetShown(false);
+  SummonEffectMgr::Instance()->Show(card->GetGachaIDX(), card->GetOverlapHero(), false);
+  co_await EndOfFrame();
+  while (SummonEffectMgr::Instance()->GetIsVisible()) co_await NextFrame();
+  _AuraEffect->SetShown(true);
+}
+
+Routine GachaEffectMgr::WaitOnClick(float seconds) {
+  for (float waited = 0; waited <= seconds && !_WasClick; waited += GameClock().Delta()) co_await NextFrame();
+  _WasClick = false;
+}
+
+void GachaEffectMgr::Click_OK() {
+  _IsPlay = false;
+  Close();
+}
+
+void GachaEffectMgr::Close() {
+  StopRoutine("ShowGacha");
+  for (const Ref<GachaItem>& card : _Items) card->Owner().SetShown(false);
+  NormalPopup::Close();
+}
+
+}  // namespace tenfold
