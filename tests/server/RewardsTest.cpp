@@ -35,17 +35,17 @@ class ServerRewards : public ServerFixture {
   const Player player = NewGuest("phone");
 };
 
-TEST_F(ServerRewards, PullsFollowTheWeightsAndAnElevenDrawEndsWithAHero) {
+TEST_F(ServerRewards, PullsFollowTheWeightsAndAnElevenDrawBeginsWithAHero) {
   const json before = Snapshot(player);
-  for (const auto& [package, lastPackage] : {std::pair{1, 2}, {3, 3}}) {
-    Tally firstTen, last;
+  for (const auto& [package, firstPackage] : {std::pair{1, 2}, {3, 3}}) {
+    Tally first, otherTen;
     for (int draw = 0; draw < 3000; ++draw) {
       json pulls = Ask(player, "SelectGacha", {{"P_ID", package}, {"P_Count", 11}})["Gacha"];
       ASSERT_EQ(pulls.size(), 11u);
-      for (int i = 0; i < 11; ++i) ++(i < 10 ? firstTen : last)[{pulls[i]["G_Type"], pulls[i]["G_ID"]}];
+      for (int i = 0; i < 11; ++i) ++(i == 0 ? first : otherTen)[{pulls[i]["G_Type"], pulls[i]["G_ID"]}];
     }
-    ExpectWeightsOf(package, firstTen);
-    ExpectWeightsOf(lastPackage, last);
+    ExpectWeightsOf(package, otherTen);
+    ExpectWeightsOf(firstPackage, first);
   }
   json single = Ask(player, "SelectGacha", {{"P_ID", 2}, {"P_Count", 1}})["Gacha"];
   ASSERT_EQ(single.size(), 1u);

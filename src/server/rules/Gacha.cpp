@@ -23,11 +23,12 @@ Json SelectGacha(Context& context, const Request& request) {
   constexpr int kMostPulls = 100;
   const int package = request.Int("P_ID", Range::Rows(context.catalog.gachaPackages.size()));
   const int count = request.Int("P_Count", {1, kMostPulls});
-  const bool endsWithHero = count == kElevenDraw && package != kArtifactPackage;
+  // The game turns the cards last to first, so the sure hero is the finale.
+  const bool hasSureHero = count == kElevenDraw && package != kArtifactPackage;
 
   Json pulls = Json::array();
   for (int pull = 1; pull <= count; ++pull)
-    pulls.push_back(Pull(context, endsWithHero && pull == count ? kHeroPackage : package));
+    pulls.push_back(Pull(context, hasSureHero && pull == 1 ? kHeroPackage : package));
   return {{"Gacha", pulls}};
 }
 
