@@ -6,28 +6,42 @@
 #include "host/runtime/Random.h"
 #include "host/runtime/Service.h"
 #include "host/runtime/markup/Binder.h"
+#include "host/world/Camera.h"
 
 namespace tenfold {
 namespace {
+
 const LayoutClass<EffectMgr> kEffectMgr("EffectMgr");
+
+/// The same place in the picture but nearer to the camera, since a fighter would hide what happens inside it.
+glm::vec3 BeforeTheBody(glm::vec3 point) {
+  constexpr float kBodyDepth = 0.4f;
+  const Camera* camera = Camera::Current();
+  return camera ? point + glm::normalize(camera->Owner().WorldPosition() - point) * kBodyDepth : point;
+}
+
 }  // namespace
 
-void EffectMgr::Play(Pool& pool, int number, glm::vec3 point) {
-  if (auto* effect = pool.Take<ParticleEffect>(number, Owner())) effect->Set(point);
+void EffectMgr::Play(Pool& pool, int number, glm::vec3 point, float yaw) {
+  auto* effect = pool.Take<ParticleEffect>(number, Owner());
+  if (!effect) return;
+  effect->Owner().angles.y = yaw;
+  effect->Set(point);
 }
 
 void EffectMgr::CreateSkillEffect(const Object& target, int number) {
-  Play(_SkillEffects, number, target.WorldPosition());
+  Play(_SkillEffects, number, target.WorldPosition(), target.Yaw());
 }
 
 void EffectMgr::CreateUserSkillEffect(int number) {
-  Play(_UserSkillEffects, number, CameraMgr::Instance()->MainRig().WorldPosition());
+  const Object& rig = CameraMgr::Instance()->MainRig();
+  Play(_UserSkillEffects, number, rig.WorldPosition(), rig.Yaw());
 }
 
 void EffectMgr::CreateHitEffect(const Object& target, int number) {
   constexpr float kScatter = 0.15f;
   const auto stray = [] { return Service<Random>().Float(-kScatter, kScatter); };
-  Play(_HitEffects, number, target.WorldPosition() + glm::vec3{stray(), stray(), stray()});
+  Play(_HitEffects, number, BeforeTheBody(target.WorldPosition() + glm::vec3{stray(), stray(), stray()}));
 }
 
 void EffectMgr::CreateDamageEffect(const Object& target, DamageText kind, std::string text) {

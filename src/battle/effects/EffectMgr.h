@@ -13,6 +13,7 @@ enum class DamageText { OnEnemy, CriticalOnEnemy, Heal, OnHero, CriticalOnHero, 
 /// Shows the passing effects of a fight. A negative number, or one without a template, shows nothing.
 class EffectMgr final : public SingleTon<EffectMgr> {
  public:
+  /// Turned as the target is, so that it can reach out towards whom the target faces.
   void CreateSkillEffect(const Object& target, int number);
   /// Where the camera looks.
   void CreateUserSkillEffect(int number);
@@ -21,7 +22,7 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   void CreateDieEffect(const Object& target);
 
  private:
-  void Play(Pool& pool, int number, glm::vec3 point);
+  void Play(Pool& pool, int number, glm::vec3 point, float yaw = 0);
 
   Pool _SkillEffects{"effect", "skill"};
   Pool _UserSkillEffects{"effect", "UserSkill"};

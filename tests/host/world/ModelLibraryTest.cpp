@@ -81,6 +81,20 @@ TEST(ShippedModelsTest, EveryModelBuildsAndEveryFighterHasItsClips) {
   }
 }
 
+TEST_F(ModelLibraryTest, LandmarksStandBesideEveryRoundClearingButNeverOnARoad) {
+  Read(R"(<model name="M" rig="r"><ball color="skin"/></model>
+          <scenery name="S" ground="#ffffff" size="20">
+            <clearing along="-5 0, 5 0" radius="1"/><clearing at="-5 0, 5 0" radius="2"/>
+            <props beside="3 0" clear="0 9" shadow="1"><ball color="skin"/></props>
+            <props beside="0 3" clear="0 9" shadow="1"><ball color="skin"/></props>
+          </scenery>)");
+  std::vector<glm::vec2> spots;
+  for (const SceneryMesh::Tile& tile : SceneryMesh(library->GetScenery("S")).tiles) {
+    for (const SceneryMesh::Shadow& shadow : tile.shadows) spots.push_back(shadow.centre);
+  }
+  EXPECT_THAT(spots, testing::UnorderedElementsAre(glm::vec2(8, 0), glm::vec2(-5, 3), glm::vec2(5, 3)));
+}
+
 TEST(ShippedModelsTest, EveryEffectAndSceneryBuilds) {
   ModelLibrary& library = ModelLibrary::Shipped();
   for (const std::string& name : library.Names(Kind::kEffect)) {
