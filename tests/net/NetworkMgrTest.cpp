@@ -67,13 +67,13 @@ TEST_F(NetworkMgrTest, TheServerAcceptsEveryWriteAndALoginBringsThemBack) {
         &NetworkMgr::UpdatePlayerExp,         &NetworkMgr::UpdatePlayerFairy,    &NetworkMgr::UpdatePlayerFairyLv,
         &NetworkMgr::UpdatePlayerFairyWork,   &NetworkMgr::UpdatePlayerHeroSlot, &NetworkMgr::UpdatePlayerTowerHeroSlot,
         &NetworkMgr::UpdatePlayerGuildReward, &NetworkMgr::UpdateFairyAlbum,     &NetworkMgr::UpdateColosseum}) {
-    (network.*write)();
+    std::invoke(write, network);
   }
   for (const auto write :
        {&NetworkMgr::UpdateConnection, &NetworkMgr::UpdatePlayerDungeonE, &NetworkMgr::UpdateResetItem,
         &NetworkMgr::UpdateChargedItem, &NetworkMgr::UpdateEventValue, &NetworkMgr::UpdateEventCheck,
         &NetworkMgr::UpdatePlayerPlaySpeed, &NetworkMgr::DeleteArtifact}) {
-    (network.*write)(1);
+    std::invoke(write, network, 1);
   }
   network.UpdateHero(hero, HeroSource::Growth);
   network.UpdatePlayerSkill(2);
