@@ -129,7 +129,7 @@ void SystemMgr::Restart() {
   NetworkMgr::Instance()->StopPost();
   PopupMgr::Instance()->ClearPopup();
   if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->Close();
-  HeroAndFairyMgr::Instance()->StopWork();
+  if (HeroAndFairyMgr::Instance()) HeroAndFairyMgr::Instance()->StopWork();
   if (TutorialMgr::Instance()) TutorialMgr::Instance()->_PlayingTutorial.clear();
   MoveScene("Title", true);
 }
