@@ -1,6 +1,5 @@
 #include "core/types/Items.h"
 #include "playtest/Tour.h"
-#include "server/AccountStore.h"
 
 namespace tenfold {
 namespace {
