@@ -110,6 +110,7 @@ void Battle::BattleStart() {
 void Battle::BattleStartAfter(float seconds) { CallAfter("BattleStart", seconds, {this, &Battle::BattleStart}); }
 
 void Battle::Finish(BattleResult result, float seconds) {
+  if (_Result != BattleResult::Unknown) return;
   _Result = result;
   CallAfter("NextStage", seconds, {this, &Battle::NextStage});
 }

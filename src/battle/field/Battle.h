@@ -84,7 +84,7 @@ class Battle : public SingleTon<Battle> {
   /// Sets the play speed, opens the bottom bar, fades in and then starts the script.
   void RaiseCurtain();
   void BattleStartAfter(float seconds);
-  /// Sets the result, and calls NextStage after that many scaled seconds.
+  /// Sets the result, unless there is one already, and calls NextStage after that many scaled seconds.
   void Finish(BattleResult result, float seconds = 2);
   void FadeToStage(float seconds = kFadeSeconds);
 

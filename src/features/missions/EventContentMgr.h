@@ -1,13 +1,29 @@
 #pragma once
 
-#include "core/base/NormalPopup.h"
+#include "modes/shared/ModeMenu.h"
 
 namespace tenfold {
 
-// The entrance to the event stage.
-class EventContentMgr : public NormalPopup<EventContentMgr> {
+/// The event stage's card. It lets in only the holder of a ticket, and counts down to the next for others.
+class EventContentItem final : public DynamicScrollItem {
  public:
-  void Show() {}
+  void Bind(Binder& layout) override;
+  void SetScreen() override;
+  void Click_Enter();
+
+ private:
+  Routine UpdateContents();
+
+  Ref<Button> _Button;
+  Ref<Label> _Caption;
+};
+
+/// The entrance to the event stage.
+class EventContentMgr final : public ModeMenu<EventContentMgr> {
+ public:
+  void Show();
+  void SetScreen();
+  void Click_Close();
 };
 
 }  // namespace tenfold

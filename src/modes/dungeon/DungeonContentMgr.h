@@ -1,13 +1,48 @@
 #pragma once
 
-#include "core/base/NormalPopup.h"
+#include "modes/shared/ModeMenu.h"
 
 namespace tenfold {
 
-// The list of daily dungeons.
-class DungeonContentMgr : public NormalPopup<DungeonContentMgr> {
+class RewardPicture;
+class Sprite;
+
+/// One dungeon's card. It leads on while an entry is left for it, and else sells the day's extra entrance.
+class DungeonContentItem final : public DynamicScrollItem {
  public:
-  void Show() {}
+  void Bind(Binder& layout) override;
+  void SetScreen() override;
+  void Click_Enter();
+  /// Opens the difficulties, whatever entries are left.
+  void Tutorial_Enter();
+
+ private:
+  enum class EnterType { Enter, AddEnter, Close };
+  enum Labels { Title, Info, Enter, AddEnter, Price, LabelCount };
+
+  EnterType ChooseEnterType() const;
+  void ShowButton();
+  void OnAddEntranceOK();
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Label>, 7> _Weekdays;  // from Sunday
+  Ref<Sprite> _Picture;
+  Ref<RewardPicture> _Reward;
+  Ref<Object> _Offer;
+  Ref<Button> _Button;
+  int _DungeonIDX = -1;  // of the easiest difficulty
+  EnterType _EnterType = EnterType::Close;
+};
+
+/// The list of daily dungeons.
+class DungeonContentMgr final : public ModeMenu<DungeonContentMgr> {
+ public:
+  void Bind(Binder& layout) override;
+  void Show();
+  void SetScreen();
+  void Click_Close();
+  void Click_Help();
+  DungeonContentItem* GetDungeonContentItem(int _Num) const { return RowOf<DungeonContentItem>(_Num); }
 };
 
 }  // namespace tenfold

@@ -1,10 +1,33 @@
 #pragma once
 
-#include "core/base/SingleTon.h"
+#include "modes/shared/SideBattle.h"
 
 namespace tenfold {
 
-// The daily dungeon fight.
-class DungeonMgr : public SingleTon<DungeonMgr> {};
+/// The daily dungeon: a round of two fights for each step of difficulty, all within three minutes. The party starts
+/// every round afresh, and only a win costs an entry.
+class DungeonMgr final : public BattleMgr<DungeonMgr, SideBattle> {
+ public:
+  /// The level of that dungeon row's enemies in that round.
+  static int EnemyLevel(int dungeon, int round);
+
+  void OnStart() override;
+  void OnFrame() override { CountDown(); }
+  void GiveUp() override { Finish(BattleResult::Fail, kSurrenderSeconds); }
+
+  int _DungeonIDX = -1;
+  int _Round = 0;
+
+ private:
+  void PlayPhase() override;
+  void Conclude() override;
+
+  void SetZonePosition();
+  void BeginRound();
+  Routine NextRound();
+  void Win();
+
+  int _Difficulty = 0;  // also the last round
+};
 
 }  // namespace tenfold

@@ -49,7 +49,9 @@ Routine PlayerMgr::AnnounceDungeonResult(bool success) {
   co_await Until([] { return PopupMgr::Instance()->PopupCnt() == 0; });
 
   const int dungeon = std::exchange(_PlayDungeon, -1);
-  if (success) {
+  if (success && dungeon < 0) {  // won with no entry to pay for the reward
+    ShowNotice(kClearedText);
+  } else if (success) {
     ShowReward(kClearedText, ItemType::Goods, Csv().GetDungeonRewardIDX(dungeon), Csv().GetDungeonRewardCount(dungeon));
   } else {
     OneButtonMgr::Instance()->Show({}, kOkText, kFailureTitleText, kFailedText);

@@ -1,0 +1,99 @@
+#include "modes/dungeon/DungeonDifficultyMgr.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/popups/Notices.h"
+#include "core/sheets/CSVMgr.h"
+#include "core/widgets/RewardPicture.h"
+#include "host/ui/Button.h"
+#include "modes/dungeon/DungeonClear.h"
+#include "modes/dungeon/DungeonContentMgr.h"
+#include "modes/dungeon/DungeonMgr.h"
+#include "player/state/PlayerMgr.h"
+#include "player/system/SystemMgr.h"
+
+namespace tenfold {
+namespace {
+const LayoutClass<DungeonDifficultyMgr> kDungeonDifficultyMgr("DungeonDifficultyMgr");
+const LayoutClass<DungeonDifficultyItem> kDungeonDifficultyItem("DungeonDifficultyItem");
+}  // namespace
+
+void DungeonDifficultyMgr::Show(int _ContentType) {
+  _SelectedContent = _ContentType;
+  OpenInPanel();
+  ShowRows(CSVMgr::Instance()->GetDungeonDifficultyCount(_SelectedContent));
+  SetScreen();
+}
+
+void DungeonDifficultyMgr::SetScreen() {
+  constexpr int kFirstInfoText = 900;
+  const PlayerMgr& player = *PlayerMgr::Instance();
+  SetHeader(CSVMgr::Instance()->GetDungeonName(_SelectedContent, 0), TextOf(kFirstInfoText + _SelectedContent),
+            player.GetDungeon(), player.GetMaxDungeon());
+}
+
+void DungeonDifficultyMgr::Close() {
+  _SelectedContent = -1;
+  ModeMenu::Close();
+}
+
+void DungeonDifficultyMgr::Click_Close() {
+  PlayClick();
+  Close();
+  DungeonContentMgr::Instance()->Show();
+}
+
+void DungeonDifficultyItem::Bind(Binder& layout) {
+  layout.Field("_Labels", _Labels);
+  layout.Field("_Button", _Button);
+  layout.Field("_Reward", _Reward);
+  layout.Field("_Lock", _Lock);
+  layout.Handler("Click_Enter", &DungeonDifficultyItem::Click_Enter);
+  layout.Handler("Click_Clear", &DungeonDifficultyItem::Click_Clear);
+}
+
+void DungeonDifficultyItem::SetScreen() {
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  const int content = DungeonDifficultyMgr::Instance()->_SelectedContent;
+  _DungeonIDX = sheets.GetDungeonIDX(content, _Num);
+  _Labels[Title]->SetText(sheets.GetDungeonDifficultyName(_Num));
+  _Labels[Info]->SetText(sheets.GetDungeonDescription(_DungeonIDX));
+  _Labels[Count]->SetText(ToText(_Num + 1));
+  _Labels[EnemyLevel]->SetText(ToText(DungeonMgr::EnemyLevel(_DungeonIDX, _Num)));
+  _Reward->Show(ItemType::Goods, sheets.GetDungeonRewardIDX(_DungeonIDX), sheets.GetDungeonRewardCount(_DungeonIDX));
+
+  const bool isOpen = _Num == 0 || HasClearedDungeon(sheets.GetDungeonIDX(content, _Num - 1));
+  _Lock->SetShown(!isOpen);
+  _Labels[Info]->SetShown(isOpen);
+  SetMainButton(*_Button[kEnter], isOpen);
+  SetSideButton(*_Button[kClear], HasClearedDungeon(_DungeonIDX));
+}
+
+void DungeonDifficultyItem::Click_Enter() {
+  PlayClick();
+  if (IsOn(*_Button[kEnter])) DungeonEnter(false);
+}
+
+void DungeonDifficultyItem::DungeonEnter(bool isTutorial) {
+  SystemMgr::Instance()->Tracker_DailyDungeonEnter(_DungeonIDX);
+  PlayerMgr::Instance()->_PlayDungeon = _DungeonIDX;
+  EnterMode("Dungeon", isTutorial);
+}
+
+void DungeonDifficultyItem::Click_Clear() {
+  constexpr int kSweepQuestionText = 2132;
+  PlayClick();
+  if (IsOn(*_Button[kClear])) AskToConfirm(kSweepQuestionText, {this, &DungeonDifficultyItem::Clear});
+}
+
+void DungeonDifficultyItem::Clear() {
+  constexpr int kClearedText = 924;
+  constexpr int kNoRewardText = 1645;
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  BottomUIMgr::Instance()->Click_Close();
+  if (!PayDungeonClear(_DungeonIDX)) return ShowNotice(kNoRewardText);
+  CountDungeonClear();
+  ShowReward(kClearedText, ItemType::Goods, sheets.GetDungeonRewardIDX(_DungeonIDX),
+             sheets.GetDungeonRewardCount(_DungeonIDX));
+}
+
+}  // namespace tenfold

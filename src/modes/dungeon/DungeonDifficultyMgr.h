@@ -1,0 +1,43 @@
+#pragma once
+
+#include "modes/shared/ModeMenu.h"
+
+namespace tenfold {
+
+class RewardPicture;
+
+/// One difficulty's card. It opens once the one below is cleared, and can be swept once it is cleared itself.
+class DungeonDifficultyItem final : public DynamicScrollItem {
+ public:
+  void Bind(Binder& layout) override;
+  void SetScreen() override;
+  void Click_Enter();
+  void Click_Clear();
+  void DungeonEnter(bool isTutorial);
+  /// The sweep: an entry buys the reward without a fight.
+  void Clear();
+
+ private:
+  enum Labels { Title, Info, Count, EnemyLevel, LabelCount };
+  enum Buttons { kClear, kEnter, kButtonCount };
+
+  Array<Ref<Label>, LabelCount> _Labels;
+  Array<Ref<Button>, kButtonCount> _Button;
+  Ref<RewardPicture> _Reward;
+  Ref<Object> _Lock;
+  int _DungeonIDX = -1;
+};
+
+/// The difficulties of one daily dungeon.
+class DungeonDifficultyMgr final : public ModeMenu<DungeonDifficultyMgr> {
+ public:
+  void Show(int _ContentType);
+  void SetScreen();
+  void Close();
+  void Click_Close();
+  DungeonDifficultyItem* GetDungeonDifficultyItem(int _Num) const { return RowOf<DungeonDifficultyItem>(_Num); }
+
+  int _SelectedContent = -1;  // -1 while closed
+};
+
+}  // namespace tenfold

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/base/NormalPopup.h"
+
+namespace tenfold {
+
+class ChestChoice;
+class Sprite;
+
+/// The window that ends the event stage. It holds the game still until a pouch is opened, which spends the ticket.
+class EventResultMgr final : public NormalPopup<EventResultMgr> {
+ public:
+  void Bind(Binder& layout) override;
+  void Show();
+  void Click_Box(int pouch);
+  void Click_Close();
+
+ private:
+  Ref<Sprite> _Banner;
+  Ref<ChestChoice> _Pouches;
+  Ref<Object> _CloseBtn;
+};
+
+}  // namespace tenfold

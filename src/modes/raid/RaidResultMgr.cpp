@@ -1,0 +1,66 @@
+#include "modes/raid/RaidResultMgr.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "host/platform/Format.h"
+#include "host/runtime/Clock.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Label.h"
+#include "modes/raid/RaidMgr.h"
+#include "modes/shared/ChestChoice.h"
+#include "player/state/PlayerMgr.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<RaidResultMgr> kRaidResultMgr("RaidResultMgr");
+
+bool IsRaidWon() { return RaidMgr::Instance()->_Result == BattleResult::Success; }
+
+}  // namespace
+
+void RaidResultMgr::Bind(Binder& layout) {
+  NormalPopup::Bind(layout);
+  layout.Field("_Obj", _Obj);
+  layout.Field("_LoseLabel", _LoseLabel);
+  layout.Field("_Chests", _Chests);
+  layout.Handler("Click_Box", &RaidResultMgr::Click_Box);
+  layout.Handler("Click_Close", &RaidResultMgr::Click_Close);
+}
+
+void RaidResultMgr::Show() {
+  Open();
+  SetScreen();
+}
+
+void RaidResultMgr::SetScreen() {
+  constexpr int kLostText = 921;
+  constexpr int kAdviceText = 922;
+  const bool won = IsRaidWon();
+  _Obj[Win]->SetShown(won);
+  _Obj[Lose]->SetShown(!won);
+  _Obj[CloseButton]->SetShown(!won);
+  if (won) {
+    _Chests->Offer(CSVMgr::Instance()->GetRaidRewardGroup(PlayerMgr::Instance()->_PlayRaidIDX));
+  } else {
+    _LoseLabel->SetText(Format("{0}\n\n{1}", TextOf(kLostText), TextOf(kAdviceText)));
+  }
+}
+
+void RaidResultMgr::Click_Box(int chest) {
+  constexpr int kBattlePoints = 10;
+  if (!_Chests->Open(chest, ChargedItemType::RaidTicket, HeroSource::BattleReward)) return;
+  GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
+  PlayerMgr::Instance()->SetPoint(kBattlePoints);
+  _Obj[CloseButton]->SetShown(true);
+}
+
+void RaidResultMgr::Click_Close() {
+  if (IsRaidWon() && !_Chests->IsOpened()) return;
+  GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
+  PlayClick();
+  Close();
+  RaidMgr::Instance()->Next();
+}
+
+}  // namespace tenfold

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/base/NormalPopup.h"
+
+namespace tenfold {
+
+class ChestChoice;
+class Label;
+
+/// The window that ends a raid. After a win it stays until a chest is opened, which is when the ticket is spent.
+class RaidResultMgr final : public NormalPopup<RaidResultMgr> {
+ public:
+  void Bind(Binder& layout) override;
+  void Show();
+  void Click_Box(int chest);
+  void Click_Close();
+
+ private:
+  enum Objects { Win, Lose, CloseButton, ObjectCount };
+
+  void SetScreen();
+
+  Array<Ref<Object>, ObjectCount> _Obj;
+  Ref<Label> _LoseLabel;
+  Ref<ChestChoice> _Chests;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,50 @@
+#include "modes/shared/ChestChoice.h"
+
+#include <utility>
+
+#include "core/device/ResourceMgr.h"
+#include "core/widgets/RewardPicture.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Button.h"
+#include "player/state/PlayerMgr.h"
+
+namespace tenfold {
+namespace {
+const LayoutClass<ChestChoice> kChestChoice("ChestChoice");
+}  // namespace
+
+bool GrantLoot(const Reward& reward, HeroSource source) {
+  const bool isLoot =
+      reward.kind == ItemType::Goods || reward.kind == ItemType::HeroPiece || reward.kind == ItemType::Artifact;
+  return isLoot && GrantReward(reward, source);
+}
+
+void ChestChoice::Bind(Binder& layout) {
+  layout.Field("chests", chests_);
+  layout.Field("reveal", reveal_);
+  layout.Field("prize", picture_);
+  layout.Setting("openLook", openLook_);
+}
+
+void ChestChoice::Offer(int rewardGroup) { reward_ = DrawReward(rewardGroup); }
+
+bool ChestChoice::Open(int chest, ChargedItemType ticket, HeroSource source) {
+  constexpr float kPassedOverOpacity = 0.35f;
+  constexpr int kRevealSound = 36;
+  if (std::exchange(opened_, true)) return false;
+
+  for (int i = 0; i < chests_.Count(); ++i) chests_[i]->opacity = i == chest ? 1 : kPassedOverOpacity;
+  chests_[chest]->SetSprite(openLook_);
+  ResourceMgr::Instance()->PlaySound("FX", kRevealSound);
+  if (reward_ && GrantLoot(*reward_, source)) {
+    reveal_->position.x = chests_[chest]->Owner().position.x;
+    reveal_->SetShown(true);
+    picture_->Show(reward_->kind, reward_->id, reward_->amount);
+  }
+
+  PlayerMgr& player = *PlayerMgr::Instance();
+  if (player.GetChargedItem(ticket) > 0) player.UseChargedItem(ticket);
+  return true;
+}
+
+}  // namespace tenfold

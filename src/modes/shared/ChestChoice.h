@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "host/runtime/Component.h"
+#include "player/state/Reward.h"
+
+namespace tenfold {
+
+class Button;
+class RewardPicture;
+
+/// Three chests, of which the player opens one for a ticket: the class behind the <chests> piece. The reward is drawn
+/// beforehand, so the choice only decides where it appears.
+class ChestChoice final : public Component {
+ public:
+  void Bind(Binder& layout) override;
+
+  void Offer(int rewardGroup);
+  /// Grants the reward and spends the ticket. False if a chest is open already.
+  bool Open(int chest, ChargedItemType ticket, HeroSource source);
+  bool IsOpened() const { return opened_; }
+
+ private:
+  List<Ref<Button>> chests_;
+  std::string openLook_;
+  Ref<Object> reveal_;
+  Ref<RewardPicture> picture_;
+  std::optional<Reward> reward_;
+  bool opened_ = false;
+};
+
+/// Chests and pouches hold goods, heroes and artifacts. Grants one of these, and is false for anything else.
+bool GrantLoot(const Reward& reward, HeroSource source);
+
+}  // namespace tenfold

@@ -1,0 +1,57 @@
+#include "modes/shared/TimedHud.h"
+
+#include "host/platform/Format.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
+#include "hud/bars/BottomUIMgr.h"
+#include "modes/shared/SideBattle.h"
+
+namespace tenfold {
+
+void TimedHud::Bind(Binder& layout) {
+  layout.Field("_Label", _Label);
+  layout.Field("_Step", _Step);
+}
+
+void TimedHud::OnStart() {
+  SetScreen();
+  StartRoutine("UpdateContents", UpdateContents(dynamic_cast<const SideBattle&>(*Battle::Instance())));
+}
+
+void TimedHud::SetTitles(std::string title, std::string subTitle) {
+  _Label[Title]->SetText(std::move(title));
+  _Label[SubTitle]->SetText(std::move(subTitle));
+}
+
+void TimedHud::StartTime(float fullTime) {
+  constexpr int kHurrySeconds = 10;
+  const int seconds = static_cast<int>(fullTime);
+  _Label[Time]->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
+  _Label[Time]->color = seconds < kHurrySeconds ? Rgb(255, 122, 112) : kWhite;
+}
+
+void TimedHud::SetStepObj(int stepSize) {
+  const float middle = (_Step[0]->Owner().position.x + _Step[stepSize - 1]->Owner().position.x) / 2;
+  for (int step = 0; step < _Step.Count(); ++step) {
+    _Step[step]->SetShown(step < stepSize);
+    _Step[step]->Owner().position.x -= middle;
+  }
+}
+
+void TimedHud::AddStep() {
+  if (stepCount < _Step.Count()) _Step[stepCount++]->SetSprite("Icon_step_on");
+}
+
+Routine TimedHud::UpdateContents(const SideBattle& battle) {
+  co_await GameSeconds(1);
+  BottomUIMgr::Instance()->SurrenderActive(true);
+  while (!battle.IsDecided()) {
+    StartTime(battle.GetRemainTime());
+    co_await NextFrame();
+  }
+  StartTime(battle.GetRemainTime());
+  BottomUIMgr::Instance()->SurrenderActive(false);
+}
+
+}  // namespace tenfold
