@@ -103,7 +103,7 @@ void CheckDungeons(const Sheet& dungeons) {
     row["_EntranceFlag"].Between(row.Id() < kDungeonDifficulties ? kEveryDay : 1, kEveryDay);
     row["_RewardIDX"].Names("item");
     row["_RewardCount"].Positive();
-    row["_EpIDX"].Names("Episode");
+    row["_EpIDX"].Between(0, kDungeons - 1);
   }
 }
 

@@ -45,6 +45,8 @@ void EnemyMgr::ShowMarks(bool shown) {
   _EnemyGlow->SetShown(shown);
 }
 
+void EnemyMgr::HideHPBar() { _HPBar->Owner().Parent()->SetShown(false); }
+
 void EnemyMgr::UpdateHPBar() {
   const bool awaitsHP = GetRemainHP() <= 0;
   if (_HPBar) _HPBar->SetValue(awaitsHP ? 1 : static_cast<float>(GetRemainHP() / GetMaxHP()));

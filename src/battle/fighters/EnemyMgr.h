@@ -21,6 +21,8 @@ class EnemyMgr : public Fighter {
   void SetEnemy(int row);
   virtual void SetStatus();
   virtual void InitHP();
+  /// Until the slot is filled again.
+  void HideHPBar();
 
   bool IsHero() const override { return false; }
   static float GetEnemyBetweenSpace() { return 0.5f; }

@@ -4,12 +4,10 @@
 #include "battle/fighters/EnemyMgr.h"
 #include "core/popups/ToolTipMgr.h"
 #include "core/sheets/CSVMgr.h"
-#include "host/platform/Format.h"
-#include "host/runtime/Clock.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
-#include "host/ui/Sprite.h"
 #include "hud/bars/BottomUIMgr.h"
+#include "modes/shared/BossBar.h"
 #include "player/state/PlayerMgr.h"
 
 namespace tenfold {
@@ -20,9 +18,7 @@ const LayoutClass<BossUIMgr> kBossUIMgr("BossUIMgr");
 void BossUIMgr::Bind(Binder& layout) {
   layout.Field("labels", labels);
   layout.Field("bossHp", bossHp);
-  layout.Field("spriteHPs", spriteHPs);
   layout.Field("newbeeIcon", newbeeIcon);
-  layout.Setting("slidingSpeed", slidingSpeed);
   layout.Handler("Click_NewBee", &BossUIMgr::Click_NewBee);
 }
 
@@ -45,19 +41,9 @@ void BossUIMgr::SetNewbeeIcon(bool isActive) { newbeeIcon->SetShown(isActive); }
 Routine BossUIMgr::UpdateContents() {
   for (;;) {
     const auto& enemies = UnitMgr::Instance()->_EnemyList;
-    bossHp->SetShown(!enemies.empty());
-    if (!enemies.empty()) ShowBoss(*enemies[0]);
+    bossHp->Follow(enemies.empty() ? nullptr : enemies[0].Get());
     co_await NextFrame();
   }
-}
-
-void BossUIMgr::ShowBoss(const EnemyMgr& boss) {
-  const auto share = static_cast<float>(boss.GetRemainHP() / boss.GetMaxHP());
-  const float catchUp = std::min(GameClock().Delta() * slidingSpeed, 1.0f);
-  spriteHPs[kFront]->SetFill(share);
-  spriteHPs[kTrail]->SetFill(glm::mix(spriteHPs[kTrail]->FillAmount(), share, catchUp));
-  labels[kHp]->SetText(Format("{0} / {1}", ToInt64(boss.GetRemainHP()), ToInt64(boss.GetMaxHP())));
-  labels[kName]->SetText(Format("LV{0} {1}", boss._LV, CSVMgr::Instance()->GetHeroName(boss._TableNum)));
 }
 
 void BossUIMgr::Click_NewBee() {

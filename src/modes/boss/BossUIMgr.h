@@ -4,9 +4,8 @@
 
 namespace tenfold {
 
-class EnemyMgr;
+class BossBar;
 class Label;
-class Sprite;
 
 /// The top of the boss scene: its titles, the newcomer marker, and the boss's HP bar with a trail of recent damage.
 class BossUIMgr final : public SingleTon<BossUIMgr> {
@@ -18,17 +17,13 @@ class BossUIMgr final : public SingleTon<BossUIMgr> {
   void SetNewbeeIcon(bool isActive);
 
  private:
-  enum Labels { kHp, kName, kEpisode, kTitle, kLabelCount };
-  enum Fills { kTrail, kFront, kFillCount };
+  enum Labels { kEpisode, kTitle, kLabelCount };
 
   Routine UpdateContents();
-  void ShowBoss(const EnemyMgr& boss);
   void Click_NewBee();
 
   Array<Ref<Label>, kLabelCount> labels;
-  Ref<Object> bossHp;
-  Array<Ref<Sprite>, kFillCount> spriteHPs;
-  float slidingSpeed = 1;
+  Ref<BossBar> bossHp;
   Ref<Object> newbeeIcon;
 };
 

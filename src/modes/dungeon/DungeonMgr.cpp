@@ -57,7 +57,7 @@ void DungeonMgr::OnStart() {
 
   SetZonePosition();
   BeginRound();
-  SetStage("episode", CSVMgr::Instance()->GetDungeonEpIDX(_DungeonIDX));
+  SetStage("dungeon", CSVMgr::Instance()->GetDungeonEpIDX(_DungeonIDX));
   RaiseCurtain();
 }
 

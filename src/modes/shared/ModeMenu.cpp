@@ -4,8 +4,8 @@
 
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
-#include "player/state/PlayerMgr.h"
 #include "host/ui/Button.h"
+#include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 
 namespace tenfold {
