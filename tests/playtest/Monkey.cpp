@@ -115,7 +115,9 @@ class Monkey {
 
       const bool guided = TutorialMgr::Instance() && TutorialMgr::Instance()->isOpen;
       watching = false;
-      if (PopupMgr::Instance()->PopupCnt() > 0 && !guided) {
+      if (runtime.SceneName() == "Temple" && session_.TryTap("TempleUIMgr/Close")) {
+        session_.Tap("TwoButtonMgr/OK");  // The back key would only take back the question.
+      } else if (PopupMgr::Instance()->PopupCnt() > 0 && !guided) {
         session_.Back();
       } else if (runtime.SceneName() == "Title") {
         session_.EnterStage();
