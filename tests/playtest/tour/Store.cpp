@@ -11,6 +11,7 @@ void Buy(Tour& tour, std::string_view button) {
 
 const TourStop kStore("store", [](Tour& tour) {
   tour.Begin();
+  tour.Wait(1);  // The first tick on a new device fills the cool-downs.
   tour.Tap("BottomUIMgr/Store");
   tour.Tap("StoreMgr/Normal/0/Buy");
   tour.Wait(33);
