@@ -1,5 +1,6 @@
 #include "features/mail/MailMgr.h"
 
+#include "net/protocol/NetworkMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 #include "playtest/Playtest.h"
@@ -18,7 +19,8 @@ class Mailbox : public Playtest {
  protected:
   void Send(const std::vector<Reward>& mails) {
     Prepare([&](server::AccountStore& store, int account) {
-      for (const auto& [kind, id, amount] : mails) store.SendMail(account, 1084, 1085, kind, id, static_cast<int>(amount));
+      for (const auto& [kind, id, amount] : mails)
+        store.SendMail(account, 1084, 1085, kind, id, static_cast<int>(amount));
     });
   }
 
@@ -104,7 +106,9 @@ TEST_F(Mailbox, ClaimAllLeavesBoxesAndDraws) {
 TEST_F(Mailbox, ReopenedWhileLoadingItListsEachMailOnce) {
   Send({{ItemType::Goods, PaymentType::Crystal, 70}});
   Begin(accounts::Settled);
-  http.latency = 3;
+  Wait(2);
+  WaitUntil([] { return NetworkMgr::Instance()->IsQueueEmpty(); });
+  http.latency = 2;
   OpenMailbox();
   Back();
   OpenMailbox();

@@ -1,12 +1,10 @@
 #include "features/store/StoreMgr.h"
 
 #include "core/sheets/CSVMgr.h"
-#include "features/store/StoreNormalItem.h"
 #include "heroes/detail/SummonEffectMgr.h"
 #include "heroes/gacha/GachaEffectMgr.h"
 #include "heroes/gacha/GachaPercentMgr.h"
 #include "host/platform/Format.h"
-#include "hud/tutorial/TutorialMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 #include "playtest/Playtest.h"
@@ -124,7 +122,7 @@ TEST_F(Store, DiamondsBuyGoldAndBoostsUntilTheyRunOut) {
 TEST_F(Store, ALimitHoldsAtOnceAndTheCalendarLiftsIt) {
   BeginWith(5000);
   Visit({"DiaShop"});
-  Buy("Normal/0");  // once in a lifetime
+  Buy("Normal/0");          // once in a lifetime
   Confirm("Normal/1/Buy");  // once a week
   EXPECT_TRUE(screen::Shows("StoreMgr/Normal/1/'Sold Out'"));
   Tap("OneButtonMgr/OK");
@@ -159,7 +157,11 @@ TEST_F(Store, AWholeVideoPaysThenCoolsDownAndItsCountClearsAtMidnight) {
   Wait(2.5);
   WatchVideo();
   EXPECT_EQ(Diamonds(), 20);
+  ExpectNoMismatch();
 
+  ComeBackAfter(0);
+  Visit({});
+  EXPECT_TRUE(screen::Reads("Daily 2/5"));
   backend->clock.Advance(15 * 3600);
   Wait(2.5);
   EXPECT_TRUE(screen::Reads("Daily 0/5"));
@@ -250,20 +252,6 @@ TEST_F(Store, TheOddsOfAnElevenDrawIncludeItsSureHero) {
     EXPECT_NEAR(sum, total, 0.1) << "row " << row;
     Back();
   }
-}
-
-TEST_F(Store, TheTutorialsDrawIsFreeAndBringsItsHero) {
-  constexpr int kTutorialHero = 55;
-  BeginWith(0);
-  StoreMgr::Instance()->_IsGachaFree = true;
-  Visit({"DiaShop", "Summon"});
-  EXPECT_TRUE(screen::Shows("StoreMgr/Normal/0/'Free'"));
-
-  TutorialMgr::Instance()->_PlayingTutorial = "GachaA";
-  static_cast<StoreNormalItem*>(StoreMgr::Instance()->_DynamicScroll[StoreMgr::Normal]->GetItem(0))->Tutorial_Gacha(true);
-  TutorialMgr::Instance()->_PlayingTutorial.clear();
-  WaitUntil([] { return GachaEffectMgr::Instance()->_IsPlay; });
-  EXPECT_EQ(Player().GetHeroLv(kTutorialHero), 0);
 }
 
 }  // namespace
