@@ -250,6 +250,22 @@ TEST_F(TowerMode, EachWinRaisesOneFloorAndOnlyThePrizeTakesTheEntry) {
   EXPECT_EQ(Player().GetTower(), 1);
 }
 
+TEST_F(TowerMode, ThereIsNoWayInUntilALineUpIsRegistered) {
+  Enter([](server::AccountStore& store, int account) { store.SetTowerParty(account, {-1, -1, -1, -1}); });
+  Open("Tower");
+  Tap("TowerInfoMgr/Enter");
+  Tap("TowerInfoMgr/Register");
+  Tap("HeroListMgr/Slot0/Card");
+  Tap("HeroListMgr/Roster/0/Place");
+  Tap("HeroListMgr/Confirm");
+  Tap("TowerInfoMgr/Enter");
+  Tap("TowerInfoMgr/0/Start");
+  WaitForScene("Tower");
+  WaitForFight();
+  EXPECT_EQ(Units().GetHeroListCnt(), 1);
+  ExpectNoMismatch();
+}
+
 TEST_F(TowerMode, ALostFloorStaysLostWhenItsLastEnemyFallsAfterwards) {
   Enter(OnFloor(3));
   for (const Loss how : kLosses) {
