@@ -258,7 +258,8 @@ void Fighter::TakeAttack(const DamageParam& hit, double amount) {
     return;
   }
   _RemainHP -= amount;
-  _Animation->Flash(IsHero() ? Rgb(255, 90, 80) : kWhite);
+  constexpr float kFlashStrength = 0.5f;  // A boss is hit so often that a full flash would blot it out.
+  _Animation->Flash((IsHero() ? Rgb(255, 90, 80) : kWhite) * Color(1, 1, 1, kFlashStrength));
   const DamageText plain = IsHero() ? DamageText::OnHero : DamageText::OnEnemy;
   const DamageText critical = IsHero() ? DamageText::CriticalOnHero : DamageText::CriticalOnEnemy;
   effects.CreateDamageEffect(Owner(), hit._IsCritical ? critical : plain, SystemMgr::GetDoubleString(amount, false));
