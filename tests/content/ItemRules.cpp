@@ -23,8 +23,9 @@ void CheckItem(Row item) {
   item["_Name"].NamesText();
   item["_Description"].NamesText();
   item["_IDX"].NamesAsset(Asset::Sprite, "Item");
-  item["_SellIDX"].Names("item");
   const int type = item["_Type"].Int();
+  const bool unpricedTicket = type == InventoryItemType::Ticket && item["_SellIDX"].Int() == -1;
+  if (!unpricedTicket) item["_SellIDX"].Names("item");
   if (type == InventoryItemType::Piece || type == InventoryItemType::Normal) item["_SellPrice"].Positive();
   if (type == InventoryItemType::Ticket) {
     const std::set<int> usable{PaymentType::Diamond, PaymentType::FreeCash, PaymentType::StorySkipTicket, kVoucherItem,

@@ -18,4 +18,8 @@ void AskToConfirm(int text, Action onOk) {
   TwoButtonMgr::Instance()->Show(std::move(onOk), {}, kOkText, kCancelText, kNoticeTitleText, text);
 }
 
+void AskToConfirm(const std::string& question, Action onOk) {
+  TwoButtonMgr::Instance()->Show(std::move(onOk), {}, kOkText, kCancelText, kNoticeTitleText, question);
+}
+
 }  // namespace tenfold

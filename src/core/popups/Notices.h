@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "host/runtime/Callback.h"
 
 // The message boxes in their everyday forms, with the usual title and buttons. Texts are given by id.
@@ -15,5 +17,6 @@ void ShowNotice(int text, Action onClosed = {});
 // `kind` is an ItemType.
 void ShowReward(int text, int kind, int id, double amount, Action onClosed = {});
 void AskToConfirm(int text, Action onOk);
+void AskToConfirm(const std::string& question, Action onOk);
 
 }  // namespace tenfold

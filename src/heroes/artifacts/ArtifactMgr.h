@@ -1,13 +1,121 @@
 #pragma once
 
-#include "core/base/NormalPopup.h"
+#include "core/base/ScrollPopup.h"
+#include "core/types/Items.h"
 
 namespace tenfold {
 
-// The artifact workshop.
-class ArtifactMgr : public NormalPopup<ArtifactMgr> {
+class ArtifactCard;
+class ArtifactSlot;
+class Button;
+class Label;
+class Sprite;
+
+/// The tabs of the workshop.
+enum class ArtifactType { Enchant, Awaken, Compose };
+
+/// The artifact workshop: three tabs over one list. Enchanting buys a level; awakening and composing, together called
+/// upgrades, melt five fully enchanted artifacts of one grade into a new one, on a roll made here.
+class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
  public:
-  void Show(int /*openArtifact*/) {}
+  static constexpr int kNoArtifact = -1;
+
+  void Bind(Binder& layout) override;
+
+  // ---- The tabs and the list (ArtifactMgr.cpp) ----
+
+  /// With an artifact, opens on enchanting it; with kNoArtifact, as it was left.
+  void Show(int openArtifact);
+  void Click_Close();
+  int GetArtifactIDX(int position) const { return _ArtifactIDX[position]; }
+  /// Whether the artifact is the one being worked on, or in a slot.
+  bool IsPicked(int id) const;
+  /// A tap on the artifact in the list.
+  void Pick(int id);
+  /// The artifact is gone, and another may get its id.
+  void Forget(int id);
+
+  // ---- Awakening and composing (ArtifactUpgrade.cpp) ----
+
+  void Click_ResetSlot(int slot);
+
+ private:
+  static constexpr int kTabCount = 3;
+  static constexpr int kSlotCount = 5;
+  static constexpr int _Target_Array = 0;
+  static constexpr int _Max_Awaken = 5;
+  static constexpr const char* _On_Button = "BTN_01_Nor";
+  static constexpr const char* _Off_Button = "BTN_01_OnClick";
+
+  enum class Labels { Title, Payment, Empty, Count };
+  enum class Labels_Enchant { Name, Stat, Info, Enchant, Cost, Count };
+  enum class Labels_Upgrade { Scroll, Normal, Percent, Hint, Count };
+  enum class Buttons_Upgrade { Scroll, Normal, Count };
+
+  /// One T for each member of the enumeration.
+  template <class Enum, class T>
+  using Each = Array<Ref<T>, static_cast<std::size_t>(Enum::Count)>;
+
+  void SetScreen();
+  void Tab_Enchant();
+  void Tab_Awaken() { OpenUpgradeTab(ArtifactType::Awaken); }
+  void Tab_Compose() { OpenUpgradeTab(ArtifactType::Compose); }
+  void OnOffTab(ArtifactType newTab);
+  void ShowBalance();
+  void GetList();
+  void SetList(bool posReset);
+  void SelectEnchant(int id);
+  void Click_Enchant();
+
+  void OpenUpgradeTab(ArtifactType tab);
+  bool IsAwakening() const { return _SelectTab == ArtifactType::Awaken; }
+  bool IsInUpgradeList(int id) const;
+  int GetUpgradeArray() const { return _UpgradeArtifacts[_Target_Array]; }
+  void OfferForUpgrade(int id);
+  void SelectUpgrade(int id);
+  void SetUpgrade();
+  bool IsUpgradeReady() const;
+  float UpgradeChance() const;
+  void Click_UpgradeScroll();
+  void Click_Upgrade();
+  void ScrollUpgrade();
+  void Upgrade();
+  void Awaken();
+  void Compose();
+  Routine UpgradeEffect();
+  void ShowResult();
+
+  Ref<Object> _Waiting;  // Blocks input, and closing, while an upgrade's effect plays.
+  Each<Labels, Label> _Label;
+  Ref<Sprite> _Sprite;  // the tab's currency
+  Array<Ref<Button>, kTabCount> _MainTab;
+  Ref<Object> enchantPage_;
+  Ref<Object> upgradePage_;
+  ArtifactType _SelectTab = ArtifactType::Enchant;
+  PaymentType _PaymentType = PaymentType::RebirthStone;
+  List<int> _ArtifactIDX;  // the list, best first
+
+  Each<Labels_Enchant, Label> _LabelEnchant;
+  Ref<ArtifactCard> enchantCard_;
+  Ref<Object> enchantHint_;
+  Ref<Sprite> _SpriteEnchant;  // the price's currency
+  Ref<Button> _ButtonEnchant;
+  int _A_IDX = kNoArtifact;
+  int _PriceType = 0;
+  int _PriceValue = 0;
+
+  Each<Labels_Upgrade, Label> _LabelAwaken;
+  Each<Buttons_Upgrade, Button> _UpgradeButtons;
+  Array<Ref<ArtifactSlot>, kSlotCount> _ArtifactSlot;
+  Array<int, kSlotCount> _UpgradeArtifacts{};  // the id in each slot, or kNoArtifact
+  Ref<Object> _LevelUpParticleSystem;
+  float _Porbability = 0;  // per cent
+  bool _UseScroll = false;
+  bool _UpgradeResult = false;
+  int _TargetType = 0;
+  int _TargetAwaken = 0;
+  int _TargetGrade = 0;
+  int _ComposeType = 0;
 };
 
 }  // namespace tenfold

@@ -1,13 +1,33 @@
 #pragma once
 
-#include "core/base/NormalPopup.h"
+#include "core/base/ScrollPopup.h"
 
 namespace tenfold {
 
-// The equipped artifacts.
-class EquipMgr : public NormalPopup<EquipMgr> {
+class Label;
+
+/// The five cells for equipped artifacts, hosted in the bottom bar's panel. Rebirths open them one by one.
+class EquipMgr final : public ScrollPopup<EquipMgr> {
  public:
-  void Show() {}
+  static constexpr int kCellCount = 5;
+  static constexpr int kRebirthsPerCell = 5;
+
+  void Show();
+  void SetScreen();
+  /// The number of the highest open cell, counted from 0.
+  static int GetSlotCnt();
+  int GetArtifactIDXCnt() const { return _ArtifactIDX.Count(); }
+  int GetArtifactIDX(int cell) const { return _ArtifactIDX[cell]; }
+
+  void Bind(Binder& layout) override;
+
+ private:
+  enum Labels { Title, Info, LabelCount };
+
+  void SetArtifactIDX();
+
+  Array<Ref<Label>, LabelCount> _Labels;
+  List<int> _ArtifactIDX;  // the equipped ones, oldest first
 };
 
 }  // namespace tenfold

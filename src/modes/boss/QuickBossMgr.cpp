@@ -5,6 +5,7 @@
 #include "core/popups/OneButtonMgr.h"
 #include "core/sheets/TextLookup.h"
 #include "features/store/StoreMgr.h"
+#include "heroes/inventory/InventoryMgr.h"
 #include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
@@ -67,6 +68,7 @@ void QuickBossMgr::QuickBoss(int passes) {
     if (StoreMgr::Instance()) StoreMgr::Instance()->Show(StoreType::DiaShop, kPassesTab);
     return;
   }
+  if (InventoryMgr::Instance()->isOpen) InventoryMgr::Instance()->SetScreen();
   const int span = kStagesPerRun * passes;
   player.SetStage((player.GetStageFull() / span + 1) * span - 1, true);
   BottomUIMgr::Instance()->Click_Boss();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "host/runtime/Component.h"
+
+namespace tenfold {
+
+class Label;
+class Sprite;
+
+/// A town's card in the overview: locked, free, or with its expedition on the way or back.
+class ExplorationItem final : public Component {
+ public:
+  void SetItem(int town);
+
+  void Bind(Binder& layout) override;
+
+ private:
+  enum Labels { Name, Stage, Status, LabelCount };
+  enum Sprites { Town, Party, SpriteCount };
+  enum Objects { Locked, Opened, Idle, Finished, ObjectCount };
+
+  void OnClick();
+  Routine Animation();
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Sprite>, SpriteCount> _Sprite;
+  Array<Ref<Object>, ObjectCount> _Obj;
+  int _Num = 0;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,58 @@
+#include "features/exploration/ExplorationResultMgr.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "core/widgets/RewardPicture.h"
+#include "features/exploration/ExplorationListMgr.h"
+#include "host/platform/Format.h"
+#include "host/ui/Label.h"
+#include "player/state/PlayerMgr.h"
+#include "player/state/Reward.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<ExplorationResultMgr> kExplorationResultMgr("ExplorationResultMgr");
+
+constexpr int kBonusText = 2013;
+constexpr int kBackText = 2022;
+constexpr int kBroughtText = 2023;
+constexpr int kAlsoFoundText = 2024;
+
+constexpr int kRevealSound = 36;
+
+}  // namespace
+
+void ExplorationResultMgr::Bind(Binder& layout) {
+  NormalPopup::Bind(layout);
+  layout.Field("_Label", _Label);
+  layout.Field("reward", picture_);
+  layout.Handler("Click_Close", &ExplorationResultMgr::Click_Close);
+}
+
+void ExplorationResultMgr::Show(int rewardIdx, bool bonus) {
+  _RewardIDX = rewardIdx;
+  _Bonus = bonus;
+  Open();
+  SetScreen();
+  ResourceMgr::Instance()->PlaySound("FX", kRevealSound);
+}
+
+void ExplorationResultMgr::SetScreen() {
+  const std::string box = CSVMgr::Instance()->GetRewardBoxName(_RewardIDX);
+  _Label[Title]->SetText(TextOf(_Bonus ? kBonusText : kBackText));
+  _Label[Box]->SetText(Format(TextOf(_Bonus ? kAlsoFoundText : kBroughtText), box));
+
+  const Reward reward = DrawReward(_RewardIDX).value();
+  picture_->Show(reward.kind, reward.id, reward.amount);
+  GrantReward(reward, HeroSource::BattleReward);
+}
+
+void ExplorationResultMgr::Click_Close() {
+  PlayClick();
+  Close();
+  // A return to the title closes every popup too, and then there is no account to pay a bonus to.
+  if (!_Bonus && PlayerMgr::Instance()->_CheckTime) ExplorationListMgr::Instance()->CheckBonus();
+}
+
+}  // namespace tenfold

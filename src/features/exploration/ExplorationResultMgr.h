@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/base/NormalPopup.h"
+
+namespace tenfold {
+
+class Label;
+class RewardPicture;
+
+/// What an expedition brought home: draws one reward of a group, grants it and shows it.
+class ExplorationResultMgr final : public NormalPopup<ExplorationResultMgr> {
+ public:
+  void Show(int rewardIdx, bool bonus);
+  /// After a first reward, rolls for the bonus.
+  void Click_Close();
+
+  void Bind(Binder& layout) override;
+
+ private:
+  enum Labels { Title, Box, LabelCount };
+
+  void SetScreen();
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Ref<RewardPicture> picture_;
+  int _RewardIDX = 0;  // a reward group
+  bool _Bonus = false;
+};
+
+}  // namespace tenfold

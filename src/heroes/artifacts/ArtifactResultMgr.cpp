@@ -1,0 +1,56 @@
+#include "heroes/artifacts/ArtifactResultMgr.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/popups/Notices.h"
+#include "core/sheets/CSVMgr.h"
+#include "heroes/artifacts/ArtifactCard.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Label.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<ArtifactResultMgr> kArtifactResultMgr("ArtifactResultMgr");
+
+constexpr int kFailureText = 1840;
+constexpr int kSuccessText = 1841;
+constexpr int kNotAwakenedText = 1842;
+constexpr int kAwakenedText = 1843;
+constexpr int kCommonLeftText = 1844;
+constexpr int kComposedText = 1845;
+constexpr Array<int, 4> kOutcomes{{kAwakenedText, kNotAwakenedText, kComposedText, kCommonLeftText}};
+
+constexpr int kRevealSound = 36;
+constexpr int kRefusalSound = 39;
+
+}  // namespace
+
+void ArtifactResultMgr::Bind(Binder& layout) {
+  NormalPopup::Bind(layout);
+  layout.Field("_Label", _Label);
+  layout.Field("_Obj", _Obj);
+  layout.Field("card", card_);
+  layout.Handler("Click_Close", &ArtifactResultMgr::Click_Close);
+}
+
+void ArtifactResultMgr::Show(ArtifactResultType result, int type, int awaken) {
+  using enum ArtifactResultType;
+  const bool success = result == AwakenSuccess || result == ComposeSuccess;
+  Open();
+  _Label[Reuslt]->SetText(TextOf(success ? kSuccessText : kFailureText));
+  _Label[Info]->SetText(TextOf(kOutcomes[result]));
+  _Label[Button]->SetText(TextOf(kOkText));
+  _Label[Name]->SetText(CSVMgr::Instance()->GetArtifactName(type));
+  _Obj[Artifact]->SetShown(result != AwakenFail);
+  _Obj[Asleep]->SetShown(result == AwakenFail);
+  _Obj[Particle]->SetShown(success);
+  card_->Show(type, awaken, 0);
+  ResourceMgr::Instance()->PlaySound("FX", success ? kRevealSound : kRefusalSound);
+}
+
+void ArtifactResultMgr::Click_Close() {
+  PlayClick();
+  Close();
+}
+
+}  // namespace tenfold

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/base/NormalPopup.h"
+
+namespace tenfold {
+
+class ArtifactCard;
+class Label;
+
+enum class ArtifactResultType { AwakenSuccess, AwakenFail, ComposeSuccess, ComposeFail };
+
+/// Tells how an awakening or a composition went, and shows the artifact that came of it.
+class ArtifactResultMgr final : public NormalPopup<ArtifactResultMgr> {
+ public:
+  void Show(ArtifactResultType result, int type, int awaken);
+  void Click_Close();
+
+  void Bind(Binder& layout) override;
+
+ private:
+  enum Labels { Reuslt, Info, Button, Name, LabelCount };
+  enum Objects { Artifact, Particle, Asleep, ObjectCount };
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Object>, ObjectCount> _Obj;
+  Ref<ArtifactCard> card_;
+};
+
+}  // namespace tenfold
