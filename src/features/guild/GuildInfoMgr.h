@@ -1,25 +1,53 @@
 #pragma once
 
-#include <string>
-
-#include "core/base/NormalPopup.h"
+#include "core/base/ScrollPopup.h"
+#include "features/guild/Guild.h"
 
 namespace tenfold {
 
-// One guild and its members.
-class GuildInfoMgr : public NormalPopup<GuildInfoMgr> {
+class Button;
+class GuildEmblem;
+class Label;
+
+/// One guild and its members, with the action that the player's standing allows: join, cancel, leave or manage.
+class GuildInfoMgr final : public ScrollPopup<GuildInfoMgr> {
  public:
-  void ResetMember() {}
-  void SetGuild(int /*isPublic*/, const std::string& /*name*/, const std::string& /*info*/, int /*emblem0*/,
-                int /*emblem1*/, int /*color0*/, int /*color1*/, int /*limit*/, int /*level*/, int /*exp*/,
-                int /*point*/) {}
-  void SetMember(int /*id*/, const std::string& /*name*/, int /*grade*/, int /*level*/, int /*guildPoint*/,
-                 int /*stage*/, const std::string& /*lastLogin*/) {}
-  void RemoveMember(int /*position*/) {}
-  void SetMemberMember(int /*position*/, int /*grade*/) {}
-  void SetList() {}
-  void SetScreen() {}
-  void Click_Close() {}
+  void Show(int guild);
+  /// Reloads the guild from the server.
+  void SetScreen();
+  /// Redraws it from the copy.
+  void SetList();
+  void Click_Close();
+
+  // The copy, which the server's replies keep up. A member's number is its place in the list.
+  void SetGuild(Guild guild) { guild_ = std::move(guild); }
+  void ResetMember();
+  void SetMember(GuildMember member) { members_.push_back(std::move(member)); }
+  void SetMemberMember(int number, int grade) { members_[number]._Member = grade; }
+  void RemoveMember(int number) { members_.RemoveAt(number); }
+  int GetMemberCnt() const { return members_.Count(); }
+  const GuildMember& GetMember(int number) const { return members_[number]; }
+
+  void Bind(Binder& layout) override;
+
+ private:
+  enum Labels { Public, Points, Name, ActionCaption, Info, Headcount, LabelCount };
+  enum Buttons { MemberManagement, MainAction, ButtonCount };
+
+  void SetButtons();
+  bool MeetsLimit() const;
+  void Click_Info();
+  void Click_MemberManagement();
+  void Joining();
+  void Secession();
+
+  int _G_IDX = -1;
+  Guild guild_;
+  List<GuildMember> members_;
+  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Button>, ButtonCount> _Button;
+  Ref<GuildEmblem> _Emblem;
+  Ref<Object> details_;  // Hidden while they are on their way.
 };
 
 }  // namespace tenfold

@@ -1,29 +1,62 @@
 #pragma once
 
-#include <string>
-
-#include "core/base/NormalPopup.h"
+#include "core/base/ScrollPopup.h"
+#include "features/guild/Guild.h"
 
 namespace tenfold {
 
-// The list and the ranking of guilds.
-class GuildListMgr : public NormalPopup<GuildListMgr> {
- public:
-  void Show() {}
-  void ResetGuildList() {}
-  void SetGuildList(int /*id*/, int /*isPublic*/, const std::string& /*name*/, const std::string& /*info*/,
-                    int /*emblem0*/, int /*emblem1*/, int /*color0*/, int /*color1*/, int /*limit*/, int /*level*/,
-                    int /*exp*/, int /*point*/) {}
-  void SetGuildRank(int /*rank*/) {}
-  void ShowGuildList() {}
-  void SetScreen() {}
-  void Click_Close() {}
+class GuildEmblem;
+class Label;
+class Sprite;
+class TextField;
 
-  int _MyGuildIDX = 0, _MyGuildPublic = 0;
-  std::string _MyGuildName, _MyGuildInfo;
-  int _MyGuildEmblem0 = 0, _MyGuildEmblem1 = 0, _MyGuildColor0 = 0, _MyGuildColor1 = 0;
-  int _MyGuildLimit = 0, _MyGuildLv = 0, _MyGuildExp = 0, _MyGuildPoint = 0;
-  int _MyGuildRank = 0, _MyGuildPrevRank = 0, _MyGuildPrevPoint = 0, _MyGuildPrevLast = 0;
+/// The way into guilds: the channel's guilds with a search, and their ranking with the season's reward. It holds only
+/// copies of the server's last reply.
+class GuildListMgr final : public ScrollPopup<GuildListMgr> {
+ public:
+  void Show();
+  /// Reloads the open tab.
+  void SetScreen();
+  void Click_Close();
+
+  // What a request and its reply call, in this order.
+  void ResetGuildList();
+  void SetGuildList(Guild guild) { guilds_.push_back(std::move(guild)); }
+  void ShowGuildList();
+
+  const Guild& GetGuild(int row) const { return guilds_[row]; }
+
+  void Bind(Binder& layout) override;
+  void OnDisable() override { _isCoolTime = false; }
+
+  Guild _MyGuild;
+  GuildSeason _MyGuildSeason;
+
+ private:
+  enum Tabs { ListTab, RankingTab, TabCount };
+  enum Labels { CreateCaption, MyRank, MyPoints, MyName, LabelCount };
+  enum Objects { ListPanel, RankingPanel, RewardButton, MyGuild, NoGuild, NothingFound, ObjectCount };
+
+  void Tab_List() { ChooseTab(ListTab); }
+  void Tab_Ranking() { ChooseTab(RankingTab); }
+  void ChooseTab(Tabs tab);
+  void LoadTab(Tabs tab);
+  Routine WaitCoolTime();
+  void ShowMyGuild();
+  void Click_Search();
+  void Click_Create();
+  void Click_Reward();
+  void GetSaveRank();
+
+  List<Guild> guilds_;
+  Tabs _Selected = ListTab;
+  bool _isCoolTime = false;  // The tab was changed within the last second.
+  Array<Ref<Sprite>, TabCount> _Tab;
+  Array<Ref<Label>, LabelCount> _Labels;
+  Array<Ref<Object>, ObjectCount> _Objs;
+  Ref<GuildEmblem> _Emblem;
+  Ref<TextField> _Input;
+  Ref<Sprite> _GuildCreateButtonSprite;
 };
 
 }  // namespace tenfold

@@ -1,11 +1,147 @@
 #include "features/ranking/RankingMgr.h"
 
-#include "host/runtime/markup/Binder.h"
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/TextLookup.h"
+#include "core/widgets/Tabs.h"
+#include "host/platform/Format.h"
+#include "host/ui/Button.h"
+#include "host/ui/Label.h"
+#include "net/protocol/NetworkMgr.h"
+#include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 namespace {
 
 const LayoutClass<RankingMgr> kRankingMgr("RankingMgr");
+const LayoutClass<RankingItem> kRankingItem("RankingItem");
+
+constexpr int kPlaceText = 1530;
+
+std::string LevelText(int level) { return Format("LV.{0}", level + 1); }
+
+void ShowFaces(const Array<Ref<Sprite>, kPartySize>& faces, const Array<int, kPartySize>& heroes) {
+  for (int slot = 0; slot < kPartySize; ++slot) {
+    faces[slot]->SetTexture(heroes[slot] < 0 ? nullptr : ResourceMgr::Instance()->GetTexture("face", heroes[slot]));
+  }
+}
+
+int OwnScore(const PlayerMgr& player, RankingType kind) {
+  if (kind == RankingType::Stage) return player.GetStageFull() + 1;
+  return kind == RankingType::Rebirth ? player.GetResurrection() : player.GetColosseumScore();
+}
 
 }  // namespace
+
+void RankingMgr::Bind(Binder& layout) {
+  ScrollPopup::Bind(layout);
+  layout.Field("_MainTab", _MainTab);
+  layout.Field("_MyInfoLabel", _MyInfoLabel);
+  layout.Field("_MyHero", _MyHero);
+  layout.Field("rewardBadge", rewardBadge_);
+  layout.Field("nobody", nobody_);
+  layout.Handler("Tab_StageRanking", &RankingMgr::Tab_StageRanking);
+  layout.Handler("Tab_RebirthRanking", &RankingMgr::Tab_RebirthRanking);
+  layout.Handler("Tab_ColosseumRanking", &RankingMgr::Tab_ColosseumRanking);
+  layout.Handler("Click_Reward", &RankingMgr::Click_Reward);
+  layout.Handler("Click_Close", &RankingMgr::Click_Close);
+}
+
+void RankingMgr::Show(RankingType rankingType) {
+  _SelectTab = rankingType;
+  Open();
+  rewardBadge_->SetShown(PlayerMgr::Instance()->CheckBattleRank());
+  ChooseTab(_SelectTab);
+}
+
+void RankingMgr::Click_Close() {
+  PlayClick();
+  ResetScroll();
+  Close();
+}
+
+void RankingMgr::Click_Reward() {
+  PlayClick();
+  PlayerMgr::Instance()->GetSaveBattleRank();
+  rewardBadge_->SetShown(false);
+}
+
+void RankingMgr::ChooseTab(RankingType kind) {
+  if (_CoolTime) return;
+  StartRoutine("WaitCoolTime", WaitCoolTime());
+  OnOffTab(kind);
+}
+
+Routine RankingMgr::WaitCoolTime() {
+  _CoolTime = true;
+  co_await RealSeconds(1);
+  _CoolTime = false;
+}
+
+void RankingMgr::OnOffTab(RankingType kind) {
+  PlayClick();
+  _SelectTab = kind;
+  ShowTabs(_MainTab, kind);
+  ResetScroll();
+  NetworkMgr::Instance()->SelectRanking(kind);
+  SetMyData();
+}
+
+std::string RankingMgr::GetTabLabel() const { return _MainTab[_SelectTab]->Owner().FindBelow<Label>()->Text(); }
+
+void RankingMgr::ResetScroll() {
+  entries_.clear();
+  _DynamicScroll[0]->ShowFromStart(0);
+  nobody_->SetShown(false);
+  for (const Ref<Label>& label : _MyInfoLabel) label->SetText("");
+  for (const Ref<Sprite>& face : _MyHero) face->SetTexture(nullptr);
+}
+
+// What the game knows by itself, until the reply brings the server's figures.
+void RankingMgr::SetMyData() {
+  const PlayerMgr& player = *PlayerMgr::Instance();
+  const bool arena = _SelectTab == RankingType::Colosseum;
+  RankingEntry own{._Rank = arena ? player.GetColosseumRank() : 0,
+                   ._Score = OwnScore(player, _SelectTab),
+                   ._Lv = player.GetLv(),
+                   ._Name = player.GetName()};
+  for (int slot = 0; slot < kPartySize; ++slot) {
+    own._Heroes[slot] = arena ? player.GetColosseumHeroSlot(slot) : player.GetHeroSlot(slot);
+  }
+  SetMyRanking(own);
+}
+
+void RankingMgr::SetMyRanking(const RankingEntry& entry) {
+  _MyInfoLabel[Name]->SetText(entry._Name);
+  _MyInfoLabel[Level]->SetText(LevelText(entry._Lv));
+  _MyInfoLabel[ScoreInfo]->SetText(GetTabLabel());
+  _MyInfoLabel[Score]->SetText(ToText(entry._Score));
+  _MyInfoLabel[Rank]->SetText(entry._Rank > 0 ? Format(TextOf(kPlaceText), entry._Rank) : "");
+  ShowFaces(_MyHero, entry._Heroes);
+}
+
+void RankingMgr::SetScroll() {
+  _DynamicScroll[0]->ShowFromStart(entries_.Count());
+  nobody_->SetShown(entries_.empty());
+}
+
+void RankingItem::Bind(Binder& layout) {
+  layout.Field("_Label", _Label);
+  layout.Field("_Texture", _Texture);
+  layout.Field("_RankSprite", _RankSprite);
+}
+
+void RankingItem::SetScreen() {
+  constexpr int kPlainBadge = 4;  // The medals of the first three have their numeral drawn in.
+  const RankingMgr& screen = *RankingMgr::Instance();
+  const RankingEntry& entry = screen.GetEntry(_Num);
+  _RankSprite->SetSprite(Format("Rank_Class{0}", std::clamp(entry._Rank, 1, kPlainBadge)));
+  _Label[Rank]->SetText(ToText(entry._Rank));
+  _Label[Rank]->SetShown(entry._Rank >= kPlainBadge);
+  _Label[Name]->SetText(entry._Name);
+  _Label[Level]->SetText(LevelText(entry._Lv));
+  _Label[ScoreInfo]->SetText(screen.GetTabLabel());
+  _Label[ScoreData]->SetText(ToText(entry._Score));
+  ShowFaces(_Texture, entry._Heroes);
+}
+
 }  // namespace tenfold

@@ -14,7 +14,6 @@ using namespace protocol;
 
 namespace {
 
-constexpr int kCreationPrice = 1000;
 constexpr int kNameRefusedText = 2244;
 constexpr int kFoundedText = 2247;
 constexpr int kJoinedText = 2255;
@@ -51,37 +50,28 @@ void RefreshMembers() {
   DetailsScreen().SetList();
 }
 
-void CopyOwnGuild(GuildListMgr& list, const Json& guild, bool ranked) {
-  list._MyGuildIDX = guild.Int("G_IDX");
-  list._MyGuildPublic = guild.Int("G_Public");
-  list._MyGuildName = guild.String("G_Name");
-  list._MyGuildInfo = guild.String("G_Info");
-  list._MyGuildEmblem0 = guild.Int("G_Emblem0");
-  list._MyGuildEmblem1 = guild.Int("G_Emblem1");
-  list._MyGuildColor0 = guild.Int("G_Color0");
-  list._MyGuildColor1 = guild.Int("G_Color1");
-  list._MyGuildLimit = guild.Int("G_Limit");
-  list._MyGuildLv = guild.Int("G_Lv");
-  list._MyGuildExp = guild.Int("G_Exp");
-  list._MyGuildPoint = guild.Int("G_Point");
-  if (!ranked) return;
-  list._MyGuildRank = guild.Int("G_Rank");
-  list._MyGuildPrevRank = guild.Int("G_PrevRank");
-  list._MyGuildPrevPoint = guild.Int("G_PrevPoint");
-  list._MyGuildPrevLast = guild.Int("G_PrevLast");
+Guild ReadGuild(const Json& guild, bool ranked = false) {
+  return {._IDX = guild.Int("G_IDX"),
+          ._Public = guild.Int("G_Public"),
+          ._Name = guild.String("G_Name"),
+          ._Info = guild.String("G_Info"),
+          ._Emblem = {guild.Int("G_Emblem0"), guild.Int("G_Emblem1"), guild.Int("G_Color0"), guild.Int("G_Color1")},
+          ._Limit = guild.Int("G_Limit"),
+          ._Lv = guild.Int("G_Lv"),
+          ._Point = guild.Int("G_Point"),
+          ._Rank = ranked ? guild.Int("G_Rank") : 0};
 }
 
-void FillDetails(GuildInfoMgr& details, const Json& data) {
-  const Json& guild = data["Guild"][0];
-  details.SetGuild(guild.Int("G_Public"), guild.String("G_Name"), guild.String("G_Info"), guild.Int("G_Emblem0"),
-                   guild.Int("G_Emblem1"), guild.Int("G_Color0"), guild.Int("G_Color1"), guild.Int("G_Limit"),
-                   guild.Int("G_Lv"), guild.Int("G_Exp"), guild.Int("G_Point"));
-  for (const Json& member : data["Member"].Items()) {
-    std::string lastLogin = member["AchievePeriod0"].Dump();
-    std::ranges::replace(lastLogin, '"', ' ');
-    details.SetMember(member.Int("IDX"), member.String("Name"), member.Int("Member"), member.Int("Lv"),
-                      member.Int("GuildPoint"), member.Int("A_Value"), lastLogin);
-  }
+GuildMember ReadMember(const Json& member) {
+  std::string lastLogin = member["AchievePeriod0"].Dump();
+  std::ranges::replace(lastLogin, '"', ' ');
+  return {._IDX = member.Int("IDX"),
+          ._Name = member.String("Name"),
+          ._Member = member.Int("Member"),
+          ._Lv = member.Int("Lv"),
+          ._Stage = member.Int("A_Value"),
+          ._GuildPoint = member.Int("GuildPoint"),
+          ._LastLogin = std::move(lastLogin)};
 }
 
 void ApplyMemberGrade(int position, int grade) {
@@ -124,13 +114,12 @@ void NetworkMgr::SelectGuildReceive(const Json& data) {
   if (IsSuperseded()) return;
   GuildListMgr& list = ListScreen();
   const bool ranked = data.Has("Ranking") && data.Int("Ranking") == 1;
-  if (data["MyGuild"].Size() > 0) CopyOwnGuild(list, data["MyGuild"][0], ranked);
-  for (const Json& guild : data["Guild"].Items()) {
-    list.SetGuildList(guild.Int("G_IDX"), guild.Int("G_Public"), guild.String("G_Name"), guild.String("G_Info"),
-                      guild.Int("G_Emblem0"), guild.Int("G_Emblem1"), guild.Int("G_Color0"), guild.Int("G_Color1"),
-                      guild.Int("G_Limit"), guild.Int("G_Lv"), guild.Int("G_Exp"), guild.Int("G_Point"));
-    if (ranked) list.SetGuildRank(guild.Int("G_Rank"));
+  if (data["MyGuild"].Size() > 0) {
+    const Json& own = data["MyGuild"][0];
+    list._MyGuild = ReadGuild(own, ranked);
+    if (ranked) list._MyGuildSeason = {own.Int("G_PrevRank"), own.Int("G_PrevPoint"), own.Int("G_PrevLast")};
   }
+  for (const Json& guild : data["Guild"].Items()) list.SetGuildList(ReadGuild(guild, ranked));
   list.ShowGuildList();
   CloseBusy();
 }
@@ -144,12 +133,13 @@ void NetworkMgr::SelectGuildInfoReceive(const Json& data) {
   if (IsSuperseded()) return;
   const std::string result = TextOrEmpty(data, "Result");
   if (result == "OK") {
-    FillDetails(DetailsScreen(), data);
+    DetailsScreen().SetGuild(ReadGuild(data["Guild"][0]));
+    for (const Json& member : data["Member"].Items()) DetailsScreen().SetMember(ReadMember(member));
     Player().SetGuild(data.Int("G_IDX"));
     Player().SetMember(data.Int("G_Member"));
     DetailsScreen().SetList();
-  } else if (result == "Failed") {
-    ClearMembership();
+  } else if (result == "Failed" || result == "Null") {  // The guild is gone; with "Null" the player is in another.
+    if (result == "Failed") ClearMembership();
     DetailsScreen().Click_Close();
     ListScreen().SetScreen();
   }
@@ -201,7 +191,7 @@ void NetworkMgr::CreateGuild(const std::string& name, const std::string& info, c
 void NetworkMgr::CreateGuildReceive(const Json& data) {
   const std::string result = TextOrEmpty(data, "Result");
   if (result == "OK") {
-    Player().UseResource(PaymentType::FreeCash, kCreationPrice);
+    Player().UseResource(PaymentType::FreeCash, kGuildPrice);
     ShowNotice(kFoundedText);
     ChangeMembership(data.Int("Guild"), GuildGrade::Master);
     ListScreen().SetScreen();

@@ -40,16 +40,15 @@ void NetworkMgr::SelectRanking(int type) {
 
 void NetworkMgr::SelectRankingReceive(const Json& data) {
   RankingMgr& screen = *RankingMgr::Instance();
-  if (data.IsNull() || IsSuperseded() || !screen.IsShowing() || data.Int("R_Type") != screen._SelectTab) return;
-  const Board& board = kBoards[screen._SelectTab];
+  if (data.IsNull() || IsSuperseded() || !screen.IsShowing() || data.Int("R_Type") != screen.GetSelectTab()) return;
+  const Board& board = kBoards[screen.GetSelectTab()];
   for (const Json& entry : data["Ranking"].Items()) {
-    const PlayerMgr::LineUp heroes = ReadLineUp(entry, board.heroPrefix);
-    screen.SetRanking(entry.Int(board.rank), entry.Int(board.score) + board.scoreOffset, entry.Int("Lv"),
-                      entry.String("Name"), heroes[0], heroes[1], heroes[2], heroes[3]);
+    screen.SetRanking({entry.Int(board.rank), entry.Int(board.score) + board.scoreOffset, entry.Int("Lv"),
+                       entry.String("Name"), ReadLineUp(entry, board.heroPrefix)});
   }
   if (data.Has("MyRank")) {
-    screen.SetMyRanking(data.Int("MyRank"), data.Int("MyScore") + board.scoreOffset, data.Int("MyLv"),
-                        data.String("MyName"), ReadLineUp(data, "MyHero"));
+    screen.SetMyRanking({data.Int("MyRank"), data.Int("MyScore") + board.scoreOffset, data.Int("MyLv"),
+                         data.String("MyName"), ReadLineUp(data, "MyHero")});
   }
   screen.SetScroll();
 }

@@ -12,13 +12,13 @@ namespace {
 
 constexpr int kNothingToClaimText = 1645;
 
+}  // namespace
+
 void MailSeasonReward(int diamonds) {
   constexpr int kMailTitleText = 108;
   constexpr int kMailBodyText = 109;
   Network().InsertMail(kMailTitleText, kMailBodyText, ItemType::Goods, PaymentType::FreeCash, diamonds);
 }
-
-}  // namespace
 
 float PlayerMgr::GetColosseumWinRate() const {
   return _C_Cnt <= 0 ? 0 : static_cast<float>(_C_Win) / static_cast<float>(_C_Cnt);

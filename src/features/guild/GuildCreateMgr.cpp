@@ -1,0 +1,228 @@
+#include "features/guild/GuildCreateMgr.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/popups/Notices.h"
+#include "core/sheets/TextLookup.h"
+#include "core/types/Items.h"
+#include "features/guild/GuildInfoMgr.h"
+#include "features/guild/GuildListMgr.h"
+#include "features/guild/GuildLooks.h"
+#include "host/platform/Format.h"
+#include "host/ui/Button.h"
+#include "host/ui/TextField.h"
+#include "net/protocol/NetworkMgr.h"
+#include "player/state/PlayerMgr.h"
+
+namespace tenfold {
+namespace {
+
+constexpr int kBackShapes = 15;
+constexpr int kFrontShapes = 14;
+
+constexpr int kCreateText = 2226;
+constexpr int kCreateQuestionText = 2246;
+constexpr int kManageText = 2252;
+constexpr int kRenamedText = 2263;
+constexpr int kDisbandQuestionText = 2265;
+
+bool CanPay() { return PlayerMgr::Instance()->GetResource(PaymentType::FreeCash) >= kGuildPrice; }
+const char* PriceSprite() { return CanPay() ? "Button_00" : "Button_01"; }
+Guild& MyGuild() { return GuildListMgr::Instance()->_MyGuild; }
+
+void ShowOnly(std::span<const Ref<Object>> objects, int shown) {
+  for (int i = 0; i < std::ssize(objects); ++i) objects[i]->SetShown(i == shown);
+}
+
+/// One of the shapes on offer for a layer of the emblem.
+template <int kLayer, int EmblemDesign::*kChosen, void (GuildCreateMgr::*kSelect)(int)>
+class ShapeItem final : public DynamicScrollItem {
+ public:
+  void Bind(Binder& layout) override {
+    DynamicScrollItem::Bind(layout);
+    layout.Field("shape", shape_);
+    layout.Field("chosen", chosen_);
+  }
+
+  void SetScreen() override {
+    shape_->SetSprite(EmblemSprite(kLayer, _Num));
+    ChangeItemData();
+  }
+  void ChangeItemData() override { chosen_->SetShown(GuildCreateMgr::Instance()->GetDesign().*kChosen == _Num); }
+  void OnClick() override { std::invoke(kSelect, *GuildCreateMgr::Instance(), _Num); }
+
+ private:
+  Ref<Sprite> shape_;
+  Ref<Object> chosen_;
+};
+
+using Emblem0Item = ShapeItem<0, &EmblemDesign::_Emblem0, &GuildCreateMgr::Select_Emblem0>;
+using Emblem1Item = ShapeItem<1, &EmblemDesign::_Emblem1, &GuildCreateMgr::Select_Emblem1>;
+
+const LayoutClass<GuildCreateMgr> kGuildCreateMgr("GuildCreateMgr");
+const LayoutClass<Emblem0Item> kEmblem0Item("Emblem0Item");
+const LayoutClass<Emblem1Item> kEmblem1Item("Emblem1Item");
+
+}  // namespace
+
+void GuildCreateMgr::Bind(Binder& layout) {
+  ScrollPopup::Bind(layout);
+  layout.Field("title", title_);
+  layout.Field("level", level_);
+  layout.Field("renameButton", renameButton_);
+  layout.Field("_Emblem", _Emblem);
+  layout.Field("_Input", _Input);
+  layout.Field("_InputCreate", _InputCreate);
+  layout.Field("_InputManagement", _InputManagement);
+  layout.Field("_ButtonCreate", _ButtonCreate);
+  layout.Field("_ObjectList", _ObjectList);
+  layout.Field("_Check_Public", _Check_Public);
+  layout.Field("_Check_Color1", _Check_Color1);
+  layout.Field("_Check_Color2", _Check_Color2);
+  layout.Handler("Click_Public", &GuildCreateMgr::Click_Public);
+  layout.Handler("Click_Private", &GuildCreateMgr::Click_Private);
+  layout.Handler("Click_Color1", &GuildCreateMgr::Click_Color1);
+  layout.Handler("Click_Color2", &GuildCreateMgr::Click_Color2);
+  layout.Handler("Click_Create", &GuildCreateMgr::Click_Create);
+  layout.Handler("Click_Apply", &GuildCreateMgr::Click_Apply);
+  layout.Handler("Click_Change", &GuildCreateMgr::Click_Change);
+  layout.Handler("Click_Revocation", &GuildCreateMgr::Click_Revocation);
+  layout.Handler("Click_Close", &GuildCreateMgr::Click_Close);
+}
+
+void GuildCreateMgr::Show() {
+  Open();
+  SetScreen();
+}
+
+void GuildCreateMgr::Click_Close() {
+  PlayClick();
+  Close();
+}
+
+void GuildCreateMgr::SetScreen() {
+  if (PlayerMgr::Instance()->GetGuild() == -1) {
+    SetCreate();
+  } else {
+    SetManagement();
+  }
+  _DynamicScroll[0]->ShowFromStart(kBackShapes);
+  _DynamicScroll[1]->ShowFromStart(kFrontShapes);
+  ChoosePublic(_Check_Public_Sel);
+  SetEmblem();
+}
+
+void GuildCreateMgr::SetCreate() {
+  title_->SetText(TextOf(kCreateText));
+  ShowOnly(_ObjectList, Creation);
+  _InputCreate->SetText("");
+  _Input[Info]->SetText("");
+  if (!EnteredLimit()) _Input[Limit]->SetText("0");
+  _ButtonCreate->SetSprite(PriceSprite());
+}
+
+void GuildCreateMgr::SetManagement() {
+  const Guild& guild = MyGuild();
+  title_->SetText(TextOf(kManageText));
+  ShowOnly(_ObjectList, Management);
+  level_->SetText(ToText(guild._Lv + 1));
+  _InputManagement->SetText(guild._Name);
+  _Input[Limit]->SetText(ToText(guild._Limit));
+  _Input[Info]->SetText(guild._Info);
+  renameButton_->SetSprite(PriceSprite());
+  design_ = guild._Emblem;
+  _Check_Public_Sel = guild._Public;
+}
+
+void GuildCreateMgr::SetEmblem() {
+  _Emblem->Show(design_);
+  ShowOnly(_Check_Color1, design_._Color0);
+  ShowOnly(_Check_Color2, design_._Color1);
+  for (const Ref<DynamicScroll>& shapes : _DynamicScroll) shapes->ChangeItemData();
+}
+
+void GuildCreateMgr::Select_Emblem0(int shape) {
+  design_._Emblem0 = shape;
+  SetEmblem();
+}
+
+void GuildCreateMgr::Select_Emblem1(int shape) {
+  design_._Emblem1 = shape;
+  SetEmblem();
+}
+
+void GuildCreateMgr::Click_Color1(int color) {
+  design_._Color0 = color;
+  SetEmblem();
+}
+
+void GuildCreateMgr::Click_Color2(int color) {
+  design_._Color1 = color;
+  SetEmblem();
+}
+
+void GuildCreateMgr::ChoosePublic(int choice) {
+  _Check_Public_Sel = choice;
+  ShowOnly(_Check_Public, choice);
+}
+
+std::optional<int> GuildCreateMgr::EnteredLimit() const {
+  const std::optional<int> limit = TryParse<int>(_Input[Limit]->Text());
+  return limit && *limit >= 0 ? limit : std::nullopt;
+}
+
+void GuildCreateMgr::Click_Create() {
+  PlayClick();
+  if (_ButtonCreate->SpriteName() != "Button_00" || !EnteredLimit()) return;
+  AskToConfirm(Format(TextOf(kCreateQuestionText), _InputCreate->Text()), {this, &GuildCreateMgr::Create});
+}
+
+void GuildCreateMgr::Create() {
+  // The price is paid only after the reply, and both the balance and the field may have changed since the question.
+  _ButtonCreate->SetSprite(PriceSprite());
+  if (!CanPay() || !EnteredLimit()) return;
+  NetworkMgr::Instance()->CreateGuild(_InputCreate->Text(), _Input[Info]->Text(), _Input[Limit]->Text(),
+                                      _Check_Public_Sel, design_._Emblem0, design_._Emblem1, design_._Color0,
+                                      design_._Color1);
+}
+
+void GuildCreateMgr::Click_Apply() {
+  const std::optional<int> limit = EnteredLimit();
+  if (!limit) return;
+  NetworkMgr::Instance()->UpdateGuild(_Input[Info]->Text(), _Input[Limit]->Text(), _Check_Public_Sel, design_._Emblem0,
+                                      design_._Emblem1, design_._Color0, design_._Color1);
+  Guild& guild = MyGuild();
+  guild._Public = _Check_Public_Sel;
+  guild._Info = _Input[Info]->Text();
+  guild._Emblem = design_;
+  guild._Limit = *limit;
+  CloseGuildScreens();
+}
+
+void GuildCreateMgr::Click_Change() {
+  PlayClick();
+  if (!CanPay()) return;
+  sentName_ = _InputManagement->Text();
+  NetworkMgr::Instance()->UpdateGuildName(sentName_);
+}
+
+void GuildCreateMgr::Change() {
+  PlayerMgr::Instance()->UseResource(PaymentType::FreeCash, kGuildPrice);
+  ShowNotice(kRenamedText);
+  MyGuild()._Name = sentName_;
+  CloseGuildScreens();
+}
+
+void GuildCreateMgr::Click_Revocation() {
+  PlayClick();
+  AskToConfirm(Format(TextOf(kDisbandQuestionText), MyGuild()._Name), {this, &GuildCreateMgr::Revocation});
+}
+
+void GuildCreateMgr::Revocation() { NetworkMgr::Instance()->DeleteGuild(); }
+
+void GuildCreateMgr::CloseGuildScreens() {
+  Click_Close();
+  GuildInfoMgr::Instance()->Click_Close();
+  GuildListMgr::Instance()->Click_Close();
+}
+
+}  // namespace tenfold

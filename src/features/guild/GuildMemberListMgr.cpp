@@ -1,0 +1,138 @@
+#include "features/guild/GuildMemberListMgr.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/popups/Notices.h"
+#include "core/types/Social.h"
+#include "features/guild/GuildInfoMgr.h"
+#include "features/guild/GuildLooks.h"
+#include "host/platform/Format.h"
+#include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
+#include "net/protocol/NetworkMgr.h"
+
+namespace tenfold {
+namespace {
+
+constexpr int kExpelQuestionText = 2279;
+
+/// A row that stands for one member, whose grade it can change.
+class MemberRow : public DynamicScrollItem {
+ protected:
+  const GuildMember& TakeMember() {
+    _MemberNum = GuildMemberListMgr::Instance()->GetMemberNum(_Num);
+    return GuildInfoMgr::Instance()->GetMember(_MemberNum);
+  }
+
+  void SendGrade(GuildGrade grade) const {
+    PlayClick();
+    NetworkMgr::Instance()->UpdateGuildMember(_MemberNum, GuildInfoMgr::Instance()->GetMember(_MemberNum)._IDX, grade);
+  }
+
+ private:
+  int _MemberNum = 0;
+};
+
+class GuildSignupItem final : public MemberRow {
+ public:
+  void Bind(Binder& layout) override {
+    layout.Field("_Label", _Label);
+    layout.Handler("Click_Approval", &GuildSignupItem::Click_Approval);
+    layout.Handler("Click_Cancel", &GuildSignupItem::Click_Cancel);
+  }
+
+  void SetScreen() override {
+    const GuildMember& applicant = TakeMember();
+    _Label[Number]->SetText(ToText(_Num + 1));
+    _Label[Stage]->SetText(ToText(applicant._Stage + 1));
+    _Label[Name]->SetText(MemberTitle(applicant));
+  }
+
+ private:
+  enum Labels { Number, Stage, Name, LabelCount };
+
+  void Click_Approval() { SendGrade(GuildGrade::Member); }
+  void Click_Cancel() { SendGrade(GuildGrade::None); }
+
+  Array<Ref<Label>, LabelCount> _Label;
+};
+
+class GuildMemberInfoItem final : public MemberRow {
+ public:
+  void Bind(Binder& layout) override {
+    layout.Field("_Label", _Label);
+    layout.Handler("Click_Secession", &GuildMemberInfoItem::Click_Secession);
+  }
+
+  void SetScreen() override {
+    const GuildMember& member = TakeMember();
+    _Label[Number]->SetText(ToText(_Num + 1));
+    _Label[Points]->SetText(ToText(member._GuildPoint));
+    _Label[Name]->SetText(MemberTitle(member));
+    _Label[LastLogin]->SetText(member._LastLogin);
+  }
+
+ private:
+  enum Labels { Number, Points, Name, LastLogin, LabelCount };
+
+  void Click_Secession() {
+    PlayClick();
+    AskToConfirm(kExpelQuestionText, {this, &GuildMemberInfoItem::ChangeGrade});
+  }
+  void ChangeGrade() { SendGrade(GuildGrade::None); }
+
+  Array<Ref<Label>, LabelCount> _Label;
+};
+
+const LayoutClass<GuildMemberListMgr> kGuildMemberListMgr("GuildMemberListMgr");
+const LayoutClass<GuildSignupItem> kGuildSignupItem("GuildSignupItem");
+const LayoutClass<GuildMemberInfoItem> kGuildMemberInfoItem("GuildMemberInfoItem");
+
+}  // namespace
+
+void GuildMemberListMgr::Bind(Binder& layout) {
+  ScrollPopup::Bind(layout);
+  layout.Field("_TabSprite", _TabSprite);
+  layout.Field("pages", pages_);
+  layout.Field("nobody", nobody_);
+  layout.Handler("Tab_SignupList", &GuildMemberListMgr::Tab_SignupList);
+  layout.Handler("Tab_MemberManagement", &GuildMemberListMgr::Tab_MemberManagement);
+  layout.Handler("Click_Close", &GuildMemberListMgr::Click_Close);
+}
+
+void GuildMemberListMgr::Show() {
+  Open();
+  SetScreen();
+}
+
+void GuildMemberListMgr::SetScreen() {
+  const GuildInfoMgr& guild = *GuildInfoMgr::Instance();
+  _M_Num.clear();
+  for (int number = 0; number < guild.GetMemberCnt(); ++number) {
+    if (IsListed(guild.GetMember(number)._Member)) _M_Num.push_back(number);
+  }
+
+  ShowGuildTabs(_TabSprite, _Selected);
+  for (int tab = 0; tab < TabCount; ++tab) {
+    pages_[tab]->SetShown(tab == _Selected);
+    _DynamicScroll[tab]->ShowFromStart(tab == _Selected ? _M_Num.Count() : 0);
+  }
+  nobody_[_Selected]->SetShown(_M_Num.empty());
+}
+
+bool GuildMemberListMgr::IsListed(int grade) const {
+  if (_Selected == Applicants) return grade == GuildGrade::Applicant;
+  return grade != GuildGrade::Applicant && grade != GuildGrade::Master;
+}
+
+void GuildMemberListMgr::ChooseTab(Tabs tab) {
+  PlayClick();
+  _Selected = tab;
+  SetScreen();
+}
+
+void GuildMemberListMgr::Click_Close() {
+  PlayClick();
+  Close();
+}
+
+}  // namespace tenfold
