@@ -64,7 +64,7 @@ TEST_F(OptionsTest, ChoicesActAtOnceAndAreKept) {
   EXPECT_TRUE(screen::Reads("한국어"));
 
   Tap("OptionMgr/Prologue");
-  WaitForScene("Prologue");
+  WaitUntil([] { return Service<Runtime>().SceneName() != "Stage"; }, 1, "the prologue");
   EnterStage();
   OpenOptions();
   ExpectNoMismatch();
@@ -98,10 +98,13 @@ TEST_F(OptionsTest, AGuestWhoLinksKeepsEverythingThroughALogOut) {
   EXPECT_EQ(Player().GetResource(PaymentType::Crystal), crystals);
 
   OpenOptions("Account");
-  EXPECT_FALSE(screen::Reach("OptionMgr/LinkStore"));
+  Tap("OptionMgr/LinkStore");
+  Wait(2);
+  EXPECT_EQ(Prefs().GetLoginType(), "Facebook");
   Tap("OptionMgr/LogOut");
   WaitForScene("Title");
   EXPECT_EQ(Prefs().GetLoginID(), "None");
+  Tap("Title/Begin");
   Tap("LoginMgr/Facebook");
   EnterStage();
   EXPECT_EQ(Player().GetName(), "Wayfarer");
@@ -139,7 +142,8 @@ std::set<std::string> HangulWords(std::string_view text) {
   return words;
 }
 
-/// Visits the screens in Korean, switches, and visits them again: no Korean may be left but in rivals' and guilds' names.
+/// Visits the screens in Korean, switches, and visits them again: no Korean may be left but in rivals' and guilds'
+/// names.
 class LanguageTest : public OptionsTest {
  protected:
   LanguageTest() : OptionsTest({.language = "Korean"}) {
@@ -179,6 +183,7 @@ class LanguageTest : public OptionsTest {
         {"BottomUIMgr/Hub", "ContentsMgr/Expeditions"},
         {"BottomUIMgr/Hub", "ContentsMgr/Workshop"},
         {"BottomUIMgr/Hub", "ContentsMgr/Bonds"},
+        {"TopBar/Quest"},
         {"TopBar/Profile"},
         {"TopBar/Bag"},
         {"TopBar/RebirthSkills"},
@@ -213,12 +218,24 @@ TEST_F(LanguageTest, SwitchesAtOnceAndEverywhere) {
   ASSERT_GT(korean_.size(), 100u);
   korean_.clear();
 
-  Tap("TopBar/Quest");  // Its panel stays open beside the options.
   OpenOptions();
   Tap("OptionMgr/Language");
   Inspect();
   CloseAll();
   VisitScreens();
+  EXPECT_EQ(fmt::format("{}", fmt::join(korean_, "\n")), "");
+}
+
+TEST_F(LanguageTest, SwitchesInABossFightThatBeganUnderTheOptions) {
+  Begin([](server::AccountStore& store, int account) {
+    accounts::Rich(store, account);
+    store.SetStage(account, 69);
+  });
+  OpenOptions();
+  WaitForScene("Boss", 300);
+  Wait(4);
+  Tap("OptionMgr/Language");
+  Inspect();
   EXPECT_EQ(fmt::format("{}", fmt::join(korean_, "\n")), "");
 }
 

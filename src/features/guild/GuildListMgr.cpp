@@ -24,7 +24,9 @@ constexpr int kGuildInfoText = 2231;
 constexpr int kMyRankText = 2603;
 
 bool IsInGuild() { return PlayerMgr::Instance()->GetMember() != GuildGrade::None; }
-bool IsRewardWaiting() { return PlayerMgr::Instance()->GetGuild() >= 0 && PlayerMgr::Instance()->GetGuildReward() == 1; }
+bool IsRewardWaiting() {
+  return PlayerMgr::Instance()->GetGuild() >= 0 && PlayerMgr::Instance()->GetGuildReward() == 1;
+}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "host/ui/TextField.h"
 #include "hud/bars/BottomUIMgr.h"
 #include "hud/bars/StageUIMgr.h"
+#include "modes/boss/BossUIMgr.h"
 #include "net/title/TermMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
@@ -124,6 +125,7 @@ void OptionMgr::Click_Language() {
 
   // Labels with a key follow by themselves, and closed screens are filled when they open.
   if (StageUIMgr::Instance()) StageUIMgr::Instance()->SetScreen();
+  if (BossUIMgr::Instance()) BossUIMgr::Instance()->SetScreen();
   BottomUIMgr::Instance()->LabelSetting();
   BottomUIMgr::Instance()->SetScreen();
   SetScreen();

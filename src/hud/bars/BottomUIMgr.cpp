@@ -147,7 +147,7 @@ void BottomUIMgr::SetBoosts() {
   const bool castsByItself = player.GetAutoSkill() > SystemMgr::GetTimestamp();
   objects[Objects::AutoSkillEffect]->SetShown(castsByItself);
   objects[Objects::SpeedEffect]->SetShown(player.GetPlaySpeed() > 1);
-  speedIcon_->SetSprite(Format("Speed{0}", player.GetPlaySpeed()));
+  speedIcon_->SetSprite(Format("Speed{0}", static_cast<int>(player.GetPlaySpeed())));
   labels[Labels::AutoTime]->SetText(TimeLeft(player.GetAutoSkill()));
   labels[Labels::DoubleSpeed]->SetText(Format("x{0}\n{1}", player.GetPlaySpeed(), TimeLeft(player.GetPlaySpeedTime())));
 }

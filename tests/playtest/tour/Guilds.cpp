@@ -46,7 +46,8 @@ const TourStop kGuilds("guild", [](Tour& tour) {
 
   tour.Tap("GuildListMgr/Create");
   tour.Type("GuildCreateMgr/Name", "Moonlit Marmots");
-  tour.Type("GuildCreateMgr/Introduction", "We walk by night and nap by day. Bring snacks, and a lantern if you have one.");
+  tour.Type("GuildCreateMgr/Introduction",
+            "We walk by night and nap by day. Bring snacks, and a lantern if you have one.");
   for (const char* choice : {"Banner/4", "Banner/Color3", "Crest/6", "Crest/Color1", "Private"}) {
     tour.Tap(std::string("GuildCreateMgr/") + choice);
   }
