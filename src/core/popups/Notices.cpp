@@ -2,7 +2,6 @@
 
 #include "core/popups/OneButtonMgr.h"
 #include "core/popups/TwoButtonMgr.h"
-#include "core/sheets/TextLookup.h"
 
 namespace tenfold {
 
@@ -15,10 +14,8 @@ void ShowReward(int text, int kind, int id, double amount, Action onClosed) {
   OneButtonMgr::Instance()->Show(std::move(onClosed), kOkText, kNoticeTitleText, text, kind, id, amount, kNoCountdown);
 }
 
-void AskToConfirm(int text, Action onOk) { AskToConfirm(TextOf(text), std::move(onOk)); }
-
-void AskToConfirm(const std::string& question, Action onOk) {
-  TwoButtonMgr::Instance()->Show(std::move(onOk), {}, kOkText, kCancelText, kNoticeTitleText, question);
+void AskToConfirm(int text, Action onOk) {
+  TwoButtonMgr::Instance()->Show(std::move(onOk), {}, kOkText, kCancelText, kNoticeTitleText, text);
 }
 
 void AskToConfirm(const std::string& question, Action onOk) {
