@@ -232,6 +232,7 @@ TEST_F(LanguageTest, SwitchesInABossFightThatBeganUnderTheOptions) {
     store.SetStage(account, 69);
   });
   OpenOptions();
+  Prefs().SetBossAuto(0);
   WaitForScene("Boss", 300);
   Wait(4);
   Tap("OptionMgr/Language");
