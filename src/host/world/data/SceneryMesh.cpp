@@ -14,8 +14,8 @@ namespace {
 constexpr float kTileSize = 2;
 /// The bare ground lies this far below 0, and the coats are stacked in between.
 constexpr float kGroundDepth = 0.02f;
-/// The length of a piece of a coat's edge.
-constexpr float kEdgeStep = 0.13f;
+/// The length of a piece of a coat's edge. Each piece is a long thin triangle, which software draws slowly.
+constexpr float kEdgeStep = 0.24f;
 
 glm::vec2 Heading(float angle) { return {std::sin(angle), std::cos(angle)}; }
 
