@@ -18,6 +18,7 @@ namespace tenfold {
 namespace {
 
 constexpr int kTapsPerRound = 1000;
+constexpr int kBedtime = 22;
 constexpr double kSecondsToFindTheWayBack = 900;
 constexpr std::size_t kRememberedActions = 8;
 constexpr const char* kTypings[] = {"Monkey", "0", "999999999999", "'); DROP TABLE x;--", "{0} <b>", "원숭이", " "};
@@ -47,6 +48,7 @@ class Monkey {
         CollectErrors();
       }
       if (!FindTheWayBack()) findings_.stuck.push_back(screen::Describe() + Trail());
+      session_.http.latency = 0;  // On a slow line the monkey may have queued minutes of requests.
       if (PlayerMgr::Instance()->_CheckTime) {
         for (const std::string& mismatch : session_.Mismatches()) findings_.mismatches.push_back(mismatch);
       }
@@ -55,6 +57,8 @@ class Monkey {
     }
     CollectErrors();
     session_.Leave(Chance(50) ? random_.Float(0, 30) : 0);
+    // A login on a new day changes the account on purpose, so no round may run past midnight.
+    if (session_.backend->clock.Local().hour >= kBedtime) session_.Leave(24 - kBedtime);
   }
 
  private:

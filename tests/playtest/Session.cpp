@@ -153,7 +153,7 @@ void Session::Post(InputEvent event) {
 int Session::Draw() {
   if (!window_) window_ = std::make_unique<Window>(WindowOptions{.offscreen = true});
   if (!renderer_) renderer_ = std::make_unique<Renderer>();
-  return renderer_->Draw(window_->PixelSize());
+  return renderer_->Draw(window_->PixelSize(), Renderer::Painting::AllAtOnce);
 }
 
 void Session::Screenshot(const std::filesystem::path& file) {

@@ -1,5 +1,7 @@
 #include "host/render/CanvasRenderer.h"
 
+#include <chrono>
+
 #include "host/render/WorldRenderer.h"
 #include "host/runtime/Guard.h"
 #include "host/ui/Fonts.h"
@@ -49,8 +51,9 @@ CanvasRenderer::CanvasRenderer(WorldRenderer& world)
                                  {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
                                  {1, GL_FLOAT, offsetof(Vertex, grey)}}) {}
 
-void CanvasRenderer::Draw(const Canvas& canvas, const Viewport& viewport) {
+void CanvasRenderer::Draw(const Canvas& canvas, const Viewport& viewport, double paintingAllowance) {
   viewport_ = viewport;
+  paintingAllowance_ = paintingAllowance;
   const float pixelsPerUnit = static_cast<float>(viewport.size.y) / kCanvasHeight;
   const float budget =
       kAtlasBudgetPerPixel * kCanvasWidth * kCanvasHeight * std::max(pixelsPerUnit * pixelsPerUnit, 1.0f);
@@ -81,7 +84,8 @@ void CanvasRenderer::Quad(const PictureInfo& picture, float zoom, const std::arr
     corner.position = placed_->transform * glm::vec3(corner.position, 1);
     covered = covered.Union({corner.position, corner.position});
   }
-  if (!covered.Intersection(placed_->clip).IsEmpty()) Emit(RegionOf(picture, zoom), onCanvas, ink);
+  if (covered.Intersection(placed_->clip).IsEmpty()) return;
+  if (const Atlas::Region* region = RegionOf(picture, zoom)) Emit(*region, onCanvas, ink);
 }
 
 void CanvasRenderer::Glyph(char32_t letter, Weight weight, glm::vec2 size, float outline, glm::vec2 pen, Color color) {
@@ -111,17 +115,20 @@ void CanvasRenderer::Inset(const Object& root) {
   world_.DrawSubtree(root, Canvas::kScreen.min, Canvas::kScreen.max, placed_->opacity);
 }
 
-const Atlas::Region& CanvasRenderer::RegionOf(const PictureInfo& picture, float zoom) {
+const Atlas::Region* CanvasRenderer::RegionOf(const PictureInfo& picture, float zoom) {
   const int level = std::clamp(static_cast<int>(std::ceil(std::log2(zoom) * kLevelsPerDoubling - 0.1f)), kCoarsestLevel,
                                kFinestLevel);
   const std::pair key(&picture, level);
-  if (const auto found = pictures_.find(key); found != pictures_.end()) return found->second;
+  if (const auto found = pictures_.find(key); found != pictures_.end()) return &found->second;
+  if (paintingAllowance_ <= 0) return nullptr;
 
+  const auto start = std::chrono::steady_clock::now();
   const float density = pixelsPerUnit_ * std::exp2(static_cast<float>(level) / kLevelsPerDoubling);
   const Image image = Service<Canvas>().IsPortrait(picture)
                           ? world_.Portrait(picture.name, static_cast<int>(picture.size.x * density))
                           : Service<Pictures>().Paint(picture, density);
-  return pictures_[key] = atlas_.Add(image);
+  paintingAllowance_ -= std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return &(pictures_[key] = atlas_.Add(image));
 }
 
 const CanvasRenderer::PaintedGlyph& CanvasRenderer::GlyphOf(char32_t letter, Weight weight, int pixelSize,

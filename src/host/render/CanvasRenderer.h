@@ -18,7 +18,8 @@ class CanvasRenderer final : private Painter {
  public:
   explicit CanvasRenderer(WorldRenderer& world);
 
-  void Draw(const Canvas& canvas, const Viewport& viewport);
+  /// Once that many seconds have gone into painting, further new pictures are left out until a later frame.
+  void Draw(const Canvas& canvas, const Viewport& viewport, double paintingAllowance);
 
  private:
   struct Vertex {
@@ -36,7 +37,8 @@ class CanvasRenderer final : private Painter {
   void Glyph(char32_t letter, Weight weight, glm::vec2 size, float outline, glm::vec2 pen, Color color) override;
   void Inset(const Object& root) override;
 
-  const Atlas::Region& RegionOf(const PictureInfo& picture, float zoom);
+  /// Null while the picture has to wait for its turn.
+  const Atlas::Region* RegionOf(const PictureInfo& picture, float zoom);
   const PaintedGlyph& GlyphOf(char32_t letter, Weight weight, int pixelSize, int outline);
   void Emit(const Atlas::Region& region, const std::array<Corner, 4>& corners, Ink ink);
   void Clip(const Rect& clip);
@@ -51,6 +53,7 @@ class CanvasRenderer final : private Painter {
 
   Viewport viewport_;
   float pixelsPerUnit_ = 0;
+  double paintingAllowance_ = 0;
   const PlacedWidget* placed_ = nullptr;
   Rect clip_;
   const gl::Texture* texture_ = nullptr;

@@ -15,14 +15,16 @@ struct Renderer::Parts {
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
 Renderer::~Renderer() = default;
 
-int Renderer::Draw(glm::ivec2 surface) {
+int Renderer::Draw(glm::ivec2 surface, Painting painting) {
+  constexpr double kPaintingSecondsPerFrame = 0.012;
   const Viewport viewport = Viewport::Within(surface);
   glViewport(viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y);
   glClearColor(0.02f, 0.03f, 0.07f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   Guard(parts_->world, "DrawScene", [this] { parts_->world.DrawScene(Service<Runtime>().SceneRoot()); });
-  parts_->canvas.Draw(Service<Canvas>(), viewport);
+  parts_->canvas.Draw(Service<Canvas>(), viewport,
+                      painting == Painting::AllAtOnce ? INFINITY : kPaintingSecondsPerFrame);
   return gl::TakeDrawCallCount();
 }
 

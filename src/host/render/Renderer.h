@@ -14,8 +14,11 @@ class Renderer {
   Renderer();
   ~Renderer();
 
+  /// Pictures are painted when first seen. A screenshot needs them all; play is better off without the hitch.
+  enum class Painting { SpreadOverFrames, AllAtOnce };
+
   /// Into the window, which has that many pixels. Returns the number of draw calls.
-  int Draw(glm::ivec2 surface);
+  int Draw(glm::ivec2 surface, Painting painting = Painting::SpreadOverFrames);
   /// What the last Draw left in the window.
   static Image Capture(glm::ivec2 surface);
 
