@@ -3,6 +3,9 @@
 #include "common/CryptUtil.h"
 #include "core/device/PrefsMgr.h"
 #include "core/popups/OneButtonMgr.h"
+#include "core/popups/WaitingMgr.h"
+#include "modes/arena/OpponentListMgr.h"
+#include "modes/arena/OpponentMgr.h"
 #include "net/ProtocolRig.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
@@ -323,6 +326,26 @@ TEST_F(NetworkMgrTest, AChallengeThatIsNotAcceptedClosesTheBusyIndicator) {
               ElementsAre(0, -1, 2));
   EXPECT_FALSE(IsBusy());
   EXPECT_TRUE(IsNoticeUp());
+}
+
+TEST_F(NetworkMgrTest, OpponentsCloseUpOverEmptyPlacesAndAnyAnswerClosesTheBusyIndicator) {
+  Object& arena = runtime.SceneRoot().AddChild("Arena");
+  const OpponentMgr& roster = arena.Add<OpponentMgr>();
+  arena.Add<OpponentListMgr>();
+
+  const std::string hero = R"({"H_IDX":1,"H_Grade":0,"H_Awaken":0})";
+  const std::string twoPlaces = fmt::format(
+      R"({{"Result":"OK","Opponent":[{{"IDX":-1}},{{"IDX":7,"Name":"Ada","Lv":3,"C_Score":20,"C_Rank":4,"Fairy":0,
+          "C_HeroSlot":[{0},{0},{0},{0}],"Artifact":[]}}]}})",
+      hero);
+  for (const auto& [answer, first] : {std::pair(twoPlaces, 7), {R"({"Result":"Maybe"})", -1}, {"{}", -1}}) {
+    Answer("SelectOpponent.php", Json::Parse(answer));
+    WaitingMgr::Instance()->Show();
+    network.SelectOpponent(0);
+    Flush();
+    EXPECT_THAT((std::vector{roster.GetPlayerIDX(0), roster.GetPlayerIDX(1)}), ElementsAre(first, -1));
+    EXPECT_FALSE(IsBusy());
+  }
 }
 
 TEST_F(NetworkMgrTest, ACouponIsMailedOnce) {

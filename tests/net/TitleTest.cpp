@@ -1,19 +1,17 @@
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "core/device/ConfigMgr.h"
 #include "core/device/PrefsMgr.h"
 #include "core/popups/WaitingMgr.h"
 #include "core/sheets/TextLookup.h"
 #include "core/types/Items.h"
 #include "host/outside/Outside.h"
-#include "host/platform/CurlHttpClient.h"
 #include "host/runtime/Runtime.h"
 #include "net/protocol/NetworkMgr.h"
 #include "net/title/TermMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "playtest/Playtest.h"
+#include "playtest/SocketHttp.h"
 #include "server/HttpServer.h"
 
 namespace tenfold {
@@ -25,23 +23,6 @@ using testing::HasSubstr;
 PlayerMgr& Player() { return *PlayerMgr::Instance(); }
 double Crystals() { return Player().GetResource(PaymentType::Crystal); }
 void EarnCrystals(double amount) { Player().AddResource(PaymentType::Crystal, amount, true); }
-
-/// Real sockets. It waits for each reply, since the game's clock would otherwise race past every time-out.
-class SocketHttp final : public HttpClient {
- public:
-  std::unique_ptr<HttpRequest> Get(const std::string& url) override { return Finish(curl_.Get(url)); }
-  std::unique_ptr<HttpRequest> Post(const std::string& url, const HttpForm& form) override {
-    return Finish(curl_.Post(url, form));
-  }
-
- private:
-  static std::unique_ptr<HttpRequest> Finish(std::unique_ptr<HttpRequest> request) {
-    while (!request->Poll()) std::this_thread::yield();
-    return request;
-  }
-
-  CurlHttpClient curl_;
-};
 
 /// Passes requests on, keeps the last login, and can answer for the server list.
 struct Wiretap final : HttpClient {

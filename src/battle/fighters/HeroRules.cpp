@@ -19,7 +19,7 @@ const List<List<Color>> kWeaponColor{
 
 }  // namespace
 
-float PlayerLevelRate() { return static_cast<float>(PlayerMgr::Instance()->GetLv()) * 0.05f; }
+float PlayerLevelRate() { return PlayerLevelRate(PlayerMgr::Instance()->GetLv()); }
 
 bool ArtifactServes(int hero, int targetType, int targetValue) {
   switch (targetType) {
@@ -35,14 +35,13 @@ bool ArtifactServes(int hero, int targetType, int targetValue) {
 }
 
 float EquippedAbility(int hero, AbilityType ability) {
-  constexpr int kAbilitySlots = 3;
   const PlayerMgr& player = *PlayerMgr::Instance();
   float sum = 0;
   for (int position = 0; position < player.GetArtifactCnt(); ++position) {
     const int id = player.GetArtifactIDX(position);
     if (player.GetArtifactEquip(id) < 1) continue;
     if (!ArtifactServes(hero, player.GetArtifactTargetType(id), player.GetArtifactTargetValue(id))) continue;
-    for (int slot = 0; slot < kAbilitySlots; ++slot) {
+    for (int slot = 0; slot < CSVMgr::kAbilitySlots; ++slot) {
       if (player.GetArtifactAbilityType(id, slot) == ability) sum += player.GetArtifactAbilityTotalValue(id, slot);
     }
   }

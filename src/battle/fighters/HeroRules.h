@@ -13,7 +13,8 @@ constexpr float kPowerPerGrade = 50;
 
 /// What a grade adds to its own hero's attack, defence and HP.
 constexpr int GradePerMille(int grade) { return grade < 0 ? 0 : grade * (grade + 1) * 50; }
-/// The share that the player's level adds to them.
+/// The share that its owner's level adds to them.
+constexpr float PlayerLevelRate(int level) { return static_cast<float>(level) * 0.05f; }
 float PlayerLevelRate();
 
 /// Whether an artifact of that ArtifactTargetType and value works for the hero.

@@ -53,6 +53,7 @@ void BottomUIMgr::Bind(Binder& layout) {
   layout.Field("spriteSkillGrade", spriteSkillGrade);
   layout.Field("spriteSkillCool", spriteSkillCool);
   layout.Field("spriteSkillReady", spriteSkillReady);
+  layout.Field("boosts", boosts_);
   layout.Field("speedIcon", speedIcon_);
   layout.Field("skillButton", skillButton);
   layout.Field("bgTweenPos", bgTweenPos);
@@ -143,6 +144,11 @@ void BottomUIMgr::SetHeroButtons() {
 }
 
 void BottomUIMgr::SetBoosts() {
+  // The arena has its own pace, and nobody there casts unasked.
+  const bool boostsWork = SystemMgr::Instance()->_Scene != "Colosseum";
+  boosts_->SetShown(boostsWork);
+  if (!boostsWork) return;
+
   const PlayerMgr& player = *PlayerMgr::Instance();
   const bool castsByItself = player.GetAutoSkill() > SystemMgr::GetTimestamp();
   objects[Objects::AutoSkillEffect]->SetShown(castsByItself);

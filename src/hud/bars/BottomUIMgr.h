@@ -144,6 +144,7 @@ class BottomUIMgr final : public NormalPopup<BottomUIMgr> {
   Ref<Sprite> spriteSkillGrade;
   Ref<Sprite> spriteSkillCool;
   Ref<Sprite> spriteSkillReady;
+  Ref<Object> boosts_;
   Ref<Sprite> speedIcon_;
   Ref<Button> skillButton;
   Ref<Tween> bgTweenPos;

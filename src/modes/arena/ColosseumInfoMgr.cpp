@@ -1,11 +1,142 @@
 #include "modes/arena/ColosseumInfoMgr.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
+#include "core/widgets/HeroCard.h"
+#include "heroes/party/HeroListMgr.h"
 #include "host/runtime/markup/Binder.h"
+#include "host/ui/Button.h"
+#include "host/ui/Label.h"
+#include "hud/bars/BottomUIMgr.h"
+#include "hud/help/HeroInfoHelpMgr.h"
+#include "modes/arena/ArenaCaptions.h"
+#include "modes/arena/OpponentListMgr.h"
+#include "modes/challenge/ChallengeMgr.h"
+#include "net/protocol/NetworkMgr.h"
+#include "player/state/PlayerMgr.h"
+#include "player/system/SystemMgr.h"
 
 namespace tenfold {
 namespace {
 
 const LayoutClass<ColosseumInfoMgr> kColosseumInfoMgr("ColosseumInfoMgr");
 
+constexpr ChargedItemType kTicket = ChargedItemType::ColosseumTicket;
+
+List<int> ArenaHeroes() {
+  List<int> heroes;
+  for (int slot = 0; slot < kPartySize; ++slot) {
+    if (const int hero = PlayerMgr::Instance()->GetColosseumHeroSlot(slot); hero >= 0) heroes.push_back(hero);
+  }
+  return heroes;
+}
+
+int SecondsToNextTicket() {
+  const PlayerMgr& player = *PlayerMgr::Instance();
+  const float haste = player.GetPlayerSkillBuff(AbilityType::ReduceColosseumWaitTimeRate);
+  const double due = player.GetChargedTime(kTicket) + CSVMgr::Instance()->GetChargedItemTime(kTicket);
+  return static_cast<int>(std::max(due - SystemMgr::GetTimestamp(), 0.0) * std::max((1000 - haste) / 1000, 0.0f));
+}
+
 }  // namespace
+
+void ColosseumInfoMgr::Bind(Binder& layout) {
+  NormalPopup::Bind(layout);
+  layout.Field("_Label", _Label);
+  layout.Field("_HeroInfo", _HeroInfo);
+  layout.Field("_Button", _Button);
+  layout.Handler("Click_Close", &ColosseumInfoMgr::Click_Close);
+  layout.Handler("Click_Register", &ColosseumInfoMgr::Click_Register);
+  layout.Handler("Click_Enter", &ColosseumInfoMgr::Click_Enter);
+  layout.Handler("Click_Receive", &ColosseumInfoMgr::Click_Receive);
+  layout.Handler("Click_Reward", &ColosseumInfoMgr::Click_Reward);
+}
+
+void ColosseumInfoMgr::Show() {
+  Open();
+  BottomUIMgr::Instance()->CurUICloseAction.Add({this, &ColosseumInfoMgr::Close});
+  SetScreen();
+}
+
+void ColosseumInfoMgr::SetScreen() {
+  constexpr int kWinRateText = 505;
+  const PlayerMgr& player = *PlayerMgr::Instance();
+  const double percent = RoundHalfEven(player.GetColosseumWinRate() * 100 * 100) / 100;
+  _Label[PlayerInfo]->SetText(PlayerCaption(player.GetLv(), player.GetName()));
+  _Label[Score]->SetText(ScoreCaption(player.GetColosseumScore()));
+  _Label[WinRate]->SetText(Format(TextOf(kWinRateText), player.GetColosseumWin(), percent));
+  ShowParty();
+  ShowEntry();
+}
+
+void ColosseumInfoMgr::OnFrame() {
+  if (isOpen && PlayerMgr::Instance()->_CheckTime) ShowEntry();
+}
+
+void ColosseumInfoMgr::ShowParty() {
+  const PlayerMgr& player = *PlayerMgr::Instance();
+  for (int slot = 0; slot < kPartySize; ++slot) _HeroInfo[slot]->ShowOwned(player.GetColosseumHeroSlot(slot));
+
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  double attack = 0, defence = 0, health = 0;
+  for (const int hero : ArenaHeroes()) {
+    attack += sheets.GetTotalATK(hero, player.GetLv());
+    defence += sheets.GetTotalDEF(hero, player.GetLv());
+    health += sheets.GetTotalHP(hero, player.GetLv());
+  }
+  _Label[Party_Attack_Value]->SetText(SystemMgr::GetDoubleString(attack, false));
+  _Label[Party_Defence_Value]->SetText(SystemMgr::GetDoubleString(defence, false));
+  _Label[Party_HP_Value]->SetText(SystemMgr::GetDoubleString(health, false));
+}
+
+// The rank is here as well, since the server sends it some time after a party has been saved.
+void ColosseumInfoMgr::ShowEntry() {
+  constexpr int kEnterText = 509;
+  constexpr int kNextTicketText = 512;
+  const PlayerMgr& player = *PlayerMgr::Instance();
+  const int tickets = player.GetChargedItem(kTicket);
+  std::string caption = Format(TextOf(kEnterText), tickets);
+  if (tickets < CSVMgr::Instance()->GetChargedItemMax(kTicket)) {
+    const int seconds = SecondsToNextTicket();
+    caption += "\n" + Format(TextOf(kNextTicketText), seconds / 60, seconds % 60);
+  }
+  _Label[Enter]->SetText(std::move(caption));
+  _Label[Rank]->SetText(RankCaption(player.GetColosseumRank()));
+  _Button[EnterButton]->SetUsable(tickets > 0 && !ArenaHeroes().empty());
+}
+
+void ColosseumInfoMgr::Click_Close() {
+  Close();
+  ChallengeMgr::Instance()->Show();
+}
+
+void ColosseumInfoMgr::Click_Register() {
+  PlayClick();
+  HeroListMgr::Instance()->Show(PartyType::Colosseum);
+}
+
+void ColosseumInfoMgr::Click_Enter() {
+  PlayClick();
+  Close();
+  OpponentListMgr& list = *OpponentListMgr::Instance();
+  NetworkMgr::Instance()->SelectOpponent(std::exchange(list._EnableFreeRefresh, false) ? 1 : 0);
+  list.Show();
+}
+
+void ColosseumInfoMgr::Click_Receive() {
+  PlayClick();
+  BottomUIMgr::Instance()->Click_Close();
+  PlayerMgr::Instance()->GetSaveRank();
+}
+
+void ColosseumInfoMgr::Click_Reward() {
+  PlayClick();
+  HeroInfoHelpMgr::Instance()->Show(HelpInfoType::ColosseumReward);
+}
+
+Object& ColosseumInfoMgr::GetReceiveButton() const { return _Button[ReceiveButton]->Owner(); }
+
 }  // namespace tenfold

@@ -1,14 +1,50 @@
 #pragma once
 
 #include "core/base/NormalPopup.h"
+#include "core/types/Heroes.h"
 
 namespace tenfold {
 
-// The entrance to the arena.
-class ColosseumInfoMgr : public NormalPopup<ColosseumInfoMgr> {
+class Button;
+class HeroCard;
+class Label;
+
+/// The arena's front page: the player's standing, the arena party, the tickets and last season's reward.
+class ColosseumInfoMgr final : public NormalPopup<ColosseumInfoMgr> {
  public:
-  void SetScreen() {}
-  void Show() {}
+  void Show();
+  void SetScreen();
+  void Click_Close();
+  void Click_Register();
+  void Click_Enter();
+  void Click_Receive();
+  void Click_Reward();
+
+  Object& GetReceiveButton() const;
+
+  void Bind(Binder& layout) override;
+  void OnFrame() override;
+
+ private:
+  enum Labels {
+    PlayerInfo,
+    Score,
+    Rank,
+    WinRate,
+    Party_Attack_Value,
+    Party_Defence_Value,
+    Party_HP_Value,
+    Enter,
+    LabelCount
+  };
+  enum Buttons { EnterButton, ReceiveButton, ButtonCount };
+
+  void ShowParty();
+  void ShowEntry();
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<HeroCard>, kPartySize> _HeroInfo;
+  Array<Ref<Button>, ButtonCount> _Button;
 };
 
 }  // namespace tenfold

@@ -3,20 +3,65 @@
 #include <string>
 
 #include "core/base/SingleTon.h"
+#include "core/types/Abilities.h"
+#include "core/types/Heroes.h"
 
 namespace tenfold {
 
-// The roster of arena opponents.
-class OpponentMgr : public SingleTon<OpponentMgr> {
+/// Another player's arena party, as the server describes it.
+struct Opponent {
+  struct Hero {
+    int _IDX = -1;  // -1 in an empty slot
+    int _Grade = -1;
+    int _Awaken = -1;
+  };
+  struct Artifact {
+    int _Type;
+    int _Enchant;
+    int _Awaken;
+  };
+  using PartyBuffs = std::vector<std::array<int, AbilityType::Count>>;
+
+  int _PlayerIDX = -1;
+  std::string _PlayerName;
+  int _PlayerLv = 0;  // from 0
+  Array<Hero, kPartySize> _Heros;
+  List<Artifact> _Equips;
+  int _Score = 0;
+  int _Rank = 0;
+  int _FairyAlbum = 0;
+  PartyBuffs _PartyBuff;
+};
+
+/// The opponents on offer, and which of them the player chose. They are written by player index, and an unknown one
+/// is ignored; they are read by position, which GetPlayerIDX has to confirm first.
+class OpponentMgr final : public SingleTon<OpponentMgr> {
  public:
-  void Clear() {}
-  void Add(int /*player*/, const std::string& /*name*/, int /*level*/) {}
-  void SetPlayerScore(int /*player*/, int /*score*/) {}
-  void SetPlayerRank(int /*player*/, int /*rank*/) {}
-  void SetFairyAlbum(int /*player*/, int /*fairy*/) {}
-  void SetHero(int /*player*/, int /*slot*/, int /*hero*/, int /*grade*/, int /*awaken*/) {}
-  void AddEquip(int /*player*/, int /*type*/, int /*enchant*/, int /*awaken*/) {}
-  void SetPartyBuff(int /*player*/) {}
+  static constexpr int kPlaces = 3;
+
+  void Clear();
+  /// For a player who is listed already, only the name and the level change.
+  void Add(int player, const std::string& name, int level);
+  void SetPlayerScore(int player, int score);
+  void SetPlayerRank(int player, int rank);
+  void SetFairyAlbum(int player, int fairy);
+  void SetHero(int player, int slot, int hero, int grade, int awaken);
+  void AddEquip(int player, int type, int enchant, int awaken);
+  /// Works out the party effects of the heroes set so far.
+  void SetPartyBuff(int player);
+
+  /// -1 where there is nobody.
+  int GetPlayerIDX(int position) const { return _Opponents.HasIndex(position) ? _Opponents[position]._PlayerIDX : -1; }
+  const Opponent& GetOpponent(int position) const { return _Opponents[position]; }
+  /// The score for beating whoever holds that position; 0 outside the list.
+  static int GetWinPoint(int position);
+
+  int _Selected = -1;  // a position, or -1
+
+ private:
+  Opponent* Find(int player);
+
+  List<Opponent> _Opponents;
 };
 
 }  // namespace tenfold

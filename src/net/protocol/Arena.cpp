@@ -13,7 +13,6 @@ using namespace protocol;
 
 namespace {
 
-constexpr int kOpponentPlaces = 3;
 constexpr int kNoRivalsText = 1634;
 constexpr int kNewSeasonText = 1641;
 
@@ -93,13 +92,14 @@ void NetworkMgr::SelectOpponentReceive(const Json& data) {
   const std::string result = TextOrEmpty(data, "Result");
   if (result == "Check") {
     ShowNotice(kNoRivalsText);
-    OpponentListMgr::Instance()->Click_Close();
-  } else if (result == "OK") {
-    const Json& opponents = data["Opponent"];
-    for (int place = 0; place < std::min(kOpponentPlaces, opponents.Size()); ++place)
-      AddOpponent(roster, opponents[place]);
-    OpponentListMgr::Instance()->SetScreen();
+    return OpponentListMgr::Instance()->Click_Close();
   }
+  if (result == "OK") {
+    const Json& opponents = data["Opponent"];
+    for (int place = 0; place < std::min(OpponentMgr::kPlaces, opponents.Size()); ++place)
+      AddOpponent(roster, opponents[place]);
+  }
+  OpponentListMgr::Instance()->SetScreen();
 }
 
 }  // namespace tenfold

@@ -36,11 +36,12 @@ Json Candidates(Context& context) {
                          context.account, context.Channel(), score);
 }
 
-// A random few of the nearest candidates; if there is a person among those, one is always offered.
+// A random few of the nearest candidates, new faces first; if there is a person among those, one is always offered.
 std::vector<int> DrawOpponents(Context& context, std::vector<Json> candidates) {
   constexpr size_t kNearest = 8;
   candidates.resize(std::min(candidates.size(), kNearest));
   std::ranges::shuffle(candidates, context.random);
+  std::ranges::stable_partition(candidates, [](const Json& row) { return row["Offered"] != 1; });
   const auto person = std::ranges::find_if(candidates, [](const Json& row) { return row["Rival"].is_null(); });
   if (person != candidates.end()) std::iter_swap(candidates.begin(), person);
   candidates.resize(std::min(candidates.size(), kOpponentCount));

@@ -1,0 +1,69 @@
+#include "battle/fighters/EnemyMgr.h"
+#include "battle/fighters/HeroRules.h"
+#include "core/sheets/CSVMgr.h"
+#include "host/runtime/markup/Binder.h"
+#include "modes/arena/ColosseumMgr.h"
+#include "modes/shared/ChallengeHero.h"
+
+// Both sides of a match are rated alike: by the owner's level and artifacts, the hero's grade and the party itself.
+// Rebirth skills and the size of a collection count for neither.
+namespace tenfold {
+namespace {
+
+constexpr int kArenaSources =
+    GetBuffAbilityFlag::PassiveSkill | GetBuffAbilityFlag::ActiveSkill | GetBuffAbilityFlag::PartyEffect;
+
+/// A hero of the player's arena line-up. Its active skill waits for the player's tap, whatever boost is running.
+class ColosseumHeroMgr final : public ChallengeHero {
+ public:
+  ColosseumHeroMgr() { _PowerSources = _AimSources = kArenaSources; }
+
+ private:
+  int HeroInSlot(int slot) const override { return PlayerMgr::Instance()->GetColosseumHeroSlot(slot); }
+  const PartyBuffs& GetPartyBuffs() const override { return PlayerMgr::Instance()->_C_PartyBuff; }
+  Collection GetCollection() const override { return {}; }
+  bool CastsUnasked() const override { return false; }
+};
+
+/// The opponent's hero of the same slot.
+class ColosseumEnemyMgr final : public EnemyMgr {
+ public:
+  ColosseumEnemyMgr() { _PowerSources = _AimSources = kArenaSources; }
+
+  void SetStatus() override {
+    constexpr float kFirstCooldown = 0.15f;
+    EnemyMgr::SetStatus();
+    SetLevel(Master()._PlayerLv);
+    _Grade = Master()._Heros[_SlotNum]._Grade;
+    _Awaken = Master()._Heros[_SlotNum]._Awaken;
+    LearnActiveSkill();
+    StartCooldowns(kFirstCooldown);
+  }
+
+  double GetMaxHP() const override { return GetOwnedMaxHP(); }
+  float GetPlayerLvRate() const override { return PlayerLevelRate(Master()._PlayerLv); }
+
+  float GetTotalEquipAbility(AbilityType ability) const override {
+    const CSVMgr& sheets = *CSVMgr::Instance();
+    float sum = 0;
+    for (const auto& [type, enchant, awaken] : Master()._Equips) {
+      if (!IsServedBy(sheets.GetTargetType(type), sheets.GetTargetValue(type))) continue;
+      for (int slot = 0; slot < CSVMgr::kAbilitySlots; ++slot) {
+        if (sheets.GetArtifactAbilityType(type, slot) != ability) continue;
+        sum += sheets.GetArtifactAbilityTotalValue(type, enchant, slot, awaken);
+      }
+    }
+    return sum;
+  }
+
+ private:
+  static const Opponent& Master() { return ColosseumMgr::Instance()->GetOpponent().value(); }
+
+  const PartyBuffs& GetPartyBuffs() const override { return Master()._PartyBuff; }
+};
+
+const LayoutClass<ColosseumHeroMgr> kColosseumHeroMgr("ColosseumHeroMgr");
+const LayoutClass<ColosseumEnemyMgr> kColosseumEnemyMgr("ColosseumEnemyMgr");
+
+}  // namespace
+}  // namespace tenfold

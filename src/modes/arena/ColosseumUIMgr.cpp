@@ -1,0 +1,67 @@
+#include "core/device/ResourceMgr.h"
+#include "host/platform/Format.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Gauge.h"
+#include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
+#include "modes/arena/ColosseumMgr.h"
+#include "player/state/PlayerMgr.h"
+
+namespace tenfold {
+namespace {
+
+/// The top of an arena match: each side's name, fairy and health, with the clock between them.
+class ColosseumUIMgr final : public SingleTon<ColosseumUIMgr> {
+ public:
+  void Bind(Binder& layout) override {
+    layout.Field("_ColosseumLabels", _ColosseumLabels);
+    layout.Field("_ColosseumFairy", _ColosseumFairy);
+    layout.Field("_ColosseumHP", _ColosseumHP);
+  }
+
+  void OnStart() override {
+    SetScreen();
+    StartRoutine("UpdateContents", UpdateContents());
+  }
+
+ private:
+  enum UIType { Player, Opponent, SideCount };
+  static constexpr int kTimeLabel = SideCount;
+
+  void SetScreen() {
+    ShowSide(Player, PlayerMgr::Instance()->GetName(), PlayerMgr::Instance()->GetFairy());
+    if (const auto& opponent = ColosseumMgr::Instance()->GetOpponent()) {
+      ShowSide(Opponent, opponent->_PlayerName, opponent->_FairyAlbum);
+    }
+  }
+
+  void ShowSide(UIType side, const std::string& name, int fairy) {
+    _ColosseumLabels[side]->SetText(name);
+    _ColosseumFairy[side]->SetTexture(ResourceMgr::Instance()->GetTexture("fairyS", fairy));
+  }
+
+  void ShowHealth(UIType side, double remaining, double most) {
+    _ColosseumHP[side]->SetValue(most > 0 ? static_cast<float>(remaining / most) : 1);
+  }
+
+  Routine UpdateContents() {
+    constexpr float kRefreshSeconds = 0.2f;
+    const ColosseumMgr& match = *ColosseumMgr::Instance();
+    for (;;) {
+      const int seconds = static_cast<int>(match.GetRemainTime());
+      _ColosseumLabels[kTimeLabel]->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
+      ShowHealth(Player, match.GetRemainHerosHp(), match.GetMaxHerosHp());
+      ShowHealth(Opponent, match.GetRemainEnemiesHp(), match.GetMaxEnemiesHp());
+      co_await GameSeconds(kRefreshSeconds);
+    }
+  }
+
+  Array<Ref<Label>, SideCount + 1> _ColosseumLabels;
+  Array<Ref<Sprite>, SideCount> _ColosseumFairy;
+  Array<Ref<Gauge>, SideCount> _ColosseumHP;
+};
+
+const LayoutClass<ColosseumUIMgr> kColosseumUIMgr("ColosseumUIMgr");
+
+}  // namespace
+}  // namespace tenfold
