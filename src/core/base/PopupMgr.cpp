@@ -5,6 +5,7 @@
 #include "host/runtime/Runtime.h"
 #include "host/runtime/markup/Binder.h"
 #include "hud/bars/BottomUIMgr.h"
+#include "hud/tutorial/TutorialMgr.h"
 #include "player/system/SystemMgr.h"
 
 namespace tenfold {
@@ -15,6 +16,9 @@ const LayoutClass<PopupMgr> kPopupMgr("PopupMgr");
 void AskToClose(Object& popup) {
   if (!popup.SendMessage("Click_Close")) throw std::logic_error(popup.name + " is on the stack without a Click_Close");
 }
+
+// The tutorial's next step needs the screens under its overlay.
+bool IsUnderTutorial(const Object& popup) { return TutorialMgr::Instance() && TutorialMgr::Instance()->Covers(popup); }
 
 }  // namespace
 
@@ -41,7 +45,7 @@ void PopupMgr::ClearPopup() {
 
 void PopupMgr::OnFrame() {
   if (Service<Runtime>().CountInput(InputEvent::Kind::Back) == 0) return;
-  if (PopupCnt() > 0) return AskToClose(*_PopupList.back());
+  if (PopupCnt() > 0 && !IsUnderTutorial(*_PopupList.back())) return AskToClose(*_PopupList.back());
   if (!CSVMgr::Instance()->GetSystemMsgLoad()) return;
   SystemMgr::Instance()->ApplyBattleGains();
   QuitMgr::Instance()->Show();

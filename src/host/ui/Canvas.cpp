@@ -72,7 +72,11 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
   }
 
   const Panel* const panel = dynamic_cast<Panel*>(widget);
-  if (panel && panel->depth) {
+  if (&object == lifted_.Get()) {
+    layer = layers.size();
+    layers.push_back({liftedDepth_, 0});
+    placed.layer = &object;
+  } else if (panel && panel->depth) {
     layer = layers.size();
     layers.push_back({*panel->depth, panel->ShowOrder()});
     placed.layer = &object;
@@ -100,6 +104,11 @@ Widget* Canvas::WidgetAt(glm::vec2 point) const {
 bool Canvas::IsCovered(const Widget& widget) const {
   const Widget* front = WidgetAt(widget.CanvasBounds().Intersection(kScreen).Centre());
   return !front || !front->Owner().IsWithin(widget.Owner());
+}
+
+void Canvas::Lift(const Object* object, int depth) {
+  lifted_ = object;
+  liftedDepth_ = depth;
 }
 
 void Canvas::Focus(TextField* field) {

@@ -51,6 +51,9 @@ class Canvas final : public Tracked {
   bool IsCovered(const Widget& widget) const;
   glm::vec2 Pointer() const { return pointer_; }
 
+  /// Draws the object, and lets taps reach it, as if it were a panel of that depth. One at a time; null for none.
+  void Lift(const Object* object, int depth);
+
   void Focus(TextField* field);
   TextField* Focused() const { return focused_.Get(); }
 
@@ -74,6 +77,9 @@ class Canvas final : public Tracked {
   Projection projection_;
   Provided<Canvas> provided_{*this};
   std::map<std::string, PictureInfo> portraits_;
+
+  Ref<const Object> lifted_;
+  int liftedDepth_ = 0;
 
   glm::vec2 pointer_{0};
   glm::vec2 pressPoint_{0};

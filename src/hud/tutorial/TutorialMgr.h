@@ -1,17 +1,90 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/base/NormalPopup.h"
+#include "hud/tutorial/TutorialScript.h"
 
 namespace tenfold {
 
-// The overlay that guides a new player.
-class TutorialMgr : public NormalPopup<TutorialMgr> {
+class Label;
+class Particles;
+class Widget;
+struct Rect;
+
+namespace tutorial {
+struct Tutorial;
+}
+
+/// Walks a new player through the game, one tap at a time. It picks the tutorial that is due and plays its script
+/// (see Tutorials.cpp) on an overlay that shades the paused game and outlives scenes.
+class TutorialMgr final : public NormalPopup<TutorialMgr> {
  public:
-  void CheckTutorial() {}
-  void Click_NextStep() {}
-  std::string _PlayingTutorial;
+  // ---- The director (TutorialMgr.cpp) ----
+
+  /// Starts the first unfinished tutorial of the stage that is beginning.
+  void CheckTutorial();
+  /// Does nothing unless the step on show is waiting for a tap.
+  void Click_NextStep();
+  /// Drops the playing tutorial unfinished, so that the next login offers it again.
+  void Interrupt();
+
+  void OnFrame() override;
+
+  std::string _PlayingTutorial;  // Empty when none is.
+
+  // ---- The overlay (TutorialOverlay.cpp) ----
+
+  /// Whether that popup is out of the player's reach, under the open overlay.
+  bool Covers(const Object& popup) const;
+
+  void Bind(Binder& layout) override;
+  void OnAfterFrame() override;
+
+ private:
+  enum Visibles { Middle, Bottom };  // The shade under the lifted control, and everything above that control.
+  enum Labels { BottomTitle, BottomInfo, MiddleInfo, LabelCount };
+  enum Objects { BottomDialogue, MiddleDialogue, TouchIcon, ObjectCount };
+
+  void CanTutorial(const tutorial::Tutorial& tutorial);
+  void TutorialStart();
+  void PlayTutorial();
+  Routine PlayStep(tutorial::Step step);
+  void Present(const tutorial::Step& step);
+  void Advance();
+  void SkipToTheGifts();
+  void TutorialEnd();
+
+  void SetBottomDialogue(int title, int info);
+  void OnMiddleDialogue(int info);
+  /// Lifts the object above the shade, in place of the one lifted before. It stays a part of its own screen.
+  void SetObject(Object* object);
+  /// With `takesTaps` false, they go through to the lifted object.
+  void OnTouchIcon(bool takesTaps);
+  void ClearOverlay();
+  void Click_Close();
+  void Click_Screen();
+  void Sparkle();
+  void PlaceBottomDialogue(const std::optional<Rect>& subject);
+  void PlaceMiddleDialogue(const Rect& subject);
+  void PlaceTouchIcon(const Rect& control);
+
+  const tutorial::Tutorial* tutorial_ = nullptr;
+  tutorial::Script script_;  // With repeated steps written out.
+  bool awaitsTap_ = false;
+  bool holdsClock_ = false;
+  bool _SkipTutorial = false;
+
+  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Object>, ObjectCount> _Obj;
+  Ref<Object> lifted_;
+  Ref<Widget> screenCatcher_;  // Keeps taps from the lifted object.
+  Ref<Widget> _ArrowCollider;
+  Ref<Widget> highlight_;
+  Ref<Object> hand_;
+  Ref<Object> tail_;
+  Ref<Particles> clcickParticle;
 };
 
 }  // namespace tenfold

@@ -127,10 +127,10 @@ void SystemMgr::MoveEnd() {
 void SystemMgr::Restart() {
   PlayerMgr::Instance()->_CheckTime = false;
   NetworkMgr::Instance()->StopPost();
+  if (TutorialMgr::Instance()) TutorialMgr::Instance()->Interrupt();
   PopupMgr::Instance()->ClearPopup();
   if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->Close();
   if (HeroAndFairyMgr::Instance()) HeroAndFairyMgr::Instance()->StopWork();
-  if (TutorialMgr::Instance()) TutorialMgr::Instance()->_PlayingTutorial.clear();
   MoveScene("Title", true);
 }
 

@@ -1,0 +1,167 @@
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/TextLookup.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Label.h"
+#include "host/ui/Panel.h"
+#include "host/world/Particles.h"
+#include "hud/tutorial/TutorialMgr.h"
+
+namespace tenfold {
+namespace {
+
+constexpr float kScreenMargin = 16;
+
+/// Where a control lies on the canvas: the first widget in it that has a size and is no mere backdrop.
+std::optional<Rect> AreaOf(const Object& object) {
+  if (!object.IsShown()) return std::nullopt;
+  if (const Widget* widget = object.Find<Widget>(); widget && widget->size.y > 0 && widget->size.x < kCanvasWidth) {
+    return widget->CanvasBounds();
+  }
+  for (const auto& child : object.Children()) {
+    if (const std::optional<Rect> area = AreaOf(*child)) return area;
+  }
+  return std::nullopt;
+}
+
+void MoveTo(Object& object, glm::vec2 point) { object.position = {point, 0}; }
+
+void Cover(Widget& widget, const Rect& area) {
+  MoveTo(widget.Owner(), area.Centre());
+  widget.size = area.Size();
+}
+
+int DepthOf(const Object& object) { return object.FindBelow<Panel>()->depth.value_or(0); }
+
+/// The guide has a few chirps, and always the same one for the same words.
+void Chirp(int text) {
+  constexpr int kFirstVoice = 30;
+  constexpr int kVoices = 4;
+  for (int voice = 0; voice < kVoices; ++voice) ResourceMgr::Instance()->StopSound("Voice", kFirstVoice + voice);
+  ResourceMgr::Instance()->PlaySound("Voice", kFirstVoice + text % kVoices);
+}
+
+}  // namespace
+
+void TutorialMgr::Bind(Binder& layout) {
+  NormalPopup::Bind(layout);
+  layout.Setting("skip", _SkipTutorial);
+  layout.Field("_Label", _Label);
+  layout.Field("_Obj", _Obj);
+  layout.Field("screenCatcher", screenCatcher_);
+  layout.Field("_ArrowCollider", _ArrowCollider);
+  layout.Field("highlight", highlight_);
+  layout.Field("hand", hand_);
+  layout.Field("tail", tail_);
+  layout.Field("clcickParticle", clcickParticle);
+  layout.Handler("Click_Screen", &TutorialMgr::Click_Screen);
+  layout.Handler("Click_NextStep", &TutorialMgr::Click_NextStep);
+  layout.Handler("Sparkle", &TutorialMgr::Sparkle);
+}
+
+bool TutorialMgr::Covers(const Object& popup) const { return isOpen && DepthOf(popup) < DepthOf(Owner()); }
+
+// ---- What is shown ----
+
+void TutorialMgr::SetBottomDialogue(int title, int info) {
+  _Obj[BottomDialogue]->SetShown(true);
+  _Label[BottomTitle]->SetText(TextOf(title));
+  _Label[BottomInfo]->SetText(TextOf(info));
+  Chirp(info);
+}
+
+void TutorialMgr::OnMiddleDialogue(int info) {
+  _Obj[MiddleDialogue]->SetShown(true);
+  _Label[MiddleInfo]->SetText(TextOf(info));
+  Chirp(info);
+}
+
+void TutorialMgr::SetObject(Object* object) {
+  lifted_ = object;
+  Service<Canvas>().Lift(object, DepthOf(*_Visible[Middle]) + 1);
+}
+
+void TutorialMgr::OnTouchIcon(bool takesTaps) {
+  _Obj[TouchIcon]->SetShown(true);
+  _ArrowCollider->SetShown(takesTaps);
+  screenCatcher_->SetShown(takesTaps);
+}
+
+void TutorialMgr::ClearOverlay() {
+  SetObject(nullptr);
+  for (const Ref<Object>& object : _Obj) object->SetShown(false);
+  screenCatcher_->SetShown(true);
+}
+
+void TutorialMgr::Click_Close() {
+  ClearOverlay();
+  Close();
+}
+
+// ---- Taps ----
+
+void TutorialMgr::Click_Screen() {
+  if (!_Obj[BottomDialogue]->IsShown() && !_Obj[MiddleDialogue]->IsShown()) return;
+  PlayClick();
+  Click_NextStep();
+}
+
+void TutorialMgr::Sparkle() {
+  MoveTo(clcickParticle->Owner(), Service<Canvas>().Pointer());
+  clcickParticle->Play();
+}
+
+// ---- Where it is shown ----
+
+// Every frame, because screens slide and grow into place.
+void TutorialMgr::OnAfterFrame() {
+  if (!isOpen) return;
+  const std::optional<Rect> subject = lifted_ ? AreaOf(*lifted_) : std::nullopt;
+  PlaceBottomDialogue(subject);
+  if (!subject) return;
+  PlaceMiddleDialogue(*subject);
+  PlaceTouchIcon(*subject);
+}
+
+// It moves to the top if it would hide its subject.
+void TutorialMgr::PlaceBottomDialogue(const std::optional<Rect>& subject) {
+  Widget& dialogue = _Obj[BottomDialogue]->Get<Widget>();
+  const glm::vec2 atBottom(0, Canvas::kScreen.min.y + dialogue.size.y / 2);
+  const bool hidesSubject = subject && !Rect::Around(atBottom, dialogue.size).Intersection(*subject).IsEmpty();
+  MoveTo(dialogue.Owner(), hidesSubject ? -atBottom : atBottom);
+}
+
+// Above its subject if there is room, and else below.
+void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
+  constexpr float kGap = 22;
+  constexpr float kTailInset = 40;
+  Widget& bubble = _Obj[MiddleDialogue]->Get<Widget>();
+  const glm::vec2 half = bubble.size / 2.0f;
+  const glm::vec2 limit = Canvas::kScreen.max - kScreenMargin - half;
+  const bool above = subject.max.y + kGap + half.y <= limit.y;
+  const glm::vec2 centre(std::clamp(subject.Centre().x, -limit.x, limit.x),
+                         above ? subject.max.y + kGap + half.y : subject.min.y - kGap - half.y);
+  MoveTo(bubble.Owner(), centre);
+
+  const float reach = half.x - kTailInset;
+  MoveTo(*tail_, {std::clamp(subject.Centre().x - centre.x, -reach, reach), above ? -half.y : half.y});
+  tail_->scale.y = above ? 1 : -1;
+}
+
+// The hand comes from below and from the right, unless the screen ends there.
+void TutorialMgr::PlaceTouchIcon(const Rect& control) {
+  constexpr float kFrameWidth = 8;
+  constexpr float kSmallestTapArea = 150;
+  constexpr float kHandLength = 130;
+  Cover(*highlight_, control.Grown(kFrameWidth).Intersection(Canvas::kScreen));
+  Cover(*_ArrowCollider, Rect::Around(control.Centre(), glm::max(control.Size(), kSmallestTapArea)));
+
+  // Off the middle, so that the caption stays readable.
+  const bool fromBelow = control.Centre().y - kHandLength > Canvas::kScreen.min.y;
+  const bool fromTheRight = control.Centre().x + kHandLength < Canvas::kScreen.max.x;
+  const glm::vec2 side(fromTheRight ? 1 : -1, fromBelow ? -1 : 1);
+  MoveTo(*hand_, control.Centre() + side * control.Size() / 4.0f);
+  hand_->scale = {side.x, -side.y, 1};
+}
+
+}  // namespace tenfold

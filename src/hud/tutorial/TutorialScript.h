@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "host/runtime/List.h"
+
+namespace tenfold {
+class Object;
+}
+
+/// The words in which tutorials are written. A script only describes; TutorialMgr plays it.
+namespace tenfold::tutorial {
+
+using Deed = std::function<void()>;
+using Condition = std::function<bool()>;
+
+/// Something on a screen. It is looked for anew each time, since screens come and go while a tutorial plays.
+struct Control {
+  std::function<Object*()> find;  // Null while there is none.
+  Deed press;                     // What a tap on it does.
+};
+
+/// One beat of a tutorial. The overlay shows nothing but what the step asks for.
+struct Step {
+  enum class Kind { Say, Remark, Point, HandOver, Wait, Gift };
+
+  /// Brings the control out from under the shade, and keeps the guide's words off it.
+  Step Lifting(Control lifted) &&;
+  Step Times(int count) &&;
+  /// From here to the end of the tutorial the game is not paused.
+  Step WithTheGameRunning() &&;
+
+  Kind kind = Kind::Wait;
+  int text = -1;
+  Control control;
+  Deed onEnter;
+  float seconds = 0;
+  Condition until;
+  Deed onLeave;
+  int times = 1;
+  bool releasesClock = false;
+};
+
+using Script = List<Step>;
+
+/// The guide speaks, until a tap anywhere.
+Step Say(int text);
+/// The guide speaks in a bubble beside the subject, until a tap anywhere.
+Step Remark(int text, Control subject);
+/// The hand points at the control, until a tap there presses it.
+Step Point(Control control);
+/// The hand points, but taps go to the control itself, and its screen says when to go on.
+Step HandOver(Control control);
+Step WaitFor(Condition condition);
+Step Pause(float seconds);
+Step Do(Deed deed);
+/// A reward box, where `kind` is an ItemType. Closing it runs `grant`.
+Step Gift(std::string words, int kind, int id, double amount, Deed grant);
+Step GiftOfGold(std::string_view shownAmount, double amount);
+
+}  // namespace tenfold::tutorial

@@ -1,0 +1,312 @@
+#include "hud/tutorial/Tutorials.h"
+
+#include "core/device/ConfigMgr.h"
+#include "core/sheets/TextLookup.h"
+#include "core/types/Items.h"
+#include "heroes/gacha/GachaEffectMgr.h"
+#include "host/platform/Format.h"
+#include "host/runtime/Clock.h"
+#include "hud/bars/BottomUIMgr.h"
+#include "hud/tutorial/TutorialControls.h"
+#include "modes/challenge/ChallengeMgr.h"
+#include "player/state/PlayerMgr.h"
+#include "player/system/SystemMgr.h"
+
+// A script has one step to a line.
+// clang-format off
+namespace tenfold::tutorial {
+namespace {
+
+// ---- The first stage ----
+
+Script AttendanceTutorial() {
+  constexpr int kHelloText = 780;
+  constexpr int kDailyGiftText = 781;
+  return {
+      Say(kHelloText),
+      Point(SideMenuButton()),
+      WaitFor(IsSideMenuAtRest),
+      Point(CalendarEntry()),
+      Remark(kDailyGiftText, TodaysReward()),
+  };
+}
+
+Script FairyTutorial() {
+  constexpr int kNoPocketsText = 783;
+  constexpr int kThatIsMeText = 784;
+  constexpr int kMuchBetterText = 785;
+  return {
+      Say(kNoPocketsText),
+      Point(FirstPortrait()),
+      Remark(kThatIsMeText, FairyCard()),
+      Point(FreeFairyLevelUp()).Times(20),
+      Remark(kMuchBetterText, FairyCard()),
+      GiftOfGold("200A", 200'000),
+  };
+}
+
+Script PartyTutorial() {
+  constexpr int kLongWayAloneText = 786;
+  constexpr int kRoomForFourText = 787;
+  constexpr int kBringBothText = 788;
+  constexpr int kMakeItOfficialText = 789;
+  constexpr int kPartyBonusesText = 790;
+  constexpr int kMedalsText = 2360;
+  constexpr int kMedals = 5;
+  return {
+      Say(kLongWayAloneText),
+      Point(FirstPortrait()),
+      Remark(kRoomForFourText, PartyTotals()),
+      Point(AddHeroButton(1)),
+      Say(kBringBothText),
+      Point(RosterCell(1)),
+      Point(PartySlot(2)),
+      Point(RosterCell(2)),
+      Say(kMakeItOfficialText).Lifting(ConfirmButton()),
+      Point(ConfirmButton()),
+      Say(kPartyBonusesText),
+      Gift(TextOf(kMedalsText), ItemType::Goods, PaymentType::Medal, kMedals,
+           [] { PlayerMgr::Instance()->AddResource(PaymentType::Medal, kMedals, true); }),
+  };
+}
+
+Script LvUpTutorial() {
+  constexpr int kSteeperText = 791;
+  constexpr int kFiveEachText = 792;
+  constexpr int kDoubleSpeedText = 1771;
+  constexpr int kAutoSkillText = 2370;
+  constexpr int kSpeed = 2;
+  constexpr double kBoostSeconds = 3600;
+  const std::string duration = SystemMgr::GetDateTime(kBoostSeconds, 2);
+  const auto grantBothBoosts = [] {
+    PlayerMgr::Instance()->ChangeSpeed(kSpeed, kBoostSeconds, true);
+    PlayerMgr::Instance()->SetAutoSkill(SystemMgr::GetTimestamp() + kBoostSeconds, true);
+    BottomUIMgr::Instance()->ActiveItemEffect();
+  };
+  return {
+      Say(kSteeperText),
+      Point(FirstPortrait()),
+      Remark(kFiveEachText, PartyTotals()),
+      Point(HeroLevelUp(0)).Times(5),
+      Point(HeroLevelUp(1)).Times(5),
+      Point(HeroLevelUp(2)).Times(5),
+      Gift(Format(TextOf(kDoubleSpeedText), duration), ItemType::GameSpeed, kSpeed, kBoostSeconds, nullptr),
+      Gift(Format(TextOf(kAutoSkillText), duration), ItemType::AutoSkill, 0, kBoostSeconds, grantBothBoosts),
+  };
+}
+
+// ---- The first boss, and the stage after it ----
+
+Script BossTutorial() {
+  constexpr int kTheCreaseText = 793;
+  constexpr int kBeatTheBossText = 794;
+  constexpr int kNeverMindText = 795;
+  constexpr int kEmptyTheBarText = 796;
+  return {
+      Say(kTheCreaseText),
+      Remark(kBeatTheBossText, BossButton()),
+      Point(BossButton()),
+      Say(kNeverMindText),
+      Say(kEmptyTheBarText).Lifting(BossHpBar()),
+  };
+}
+
+Script BossClearTutorial() { return {GiftOfGold("20B", 20e6)}; }
+
+Script GachaATutorial() {
+  constexpr int kToTheStoreText = 797;
+  constexpr int kMyTreatText = 799;
+  constexpr int kWaveHelloText = 800;
+  return {
+      Say(kToTheStoreText),
+      Point(StoreButton()),
+      Say(kMyTreatText).Lifting(FreeSummon(0, true)),
+      Point(FreeSummon(0, true)),
+      WaitFor([] { return GachaEffectMgr::Instance()->_IsPlay; }).WithTheGameRunning(),
+      WaitFor([] { return !GachaEffectMgr::Instance()->_IsPlay; }),
+      Say(kWaveHelloText),
+  };
+}
+
+Script PartyBTutorial() {
+  constexpr int kMakeRoomText = 801;
+  constexpr int kSteppedAsideText = 802;
+  return {
+      Say(kMakeRoomText),
+      Point(HeroesButton()),
+      Point(PartySlot(2)),
+      Point(RosterCell(3)),
+      Point(ConfirmButton()),
+      Say(kSteppedAsideText),
+      GiftOfGold("200B", 200e6),
+  };
+}
+
+Script LvUpBTutorial() {
+  constexpr int kCatchUpText = 803;
+  constexpr int kTenAtOnceText = 804;
+  return {
+      Say(kCatchUpText),
+      Point(FirstPortrait()),
+      Say(kTenAtOnceText),
+      Point(TimesTenButton()),
+      Point(HeroLevelUp(2)),
+      GiftOfGold("20B", 20e6),
+  };
+}
+
+// ---- The temple and the first rebirth ----
+
+Script TempleTutorial() {
+  constexpr int kFineChoiceText = 2376;
+  return {
+      Point(TempleButton()),
+      Do([] { GameClock().SetScale(1); }).WithTheGameRunning(),
+      Pause(1),
+      HandOver(TempleSpeech()),  // Until the gods have come down.
+      HandOver(FirstGod()),
+      HandOver(TempleSpeech()),
+      Pause(0.5f),
+      Say(kFineChoiceText).Lifting(OfferButton()),
+  };
+}
+
+Script ResurrectionTutorial() {
+  constexpr int kFoldTheMapText = 805;
+  constexpr int kThatIsRebirthText = 806;
+  constexpr int kWhatStaysText = 807;
+  return {
+      Say(kFoldTheMapText),
+      Remark(kThatIsRebirthText, RebirthButton()),
+      Point(RebirthButton()),
+      Say(kWhatStaysText).Lifting(FreeRebirth()),
+      Point(FreeRebirth()),
+  };
+}
+
+Script ResurrectionBTutorial() {
+  constexpr int kHomeAgainText = 808;
+  constexpr int kSkillsStayText = 809;
+  constexpr int kTheTopOneText = 810;
+  constexpr int kWiserText = 811;
+  constexpr int kPremiumText = 812;
+  return {
+      Say(kHomeAgainText),
+      Say(kSkillsStayText),
+      Point(RebirthSkillsButton()),
+      Say(kTheTopOneText),
+      Point(RebirthSkill(0)).Times(5),
+      Say(kWiserText),
+      Point(PremiumTab()),
+      Say(kPremiumText),
+      GiftOfGold("10C", 10e9),
+  };
+}
+
+Script AchieveTutorial() {
+  constexpr int kWrittenDownText = 813;
+  constexpr int kClaimOneText = 814;
+  return {
+      Say(kWrittenDownText),
+      Point(SideMenuButton()),
+      WaitFor(IsSideMenuAtRest),
+      Point(GoalsEntry()),
+      Say(kClaimOneText),
+      Point(JourneyGoalsTab()),
+      Point(GoalClaim(2)),
+  };
+}
+
+Script GachaCTutorial() {
+  constexpr int kElevenSummonsText = 815;
+  const int elevenDraws = ConfigMgr::Instance()->GetCountry() == "Japan" ? 1 : 2;
+  return {
+      Say(kElevenSummonsText),
+      Point(StoreButton()),
+      Point(FreeSummon(elevenDraws, false)),
+  };
+}
+
+// ---- The modes that rebirths open ----
+
+Script DungeonTutorial() {
+  constexpr int kSideRoadsText = 816;
+  constexpr int kDungeonText = 817;
+  constexpr int kThreeEntriesText = 818;
+  return {
+      Say(kSideRoadsText),
+      Point(ChallengeButton()),
+      Say(kDungeonText).Lifting(ChallengeEntry(ChallengeType::Daily)),
+      Point(ChallengeEntry(ChallengeType::Daily)),
+      Say(kThreeEntriesText).Lifting(DungeonDoor(0)),
+      Point(DungeonDoor(0)),
+      Point(DungeonDifficulty(0)),
+  };
+}
+
+Script RaidTutorial() {
+  constexpr int kSnoringText = 819;
+  constexpr int kTwoBossesText = 820;
+  constexpr int kThreeMinutesText = 821;
+  return {
+      Say(kSnoringText),
+      Point(ChallengeButton()),
+      Say(kTwoBossesText).Lifting(ChallengeEntry(ChallengeType::Boss)),
+      Point(ChallengeEntry(ChallengeType::Boss)),
+      Say(kThreeMinutesText).Lifting(RaidKind(0)),
+      Point(RaidKind(0)),
+      Point(RaidDifficulty(0)),
+  };
+}
+
+Script TowerTutorial() {
+  constexpr int kStairsText = 1750;
+  constexpr int kMinuteAFloorText = 1751;
+  constexpr int kOwnPartyText = 1752;
+  constexpr int kAllSetText = 1753;
+  return {
+      Say(kStairsText),
+      Point(ChallengeButton()),
+      Say(kMinuteAFloorText).Lifting(ChallengeEntry(ChallengeType::Tower)),
+      Point(ChallengeEntry(ChallengeType::Tower)),
+      Say(kOwnPartyText).Lifting(TowerPartyButton()),
+      Point(TowerPartyButton()),
+      Point(PartySlot(0)), Point(RosterCell(0)),
+      Point(PartySlot(1)), Point(RosterCell(1)),
+      Point(PartySlot(2)), Point(RosterCell(2)),
+      Point(PartySlot(3)), Point(RosterCell(3)),
+      Point(ConfirmButton()),
+      Say(kAllSetText).Lifting(TowerEnterButton()),
+      Point(TowerEnterButton()),
+      Point(TowerStartFloor(0)),
+  };
+}
+
+using Milestone = TutorialTrackingType;
+
+constexpr Tutorial kTutorials[] = {
+    // name         stage  rebirths
+    {"Attendance",     0,  0, AttendanceTutorial,    Milestone::Attendance},
+    {"Fairy",          0,  0, FairyTutorial,         Milestone::Fairy_LevelUp},
+    {"Party",          0,  0, PartyTutorial,         Milestone::Party_Add},
+    {"LvUp",           0,  0, LvUpTutorial,          Milestone::Hero_LevelUp},
+    {"Boss",           9,  0, BossTutorial,          Milestone::BossStage_Enter},
+    {"BossClear",     10,  0, BossClearTutorial,     Milestone::BossStage_Clear},
+    {"GachaA",        10,  0, GachaATutorial,        Milestone::Hero_Gacha},
+    {"PartyB",        10,  0, PartyBTutorial,        Milestone::Party_Change},
+    {"LvUpB",         10,  0, LvUpBTutorial,         Milestone::Unit_LevelUp_Change},
+    {"Temple",        14,  0, TempleTutorial,        Milestone::Temple},
+    {"Resurrection",  50,  0, ResurrectionTutorial,  Milestone::Rebirth_Start},
+    {"ResurrectionB",  0,  1, ResurrectionBTutorial, Milestone::Resurrection_LevelUp},
+    {"Achieve",        0,  1, AchieveTutorial,       Milestone::Achieve},
+    {"GachaC",         0,  1, GachaCTutorial,        Milestone::Hero_Gacha11},
+    {"Dungeon",        0,  2, DungeonTutorial},
+    {"Raid",           0,  3, RaidTutorial},
+    {"Tower",          0,  4, TowerTutorial},
+};
+
+}  // namespace
+
+std::span<const Tutorial> AllTutorials() { return kTutorials; }
+
+}  // namespace tenfold::tutorial
