@@ -7,7 +7,7 @@ namespace tenfold {
 
 bool FollowTutorial(Session& session) {
   if (!TutorialMgr::Instance()->isOpen) return false;
-  for (const char* path : {"OneButtonMgr/OK", "TwoButtonMgr/Cancel", "QuitMgr/Stay", "SummonEffectMgr/OK",
+  for (const char* path : {"OneButtonMgr/OK", "TwoButtonMgr/Cancel", "QuitMgr/Stay", "SummonEffectMgr/Backdrop",
                            "GachaEffectMgr/Skip", "GachaEffectMgr/OK"}) {
     if (session.TryTap(path)) return true;
   }

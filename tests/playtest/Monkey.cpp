@@ -8,9 +8,9 @@
 #include "host/runtime/Runtime.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Panel.h"
-#include "hud/tutorial/TutorialMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "playtest/Accounts.h"
+#include "playtest/Guide.h"
 #include "playtest/Report.h"
 #include "playtest/Session.h"
 
@@ -117,15 +117,15 @@ class Monkey {
       const Runtime& runtime = Service<Runtime>();
       if (watching && !stage) return true;
 
-      const bool guided = TutorialMgr::Instance() && TutorialMgr::Instance()->isOpen;
       watching = false;
+      if (FollowTutorial(session_)) continue;
       if (runtime.SceneName() == "Temple" && session_.TryTap("TempleUIMgr/Close")) {
         session_.Tap("TwoButtonMgr/OK");  // The back key would only take back the question.
-      } else if (PopupMgr::Instance()->PopupCnt() > 0 && !guided) {
+      } else if (PopupMgr::Instance()->PopupCnt() > 0) {
         session_.Back();
       } else if (runtime.SceneName() == "Title") {
         session_.EnterStage();
-      } else if (runtime.SceneName() == "Stage" && GameClock().Scale() > 0 && !guided) {
+      } else if (runtime.SceneName() == "Stage" && GameClock().Scale() > 0) {
         stage = &runtime.SceneRoot();
         watching = true;
       } else {

@@ -6,7 +6,6 @@
 #include "heroes/party/HeroListMgr.h"
 #include "host/platform/Format.h"
 #include "host/ui/Label.h"
-#include "host/ui/Tween.h"
 #include "player/state/PlayerMgr.h"
 
 namespace tenfold {
@@ -44,7 +43,5 @@ void PartyItem::OnClick() {
 }
 
 void PartyItem::CheckParticleOnOff(bool on) { mark_->SetShown(on); }
-
-void PartyItem::SetIgnoreTimeScale(bool on) { mark_->Get<Tween>().onGameTime = !on; }
 
 }  // namespace tenfold

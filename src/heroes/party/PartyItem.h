@@ -13,8 +13,6 @@ class PartyItem final : public Component {
   void SetItem(int slot);
   void OnClick();
   void CheckParticleOnOff(bool on);
-  /// Lets the selection mark pulse while the game is paused.
-  void SetIgnoreTimeScale(bool on);
 
   void Bind(Binder& layout) override;
 

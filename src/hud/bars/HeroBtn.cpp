@@ -56,6 +56,8 @@ void HeroBtn::SetStars(int stars) {
   _Sprite[Star]->size = {stars * (stars < 3 ? kStarSize : kCrowdedStarWidth), kStarSize};
 }
 
+Object& HeroBtn::Portrait() const { return _Sprite[Grade]->Owner(); }
+
 void HeroBtn::CheckHP() {
   if (_HeroMgr) _HPBar->SetValue(static_cast<float>(_HeroMgr->GetRemainHP() / _HeroMgr->GetMaxHP()));
 }

@@ -19,6 +19,7 @@ class HeroBtn final : public Component {
   // These two do nothing once the fighter's scene has ended.
   void CheckHP();
   void SkillOnOff();
+  Object& Portrait() const;
 
  private:
   enum Textures { Face, Skill, TextureCount };

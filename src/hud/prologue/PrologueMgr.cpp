@@ -1,7 +1,12 @@
 #include "hud/prologue/PrologueMgr.h"
 
+#include "core/base/PopupMgr.h"
 #include "core/device/PrefsMgr.h"
+#include "core/device/ResourceMgr.h"
+#include "core/popups/Notices.h"
+#include "host/runtime/Clock.h"
 #include "host/runtime/markup/Binder.h"
+#include "hud/prologue/PrologueTextMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 
@@ -9,12 +14,55 @@ namespace tenfold {
 namespace {
 
 const LayoutClass<PrologueMgr> kPrologueMgr("PrologueMgr");
+const LayoutClass<PrologueMgr::Element> kElement("ProloguePicture");
 
 }  // namespace
 
+void PrologueMgr::Element::Bind(Binder& layout) { layout.Setting("showTime", _ShowTime); }
+
+void PrologueMgr::Bind(Binder& layout) {
+  layout.Field("_Elements", _Elements);
+  layout.Field("_SkipButton", _SkipButton);
+  layout.Handler("Click_Skip", &PrologueMgr::Click_Skip);
+}
+
 void PrologueMgr::OnStart() {
+  GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
+  StartRoutine("SkipButtonActive", SkipButtonActive());
+  StartRoutine("PrologueStart", PrologueStart());
+}
+
+Routine PrologueMgr::SkipButtonActive() {
+  constexpr float kSecondsWithoutSkip = 1.5f;
+  co_await GameSeconds(kSecondsWithoutSkip);
+  _SkipButton->SetShown(true);
+}
+
+Routine PrologueMgr::PrologueStart() {
+  PrologueTextMgr::Instance()->Play();
+  for (const Ref<Element>& element : _Elements) {
+    element->Owner().SetShown(true);
+    for (float shown = 0; shown <= element->_ShowTime && !_Skip; shown += GameClock().Delta()) co_await NextFrame();
+    // The last picture stays for as long as its caption does.
+    while (element == _Elements.back() && PrologueTextMgr::Instance()->GetIsPlaying()) co_await NextFrame();
+    element->Owner().SetShown(false);
+  }
+
+  PopupMgr::Instance()->ClearPopup();  // The question whether to skip may still be open.
   PrefsMgr::Instance()->SetPrologueShowed(true);
   SystemMgr::Instance()->MoveScene(PlayerMgr::Instance()->_FairyWorkTime != 0 ? "OfflineReward" : "Stage", false);
+}
+
+void PrologueMgr::Click_Skip() {
+  constexpr int kSkipQuestionText = 106;
+  PlayClick();
+  AskToConfirm(kSkipQuestionText, {this, &PrologueMgr::SkipOK});
+}
+
+void PrologueMgr::SkipOK() {
+  _Skip = true;
+  _SkipButton->SetShown(false);
+  PrologueTextMgr::Instance()->Stop();
 }
 
 }  // namespace tenfold

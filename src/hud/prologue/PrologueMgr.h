@@ -4,10 +4,28 @@
 
 namespace tenfold {
 
-/// The scene that opens a new player's story.
+/// The scene that opens a new player's story: pictures shown one after another, under PrologueTextMgr's captions.
 class PrologueMgr final : public SingleTon<PrologueMgr> {
  public:
+  /// One picture, whose animator plays while it is shown.
+  struct Element final : Component {
+    void Bind(Binder& layout) override;
+
+    float _ShowTime = 10;
+  };
+
+  void Bind(Binder& layout) override;
   void OnStart() override;
+
+ private:
+  void Click_Skip();
+  void SkipOK();
+  Routine SkipButtonActive();
+  Routine PrologueStart();
+
+  List<Ref<Element>> _Elements;
+  Ref<Object> _SkipButton;
+  bool _Skip = false;
 };
 
 }  // namespace tenfold

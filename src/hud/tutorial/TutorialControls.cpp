@@ -20,6 +20,7 @@
 #include "modes/dungeon/DungeonDifficultyMgr.h"
 #include "modes/raid/RaidContentMgr.h"
 #include "modes/raid/RaidDifficultyMgr.h"
+#include "modes/shared/BossBar.h"
 #include "modes/tower/TowerInfoMgr.h"
 #include "player/attendance/AttendanceMgr.h"
 #include "player/rebirth/RebirthMgr.h"
@@ -50,6 +51,14 @@ Control PartOf(Owner owner, Part part, Handler handler = nullptr) {
   return control;
 }
 
+/// The same, for the button of a row, which is lifted as a whole.
+template <class Row, class Part, class Handler>
+Control ButtonOf(Row row, Part button, Handler handler) {
+  Control control = PartOf(row, button, handler);
+  control.findCard = [=] { return ObjectOf(*row()); };
+  return control;
+}
+
 /// Finds a row of a screen's list.
 template <class Screen, class Row>
 auto RowOf(Row (Screen::*rowAt)(int) const, int position) {
@@ -59,18 +68,22 @@ auto RowOf(Row (Screen::*rowAt)(int) const, int position) {
 constexpr auto kWhole = &Component::Owner;
 
 Control MenuButton(Menu button, void (BottomUIMgr::*handler)()) {
-  return PartOf(BottomUIMgr::Instance, [=](auto& bar) -> Object& { return bar.GetLeftButtomMenuButton(button); }, handler);
+  return PartOf(
+      BottomUIMgr::Instance, [=](auto& bar) -> Object& { return bar.GetLeftButtomMenuButton(button); }, handler);
 }
 
 Control SideMenuEntry(SideMenu entry, void (BottomUIMgr::*handler)()) {
-  return PartOf(BottomUIMgr::Instance, [=](auto& bar) -> Object& { return bar.GetSubMenuButton(entry); }, handler);
+  return PartOf(
+      BottomUIMgr::Instance, [=](auto& bar) -> Object& { return bar.GetSubMenuButton(entry); }, handler);
 }
 
 }  // namespace
 
 // ---- The bars ----
 
-Control SideMenuButton() { return PartOf(StageUIMgr::Instance, &StageUIMgr::ButtonSideMenu, &StageUIMgr::Click_ExpandMenu); }
+Control SideMenuButton() {
+  return PartOf(StageUIMgr::Instance, &StageUIMgr::ButtonSideMenu, &StageUIMgr::Click_ExpandMenu);
+}
 Control CalendarEntry() { return SideMenuEntry(SideMenu::Attendance, &BottomUIMgr::Click_Attendance); }
 Control GoalsEntry() { return SideMenuEntry(SideMenu::Achievement, &BottomUIMgr::Click_Achievement); }
 
@@ -78,7 +91,9 @@ Control RebirthSkillsButton() {
   return PartOf(StageUIMgr::Instance, &StageUIMgr::ButtonResurrectionTr, &StageUIMgr::Click_Resurrection);
 }
 
-Control FirstPortrait() { return PartOf(BottomUIMgr::Instance, &BottomUIMgr::FirstHeroButton, &BottomUIMgr::Click_Face); }
+Control FirstPortrait() {
+  return PartOf(BottomUIMgr::Instance, &BottomUIMgr::FirstHeroButton, &BottomUIMgr::Click_Face);
+}
 
 Control HeroesButton() { return MenuButton(Menu::Hero, &BottomUIMgr::Click_Hero); }
 Control TempleButton() { return MenuButton(Menu::Temple, &BottomUIMgr::Click_Temple); }
@@ -86,7 +101,9 @@ Control ChallengeButton() { return MenuButton(Menu::Challenge, &BottomUIMgr::Cli
 Control StoreButton() { return MenuButton(Menu::Store, &BottomUIMgr::Click_TutorialGachaStore); }
 Control BossButton() { return PartOf(BottomUIMgr::Instance, &BottomUIMgr::BossButton, &BottomUIMgr::Click_Boss); }
 
-Control RebirthButton() { return PartOf(BottomUIMgr::Instance, &BottomUIMgr::RebirthButton, &BottomUIMgr::Click_Rebirth); }
+Control RebirthButton() {
+  return PartOf(BottomUIMgr::Instance, &BottomUIMgr::RebirthButton, &BottomUIMgr::Click_Rebirth);
+}
 
 bool IsSideMenuAtRest() { return !BottomUIMgr::Instance()->MovingExpandMenus(); }
 
@@ -95,19 +112,22 @@ bool IsSideMenuAtRest() { return !BottomUIMgr::Instance()->MovingExpandMenus(); 
 Control FairyCard() { return PartOf(HeroAndFairyMgr::Instance, &HeroAndFairyMgr::GetFairyInfoTr); }
 
 Control FreeFairyLevelUp() {
-  return PartOf(HeroAndFairyMgr::Instance, &HeroAndFairyMgr::GetFairyLvUpButtonTr, &HeroAndFairyMgr::Tutorial_Click_FairyLvUp);
+  Control button = PartOf(HeroAndFairyMgr::Instance, &HeroAndFairyMgr::GetFairyLvUpButtonTr,
+                          &HeroAndFairyMgr::Tutorial_Click_FairyLvUp);
+  button.findCard = FairyCard().find;
+  return button;
 }
 
 Control PartyTotals() { return PartOf(HeroAndFairyMgr::Instance, &HeroAndFairyMgr::GetPartyInfoTr); }
 
 Control AddHeroButton(int slot) {
   const auto row = [slot] { return HeroAndFairyMgr::Instance()->_HeroAddItems[slot]; };
-  return PartOf(row, &HeroAddItem::_Button, &HeroAddItem::Click_Add);
+  return ButtonOf(row, &HeroAddItem::_Button, &HeroAddItem::Click_Add);
 }
 
 Control HeroLevelUp(int slot) {
   const auto row = [slot] { return HeroAndFairyMgr::Instance()->_HeroLvUpItems[slot]; };
-  return PartOf(row, &HeroLVUPItem::_LvUpButton, &HeroLVUPItem::Click_LvUp);
+  return ButtonOf(row, &HeroLVUPItem::_LvUpButton, &HeroLVUPItem::Click_LvUp);
 }
 
 Control TimesTenButton() {
@@ -122,7 +142,7 @@ Control PartySlot(int slot) {
 
 Control RosterCell(int position) {
   const auto button = [](HeroListItem& cell) { return cell._Obj[HeroListItem::ChangeButton]; };
-  return PartOf(RowOf(&HeroListMgr::GetHeroListItem, position), button, &HeroListItem::Click_Change);
+  return ButtonOf(RowOf(&HeroListMgr::GetHeroListItem, position), button, &HeroListItem::Click_Change);
 }
 
 Control ConfirmButton() { return PartOf(HeroListMgr::Instance, &HeroListMgr::_ButtonOK, &HeroListMgr::Click_OK); }
@@ -136,7 +156,7 @@ Control FreeSummon(int position, bool fixedHero) {
   const auto row = [position] {
     return static_cast<StoreNormalItem*>(StoreMgr::Instance()->_DynamicScroll[StoreMgr::Normal]->GetItem(position));
   };
-  return PartOf(row, &StoreNormalItem::_Button, [=](StoreNormalItem& offer) { offer.Tutorial_Gacha(fixedHero); });
+  return ButtonOf(row, &StoreNormalItem::_Button, [=](StoreNormalItem& offer) { offer.Tutorial_Gacha(fixedHero); });
 }
 
 Control TempleSpeech() { return PartOf(TempleText::Instance, &TempleText::_Obj); }
@@ -150,17 +170,19 @@ Control FreeRebirth() { return PartOf(RebirthMgr::Instance, &RebirthMgr::_Button
 
 Control RebirthSkill(int position) {
   const auto button = [](ResurrectionItem& skill) { return skill._Button[ResurrectionItem::One]; };
-  return PartOf(RowOf(&ResurrectionMgr::GetResurrectionItem, position), button, &ResurrectionItem::Click_Purchase);
+  return ButtonOf(RowOf(&ResurrectionMgr::GetResurrectionItem, position), button, &ResurrectionItem::Click_Purchase);
 }
 
 Control PremiumTab() {
   return PartOf(ResurrectionMgr::Instance, &ResurrectionMgr::GetPremiumTabTr, &ResurrectionMgr::Tab_Premium);
 }
 
-Control JourneyGoalsTab() { return PartOf(AchieveMgr::Instance, &AchieveMgr::GetNormalAchieveTabTr, &AchieveMgr::Tab_Normal); }
+Control JourneyGoalsTab() {
+  return PartOf(AchieveMgr::Instance, &AchieveMgr::GetNormalAchieveTabTr, &AchieveMgr::Tab_Normal);
+}
 
 Control GoalClaim(int position) {
-  return PartOf(RowOf(&AchieveMgr::GetAchieveItem, position), &AchieveItem::_Button, &AchieveItem::Click_Reward);
+  return ButtonOf(RowOf(&AchieveMgr::GetAchieveItem, position), &AchieveItem::_Button, &AchieveItem::Click_Reward);
 }
 
 // ---- The challenges ----
@@ -168,11 +190,13 @@ Control GoalClaim(int position) {
 Control ChallengeEntry(ChallengeType type) {
   constexpr Array<void (ChallengeMgr::*)(), 3> kHandlers{
       {&ChallengeMgr::Click_Dungeon, &ChallengeMgr::Click_Raid, &ChallengeMgr::Click_Tower}};
-  return PartOf(ChallengeMgr::Instance, [=](auto& menu) -> Object& { return menu.ChallengeItem(type); }, kHandlers[type]);
+  return PartOf(
+      ChallengeMgr::Instance, [=](auto& menu) -> Object& { return menu.ChallengeItem(type); }, kHandlers[type]);
 }
 
 Control DungeonDoor(int position) {
-  return PartOf(RowOf(&DungeonContentMgr::GetDungeonContentItem, position), kWhole, &DungeonContentItem::Tutorial_Enter);
+  return PartOf(RowOf(&DungeonContentMgr::GetDungeonContentItem, position), kWhole,
+                &DungeonContentItem::Tutorial_Enter);
 }
 
 Control DungeonDifficulty(int position) {
@@ -199,7 +223,7 @@ Control TowerEnterButton() {
 
 Control TowerStartFloor(int position) {
   const auto enter = [](TowerDifficultyItem& row) { row.TowerEnter(true); };
-  return PartOf(RowOf(&TowerInfoMgr::GetTowerDifficultyItem, position), &TowerDifficultyItem::_Button, enter);
+  return ButtonOf(RowOf(&TowerInfoMgr::GetTowerDifficultyItem, position), &TowerDifficultyItem::_Button, enter);
 }
 
 }  // namespace tenfold::tutorial

@@ -110,7 +110,10 @@ Routine TutorialMgr::PlayStep(Step step) {
 void TutorialMgr::Present(const Step& step) {
   constexpr int kGuideNameText = 89;
   awaitsTap_ = true;
-  if (step.control.find) SetObject(step.control.find());
+  if (const tutorial::Control& control = step.control; control.find) {
+    subject_ = control.find();
+    SetObject(control.findCard ? control.findCard() : subject_.Get());
+  }
   if (step.kind == Step::Kind::Say) {
     SetBottomDialogue(kGuideNameText, step.text);
   } else if (step.kind == Step::Kind::Remark) {

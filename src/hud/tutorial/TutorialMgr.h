@@ -78,7 +78,7 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
 
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Object>, ObjectCount> _Obj;
-  Ref<Object> lifted_;
+  Ref<Object> subject_;        // What the step points at or talks about.
   Ref<Widget> screenCatcher_;  // Keeps taps from the lifted object.
   Ref<Widget> _ArrowCollider;
   Ref<Widget> highlight_;

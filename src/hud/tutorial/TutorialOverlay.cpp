@@ -76,10 +76,7 @@ void TutorialMgr::OnMiddleDialogue(int info) {
   Chirp(info);
 }
 
-void TutorialMgr::SetObject(Object* object) {
-  lifted_ = object;
-  Service<Canvas>().Lift(object, DepthOf(*_Visible[Middle]) + 1);
-}
+void TutorialMgr::SetObject(Object* object) { Service<Canvas>().Lift(object, DepthOf(*_Visible[Middle]) + 1); }
 
 void TutorialMgr::OnTouchIcon(bool takesTaps) {
   _Obj[TouchIcon]->SetShown(true);
@@ -88,6 +85,7 @@ void TutorialMgr::OnTouchIcon(bool takesTaps) {
 }
 
 void TutorialMgr::ClearOverlay() {
+  subject_ = nullptr;
   SetObject(nullptr);
   for (const Ref<Object>& object : _Obj) object->SetShown(false);
   screenCatcher_->SetShown(true);
@@ -116,7 +114,7 @@ void TutorialMgr::Sparkle() {
 // Every frame, because screens slide and grow into place.
 void TutorialMgr::OnAfterFrame() {
   if (!isOpen) return;
-  const std::optional<Rect> subject = lifted_ ? AreaOf(*lifted_) : std::nullopt;
+  const std::optional<Rect> subject = subject_ ? AreaOf(*subject_) : std::nullopt;
   PlaceBottomDialogue(subject);
   if (!subject) return;
   PlaceMiddleDialogue(*subject);
@@ -152,15 +150,17 @@ void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
 void TutorialMgr::PlaceTouchIcon(const Rect& control) {
   constexpr float kFrameWidth = 8;
   constexpr float kSmallestTapArea = 150;
-  constexpr float kHandLength = 130;
+  constexpr float kHandLength = 100;
+  constexpr float kFingertipInset = 24;
   Cover(*highlight_, control.Grown(kFrameWidth).Intersection(Canvas::kScreen));
   Cover(*_ArrowCollider, Rect::Around(control.Centre(), glm::max(control.Size(), kSmallestTapArea)));
 
-  // Off the middle, so that the caption stays readable.
-  const bool fromBelow = control.Centre().y - kHandLength > Canvas::kScreen.min.y;
-  const bool fromTheRight = control.Centre().x + kHandLength < Canvas::kScreen.max.x;
+  const bool fromBelow = control.min.y - kHandLength > Canvas::kScreen.min.y;
+  const bool fromTheRight = control.max.x + kHandLength / 2 < Canvas::kScreen.max.x;
   const glm::vec2 side(fromTheRight ? 1 : -1, fromBelow ? -1 : 1);
-  MoveTo(*hand_, control.Centre() + side * control.Size() / 4.0f);
+  // Near a corner, so that the caption stays readable.
+  const glm::vec2 inset = glm::min(control.Size() / 4.0f, kFingertipInset);
+  MoveTo(*hand_, control.Centre() + side * (control.Size() / 2.0f - inset));
   hand_->scale = {side.x, -side.y, 1};
 }
 

@@ -45,7 +45,8 @@ Step Gift(std::string words, int kind, int id, double amount, Deed grant) {
   constexpr int kNoCountdown = 0;
   return {
       .kind = Step::Kind::Gift,
-      .onEnter = [=] { OneButtonMgr::Instance()->Show({}, kOkText, kPresentText, words, kind, id, amount, kNoCountdown); },
+      .onEnter =
+          [=] { OneButtonMgr::Instance()->Show({}, kOkText, kPresentText, words, kind, id, amount, kNoCountdown); },
       // Not the box's callback, which any other message shown meanwhile would replace.
       .until = [] { return !OneButtonMgr::Instance()->isOpen; },
       .onLeave = std::move(grant),

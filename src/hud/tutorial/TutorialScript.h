@@ -18,8 +18,11 @@ using Condition = std::function<bool()>;
 
 /// Something on a screen. It is looked for anew each time, since screens come and go while a tutorial plays.
 struct Control {
-  std::function<Object*()> find;  // Null while there is none.
-  Deed press;                     // What a tap on it does.
+  using Finder = std::function<Object*()>;  // Returns null while there is none.
+
+  Finder find;
+  Deed press;       // What a tap on it does.
+  Finder findCard;  // If it sits on a card that shows what it acts on: that is lifted with it.
 };
 
 /// One beat of a tutorial. The overlay shows nothing but what the step asks for.

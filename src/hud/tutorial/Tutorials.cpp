@@ -148,7 +148,7 @@ Script LvUpBTutorial() {
   return {
       Say(kCatchUpText),
       Point(FirstPortrait()),
-      Say(kTenAtOnceText),
+      Say(kTenAtOnceText).Lifting(TimesTenButton()),
       Point(TimesTenButton()),
       Point(HeroLevelUp(2)),
       GiftOfGold("20B", 20e6),
@@ -194,7 +194,7 @@ Script ResurrectionBTutorial() {
       Say(kHomeAgainText),
       Say(kSkillsStayText),
       Point(RebirthSkillsButton()),
-      Say(kTheTopOneText),
+      Say(kTheTopOneText).Lifting(RebirthSkill(0)),
       Point(RebirthSkill(0)).Times(5),
       Say(kWiserText),
       Point(PremiumTab()),

@@ -16,6 +16,8 @@ class BossUIMgr final : public SingleTon<BossUIMgr> {
   void SetScreen();
   void SetNewbeeIcon(bool isActive);
 
+  Ref<BossBar> bossHp;
+
  private:
   enum Labels { kEpisode, kTitle, kLabelCount };
 
@@ -23,7 +25,6 @@ class BossUIMgr final : public SingleTon<BossUIMgr> {
   void Click_NewBee();
 
   Array<Ref<Label>, kLabelCount> labels;
-  Ref<BossBar> bossHp;
   Ref<Object> newbeeIcon;
 };
 

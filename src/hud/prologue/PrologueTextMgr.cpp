@@ -1,0 +1,60 @@
+#include "hud/prologue/PrologueTextMgr.h"
+
+#include "core/device/ResourceMgr.h"
+#include "core/sheets/TextLookup.h"
+#include "host/runtime/Clock.h"
+#include "host/runtime/markup/Binder.h"
+#include "host/ui/Label.h"
+
+namespace tenfold {
+namespace {
+
+const LayoutClass<PrologueTextMgr> kPrologueTextMgr("PrologueTextMgr");
+const LayoutClass<PrologueTextMgr::Element> kElement("PrologueCaption");
+
+}  // namespace
+
+void PrologueTextMgr::Element::Bind(Binder& layout) {
+  layout.Setting("key", _LanguageIDX);
+  layout.Setting("delay", _ShowDelay);
+  layout.Setting("fadeIn", _ShowDuration);
+  layout.Setting("hold", _Duration);
+  layout.Setting("fadeOut", _HideDuration);
+  layout.Setting("voice", _Voice);
+}
+
+void PrologueTextMgr::Bind(Binder& layout) {
+  layout.Field("_Label", _Label);
+  layout.Field("_Elements", _Elements);
+}
+
+void PrologueTextMgr::Play() { RestartRoutine("PlayRoutine", PlayRoutine()); }
+
+void PrologueTextMgr::Stop() {
+  StopRoutine("PlayRoutine");
+  if (_Voice >= 0) ResourceMgr::Instance()->StopSound("Voice", _Voice);
+  _Label->SetText("");
+}
+
+Routine PrologueTextMgr::PlayRoutine() {
+  for (const Ref<Element>& caption : _Elements) {
+    co_await GameSeconds(caption->_ShowDelay);
+    _Voice = caption->_Voice;
+    ResourceMgr::Instance()->PlaySound("Voice", _Voice);
+    _Label->SetText(caption->_LanguageIDX < 0 ? "" : TextOf(caption->_LanguageIDX));
+    co_await Fade(0, 1, caption->_ShowDuration);
+    co_await GameSeconds(caption->_Duration);
+    co_await Fade(1, 0, caption->_HideDuration);
+    _Label->SetText("");
+  }
+}
+
+Routine PrologueTextMgr::Fade(float from, float to, float seconds) {
+  for (float elapsed = 0; elapsed < seconds; elapsed += GameClock().Delta()) {
+    _Label->opacity = glm::mix(from, to, elapsed / seconds);
+    co_await NextFrame();
+  }
+  _Label->opacity = to;
+}
+
+}  // namespace tenfold

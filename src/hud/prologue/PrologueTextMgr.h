@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/base/SingleTon.h"
+
+namespace tenfold {
+
+class Label;
+
+/// The prologue's narrator: captions that fade in and out on one label, each with a voice.
+class PrologueTextMgr final : public SingleTon<PrologueTextMgr> {
+ public:
+  /// One caption. Times are in game seconds; a negative text or voice is none.
+  struct Element final : Component {
+    void Bind(Binder& layout) override;
+
+    int _LanguageIDX = -1;
+    float _ShowDelay = 0;
+    float _ShowDuration = 0;
+    float _Duration = 0;
+    float _HideDuration = 0;
+    int _Voice = -1;
+  };
+
+  void Play();
+  void Stop();
+  bool GetIsPlaying() const { return IsRoutineRunning("PlayRoutine"); }
+
+  void Bind(Binder& layout) override;
+
+ private:
+  Routine PlayRoutine();
+  Routine Fade(float from, float to, float seconds);
+
+  Ref<Label> _Label;
+  List<Ref<Element>> _Elements;
+  int _Voice = -1;  // Of the caption last shown.
+};
+
+}  // namespace tenfold
