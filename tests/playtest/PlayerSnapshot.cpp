@@ -142,8 +142,17 @@ void PlayerSnapshot::NoteStore(const PlayerMgr& player) {
   }
 }
 
+std::string PlayerSnapshot::TextOfValue(const Value& value) {
+  return std::visit([](const auto& held) { return ToText(held); }, value);
+}
+
+std::string PlayerSnapshot::Describe() const {
+  std::string lines;
+  for (const auto& [name, value] : values_) lines += Format("{0}: {1}\n", name, TextOfValue(value));
+  return lines;
+}
+
 std::vector<std::string> PlayerSnapshot::Mismatches(const PlayerSnapshot& later) const {
-  const auto text = [](const Value& value) { return std::visit([](const auto& held) { return ToText(held); }, value); };
   const auto same = [](const Value& a, const Value& b) {
     const double* balance = std::get_if<double>(&a);
     return balance ? SameBalance(*balance, std::get<double>(b)) : a == b;
@@ -153,13 +162,13 @@ std::vector<std::string> PlayerSnapshot::Mismatches(const PlayerSnapshot& later)
   for (const auto& [name, value] : values_) {
     const auto other = later.values_.find(name);
     if (other == later.values_.end()) {
-      lines.push_back(Format("{0}: {1}, then nothing", name, text(value)));
+      lines.push_back(Format("{0}: {1}, then nothing", name, TextOfValue(value)));
     } else if (!same(value, other->second)) {
-      lines.push_back(Format("{0}: {1}, then {2}", name, text(value), text(other->second)));
+      lines.push_back(Format("{0}: {1}, then {2}", name, TextOfValue(value), TextOfValue(other->second)));
     }
   }
   for (const auto& [name, value] : later.values_) {
-    if (!values_.contains(name)) lines.push_back(Format("{0}: nothing, then {1}", name, text(value)));
+    if (!values_.contains(name)) lines.push_back(Format("{0}: nothing, then {1}", name, TextOfValue(value)));
   }
   return lines;
 }

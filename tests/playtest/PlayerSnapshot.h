@@ -18,10 +18,14 @@ class PlayerSnapshot {
 
   // A line for each name that differs or that only one of the two has, as in "Stage: 12, then 11".
   std::vector<std::string> Mismatches(const PlayerSnapshot& later) const;
+  // A line for each name and its value.
+  std::string Describe() const;
 
  private:
   // The text of a value as it would be sent, or else a balance, which the server has to work out.
   using Value = std::variant<std::string, double>;
+
+  static std::string TextOfValue(const Value& value);
 
   template <class T>
   void Note(const std::string& name, const T& value);

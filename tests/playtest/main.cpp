@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "playtest/Autoplay.h"
 #include "playtest/Bench.h"
 #include "playtest/Monkey.h"
 #include "playtest/Script.h"
@@ -31,6 +32,15 @@ int main(int argc, char** argv) {
   monkey.add_option("--taps", taps)->capture_default_str();
   monkey.add_option("--seed", seed)->capture_default_str();
   monkey.callback([&] { exitCode = tenfold::RunMonkey(taps, seed); });
+
+  tenfold::AutoplayOptions play;
+  bool diary = false;
+  CLI::App& autoplay = *app.add_subcommand("autoplay", "Let a plain bot play a new account");
+  autoplay.add_option("--minutes", play.minutes, "Of real play")->capture_default_str();
+  autoplay.add_option("--seed", play.seed)->capture_default_str();
+  autoplay.add_option("--latency", play.latency, "Seconds that each reply takes");
+  autoplay.add_flag("--diary", diary, "List every boss fight, side mode and defeat");
+  autoplay.callback([&] { exitCode = tenfold::RunAutoplay(play, diary); });
 
   CLI11_PARSE(app, argc, argv);
   return exitCode;

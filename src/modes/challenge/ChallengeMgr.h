@@ -32,6 +32,8 @@ class ChallengeMgr final : public NormalPopup<ChallengeMgr> {
   void Close();
   Object& ChallengeItem(ChallengeType challengeType) const { return scrollChallenges[challengeType]->Owner(); }
 
+  static bool IsUnlocked(ChallengeType type);
+
   void Click_Dungeon();
   void Click_Raid();
   void Click_Tower();
@@ -42,7 +44,6 @@ class ChallengeMgr final : public NormalPopup<ChallengeMgr> {
   static constexpr int kEntryCount = 6;
   static constexpr Array<int, kEntryCount> LimitValue{{2, 3, 4, 5, 0, 0}};  // rebirths needed
 
-  static bool IsUnlocked(ChallengeType type);
   /// How a tap on an entry begins. False, after telling the player why, if the mode is still locked.
   static bool Admits(ChallengeType type);
   static std::string EntriesText(ChallengeType type);

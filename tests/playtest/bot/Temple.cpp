@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "player/temple/God.h"
+#include "player/temple/Gods.h"
 #include "playtest/bot/Habits.h"
 
 namespace tenfold::bot {
