@@ -25,10 +25,11 @@ struct Habit {
 
 // The first that is due goes first: what makes the party stronger comes before what tries it.
 constexpr Habit kHabits[] = {
-    {EnchantArtifacts, 1}, {BuyRebirthSkills, 1}, {LevelUp, 0.5},      {ClaimQuests, 2},   {ClaimGoals, 5},     {ClaimEventMissions, 5},
-    {ClaimMail, 4},        {BuySpeed, 1},       {Draw, 5},          {GrowHeroes, 4},     {FieldBestParty, 2},
-    {WearArtifacts, 3},    {SendExpeditions, 3}, {Donate, 10},      {FightBoss, 1},      {Rebirth, 0.5},
-    {PlayEventStage, 10},  {PlayDungeon, 3},    {PlayRaid, 4},      {ClimbTower, 5},     {FightInArena, 3},
+    {EnchantArtifacts, 1},   {BuyRebirthSkills, 1}, {LevelUp, 0.5},       {ClaimQuests, 2}, {ClaimGoals, 5},
+    {ClaimEventMissions, 5}, {ClaimMail, 4},        {BuySpeed, 1},        {Draw, 5},        {GrowHeroes, 4},
+    {FieldBestParty, 2},     {WearArtifacts, 3},    {SendExpeditions, 3}, {GoToTemple, 10}, {FightBoss, 1},
+    {Rebirth, 0.5},          {PlayEventStage, 10},  {PlayDungeon, 3},     {PlayRaid, 4},    {ClimbTower, 5},
+    {FightInArena, 3},
 };
 
 bool IsIn(std::string_view scene) { return SystemMgr::Instance()->GetSceneName() == scene; }
@@ -42,7 +43,11 @@ double Bot::Minute() const { return (session_.backend->clock.Now() - start_) / 6
 void Bot::PlayUntil(double minute) {
   session_.ReachStage();
   while (Minute() < minute) {
-    Act();
+    try {
+      Act();
+    } catch (const Interrupted&) {
+      Wait(kSecondsPerGlance);  // The habit stays due.
+    }
     if (Minute() > (diary.fights.empty() ? 0 : diary.fights.back().minute) + kLongestFightMinutes) {
       throw std::runtime_error("no fight comes to an end; " + screen::Describe());
     }
@@ -57,17 +62,18 @@ void Bot::Act() {
     session_.Back();
     return Wait(kSecondsPerTap);
   }
+  if (IsIn("Temple")) return DonateAndLeave(*this);
   CastSkills(session_);
   Wait(kSecondsPerGlance);
   if (IsIn("Stage") && !TutorialMgr::Instance()->isOpen && !diary.fights.empty()) KeepAHabit();
 }
 
 bool Bot::DismissBox() {
-  constexpr std::string_view kWaysOn[] = {
-      "OneButtonMgr/OK",      "LvUPEffectMgr/LevelUp", "InfoMgr/Start",           "BossResult/OK",
-      "GachaEffectMgr/Skip",  "GachaEffectMgr/OK",     "SummonEffectMgr/OK",      "UpgradeResultMgr/OK",
-      "TempleEffect/Skip",    "TempleText/Next",       "ExplorationResultMgr/OK", "RaidResultMgr/Close",
-      "RaidResultMgr/Chest0", "EventResultMgr/Close",  "EventResultMgr/Chest0"};
+  constexpr std::string_view kWaysOn[] = {"OneButtonMgr/OK",      "LvUPEffectMgr/LevelUp",   "InfoMgr/Start",
+                                          "BossResult/OK",        "GachaEffectMgr/Skip",     "GachaEffectMgr/OK",
+                                          "SummonEffectMgr/OK",   "UpgradeResultMgr/OK",     "TempleEffect/Skip",
+                                          "TempleText/Next",      "ExplorationResultMgr/OK", "RaidResultMgr/Close",
+                                          "RaidResultMgr/Chest0", "EventResultMgr/Close",    "EventResultMgr/Chest0"};
   return std::ranges::any_of(kWaysOn, [this](std::string_view path) { return session_.TryTap(path); });
 }
 
@@ -75,12 +81,8 @@ void Bot::KeepAHabit() {
   const auto due = std::ranges::find_if(dueMinutes_, [this](double minute) { return minute <= Minute(); });
   if (due == dueMinutes_.end()) return;
   const Habit& habit = kHabits[due - dueMinutes_.begin()];
-  try {
-    habit.keep(*this);
-    *due = Minute() + habit.everyMinutes;
-  } catch (const Interrupted&) {
-    // The habit stays due.
-  }
+  habit.keep(*this);
+  *due = Minute() + habit.everyMinutes;
 }
 
 void Bot::Wait(double seconds) {

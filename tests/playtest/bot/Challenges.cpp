@@ -43,7 +43,8 @@ void PlayDungeon(Bot& bot) {
 
 void PlayRaid(Bot& bot) {
   constexpr int kType = 0;
-  if (!ChallengeMgr::IsUnlocked(ChallengeType::Boss) || Player().GetChargedItem(ChargedItemType::RaidTicket) == 0) return;
+  if (!ChallengeMgr::IsUnlocked(ChallengeType::Boss) || Player().GetChargedItem(ChargedItemType::RaidTicket) == 0)
+    return;
   const int difficulty = NextDifficulty(bot, "Raid", Sheet().GetRaidDifficultyCnt(kType), [](int d) {
     return Player().GetResetItem(Sheet().GetRaidResetItemIDX(Sheet().GetRaidIDX(kType, d))) > 0;
   });

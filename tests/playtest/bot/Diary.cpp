@@ -24,7 +24,6 @@ int RungOf(std::string_view scene) {
 void Diary::Observe(double minute) {
   const PlayerMgr& player = *PlayerMgr::Instance();
   if (player.GetResurrection() > std::ssize(rebirths)) rebirths.push_back(minute);
-  if (std::exchange(stage_, player.GetStageFull()) != player.GetStageFull()) lastAdvance = minute;
 
   const Ref<Battle> battle = Battle::Instance();
   if (!battle || battle == noted_) return;
@@ -34,7 +33,8 @@ void Diary::Observe(double minute) {
     return;
   }
   noted_ = battle;
-  fights.push_back({minute, scene, rung_, player.GetResurrection(), battle->_Result == BattleResult::Success, player.GetLv(), player.GetPlaySpeed()});
+  fights.push_back({minute, scene, rung_, player.GetResurrection(), battle->_Result == BattleResult::Success,
+                    player.GetLv(), player.GetPlaySpeed()});
 }
 
 std::optional<double> Diary::FirstWin(std::string_view scene) const {

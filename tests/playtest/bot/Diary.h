@@ -41,12 +41,10 @@ class Diary {
 
   std::vector<Fight> fights;
   std::vector<double> rebirths;  // the minute of each
-  double lastAdvance = 0;        // the minute at which the stage last changed
 
  private:
   Ref<Battle> noted_;
   int rung_ = 0;  // of the running fight, since a win moves it on
-  int stage_ = 0;
 };
 
 }  // namespace tenfold::bot

@@ -46,7 +46,9 @@ void EnchantArtifacts(Bot& bot);
 void SendExpeditions(Bot& bot);
 
 // Temple.cpp
-void Donate(Bot& bot);
+void GoToTemple(Bot& bot);
+/// Starts in the temple, however the bot got there.
+void DonateAndLeave(Bot& bot);
 
 // Challenges.cpp
 void PlayEventStage(Bot& bot);

@@ -1,12 +1,23 @@
 #include <algorithm>
+#include <ranges>
 
 #include "playtest/bot/Habits.h"
 
 namespace tenfold::bot {
 namespace {
 
-constexpr double kStuckMinutes = 3;
 constexpr RebirthSkillType kTab = RebirthSkillType::Normal;
+
+/// Beaten four times in its last ten fights on the road.
+bool IsStuck(const Diary& diary) {
+  constexpr int kRemembered = 10;
+  constexpr int kTooManyDefeats = 4;
+  const auto isOnTheRoad = [](const Fight& fight) {
+    return fight.life == Player().GetResurrection() && (fight.scene == "Stage" || fight.scene == "Boss");
+  };
+  auto latest = diary.fights | std::views::reverse | std::views::filter(isOnTheRoad) | std::views::take(kRemembered);
+  return std::ranges::count(latest, false, &Fight::won) >= kTooManyDefeats;
+}
 
 /// How many levels of each skill of the shop the stones buy, always taking the cheapest next.
 List<int> ShoppingList() {
@@ -33,7 +44,7 @@ List<int> ShoppingList() {
 }  // namespace
 
 void Rebirth(Bot& bot) {
-  if (!Player().GetEnableResurrection() || bot.Minute() < bot.diary.lastAdvance + kStuckMinutes) return;
+  if (!Player().GetEnableResurrection() || !IsStuck(bot.diary)) return;
   bot.Tap("BottomUIMgr/Rebirth");
   bot.TapAndConfirm("RebirthMgr/Rebirth");
 }
