@@ -82,7 +82,7 @@ void FightInArena(Bot& bot) {
   bot.WaitFor("OpponentListMgr/0/Fight");
   const OpponentMgr& opponents = *OpponentMgr::Instance();
   int weakest = 0;
-  for (int place = 1; place < opponents.GetCount(); ++place) {
+  for (int place = 1; opponents.GetPlayerIDX(place) >= 0; ++place) {
     if (opponents.GetOpponent(place)._PlayerLv < opponents.GetOpponent(weakest)._PlayerLv) weakest = place;
   }
   bot.Tap(fmt::format("OpponentListMgr/{}/Fight", weakest));
