@@ -156,11 +156,17 @@ class Monkey {
   std::set<std::string> reported_;
 };
 
+/// Random taps would hardly ever put an arena party together.
+void Veteran(server::AccountStore& store, int account) {
+  accounts::Rich(store, account);
+  store.SetArenaStanding(account, {0, 1, -1, 3});
+}
+
 }  // namespace
 
 int RunMonkey(int taps, std::uint64_t seed) {
   Findings findings;
-  for (const Session::Preparation& account : {Session::Preparation(), Session::Preparation(accounts::Rich)}) {
+  for (const Session::Preparation& account : {Session::Preparation(), Session::Preparation(Veteran)}) {
     Monkey monkey(account, seed, findings);
     for (int left = taps / 2; left > 0; left -= kTapsPerRound) monkey.Round(std::min(left, kTapsPerRound));
   }
