@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "common/Settings.h"
-#include "host/ScratchFolder.h"
 #include "host/outside/LocalOutside.h"
 #include "host/platform/Audio.h"
 #include "host/platform/CurlHttpClient.h"
@@ -18,6 +17,7 @@
 #include "host/shell/Host.h"
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
+#include "support/ScratchFolder.h"
 
 namespace tenfold {
 

@@ -29,9 +29,10 @@ std::string UrlEncoded(std::string_view text) {
 
 }  // namespace
 
-Backend::Backend(std::uint64_t seed)
+Backend::Backend(std::uint64_t seed, const std::filesystem::path& folder)
     : settings(Settings::Load(ExecutableFolder() / "config/settings.json")),
-      server({.contentFolder = ExecutableFolder() / "content",
+      server({.dataFolder = folder,
+              .contentFolder = ExecutableFolder() / "content",
               .settings = settings,
               .clock = [this] { return clock.Now(); },
               .utcOffset = 0,

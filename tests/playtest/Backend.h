@@ -18,7 +18,8 @@ class Backend {
  public:
   static constexpr double kFirstMorning = 1'804'064'400;  // Wednesday, 3 March 2027, 09:00 UTC.
 
-  explicit Backend(std::uint64_t seed = 1);
+  /// Given a folder, the server keeps its accounts there instead.
+  explicit Backend(std::uint64_t seed = 1, const std::filesystem::path& folder = {});
 
   ManualClock clock{kFirstMorning};
   Settings settings;

@@ -1,7 +1,5 @@
 #include "playtest/Session.h"
 
-#include <cstdlib>
-
 #include "app/Game.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/Window.h"
@@ -14,26 +12,18 @@ namespace {
 
 constexpr double kPatience = 5;
 
-std::filesystem::path MakeTemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "tenfold-playtest-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
-  return pattern;
-}
-
 }  // namespace
 
 Session::Session(SessionOptions options)
     : backend(options.backend ? options.backend : std::make_shared<Backend>(options.seed)),
+      preferences(options.folder.empty() ? Preferences() : Preferences(options.folder / "preferences.json")),
       seed_(options.seed),
-      data_(std::make_unique<DataFolder>(MakeTemporaryFolder())) {
+      data_(std::make_unique<DataFolder>(options.folder.empty() ? scratch_.emplace().Path() : options.folder)) {
   device.id = options.deviceId;
   device.language = options.language;
 }
 
-Session::~Session() {
-  Kill();
-  std::filesystem::remove_all(data_->Path());
-}
+Session::~Session() { Kill(); }
 
 void Session::Prepare(const Preparation& prepare) {
   backend->server.Administer([&](server::AccountStore& accounts) {

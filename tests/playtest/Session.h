@@ -14,6 +14,7 @@
 #include "host/platform/Preferences.h"
 #include "playtest/Backend.h"
 #include "playtest/Screen.h"
+#include "support/ScratchFolder.h"
 
 namespace tenfold {
 
@@ -27,6 +28,7 @@ struct SessionOptions {
   std::string language = "English";
   std::string deviceId = "playtest-device";
   std::shared_ptr<Backend> backend;  // Null: a server of its own.
+  std::filesystem::path folder;      // For the preferences and the sheet cache. Empty: they end with the session.
 };
 
 /// One player's device: the real game against the real server, undrawn and as fast as the processor goes. It acts
@@ -99,6 +101,7 @@ class Session {
   HttpClient* client_ = &http;
   std::string serverListUrl_ = DirectHttp::kServerListUrl;
   LogCapture log_;
+  std::optional<ScratchFolder> scratch_;
   std::unique_ptr<DataFolder> data_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Game> game_;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/ScratchFolder.h"
 #include "host/platform/Localization.h"
 #include "host/platform/ResourceStore.h"
 #include "host/runtime/Service.h"
+#include "support/ScratchFolder.h"
 
 namespace tenfold {
 namespace {

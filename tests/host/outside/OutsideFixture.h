@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/ScratchFolder.h"
 #include "host/outside/LocalOutside.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/Files.h"
+#include "support/ScratchFolder.h"
 #include "support/TestHost.h"
 
 namespace tenfold {

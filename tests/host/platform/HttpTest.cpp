@@ -4,9 +4,9 @@
 #include <future>
 #include <thread>
 
-#include "host/ScratchFolder.h"
 #include "host/platform/CurlHttpClient.h"
 #include "host/platform/Files.h"
+#include "support/ScratchFolder.h"
 
 namespace tenfold {
 namespace {

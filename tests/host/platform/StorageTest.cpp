@@ -4,12 +4,12 @@
 
 #include <csignal>
 
-#include "host/ScratchFolder.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/Files.h"
 #include "host/platform/Log.h"
 #include "host/platform/Preferences.h"
 #include "host/platform/ResourceStore.h"
+#include "support/ScratchFolder.h"
 
 namespace tenfold {
 namespace {

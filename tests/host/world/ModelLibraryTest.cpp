@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "host/ScratchFolder.h"
 #include "host/platform/Files.h"
 #include "host/world/data/EffectData.h"
 #include "host/world/data/Mesh.h"
 #include "host/world/data/ModelData.h"
 #include "host/world/data/SceneryMesh.h"
+#include "support/ScratchFolder.h"
 
 namespace tenfold {
 namespace {
