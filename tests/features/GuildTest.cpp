@@ -94,6 +94,7 @@ TEST_F(GuildTest, AMasterFoundsEditsRenamesAndDisbands) {
   EXPECT_TRUE(screen::Reads(kOddName));
 
   OpenManagement();
+  EXPECT_TRUE(screen::Reads("Guild entry level"));
   Type("GuildCreateMgr/Introduction", "{1} & <i>안녕</i> \\n");
   Type("GuildCreateMgr/Limit", "-");
   Tap("GuildCreateMgr/Save");
@@ -104,9 +105,10 @@ TEST_F(GuildTest, AMasterFoundsEditsRenamesAndDisbands) {
   }
   ExpectNoMismatch();
   OpenGuilds(*this);
-  const Guild& stored = GuildListMgr::Instance()->_MyGuild;
-  const auto [back, front, backColor, frontColor] = stored._Emblem;
-  EXPECT_EQ(std::vector({back, front, backColor, frontColor, stored._Public}), std::vector({14, 13, 3, 4, 1}));
+  const MyGuildCopy& stored = *GuildListMgr::Instance();
+  EXPECT_EQ(std::vector({stored.GetMyGuildEmblem0(), stored.GetMyGuildEmblem1(), stored.GetMyGuildColor0(),
+                         stored.GetMyGuildColor1(), stored.GetMyGuildPublic()}),
+            std::vector({14, 13, 3, 4, 1}));
   Tap("GuildListMgr/Create");
   Settle(*this);
   EXPECT_TRUE(screen::Reads("{1} & <i>안녕</i> \\n"));
@@ -123,7 +125,7 @@ TEST_F(GuildTest, AMasterFoundsEditsRenamesAndDisbands) {
   TapAt(rename);
   ExpectNotice(*this, 2263);
   http.latency = 0;
-  EXPECT_EQ(stored._Name, "Marmots");
+  EXPECT_EQ(stored.GetMyGuildName(), "Marmots");
   EXPECT_EQ(Diamonds(), diamonds - 2000);
   ExpectNoMismatch();
 
@@ -155,7 +157,7 @@ TEST_F(GuildTest, NothingIsFoundedOrRenamedWithoutTheDiamonds) {
   Type("GuildCreateMgr/Name", "Beavers");
   Tap("GuildCreateMgr/Rename");
   Settle(*this);
-  EXPECT_EQ(GuildListMgr::Instance()->_MyGuild._Name, "Marmots");
+  EXPECT_EQ(GuildListMgr::Instance()->GetMyGuildName(), "Marmots");
   ExpectNoMismatch();
 }
 
@@ -208,7 +210,7 @@ TEST_F(GuildTest, APrivateGuildApprovesRejectsAndExpels) {
   member.Tap("GuildListMgr/Create");
   Settle(member);
   EXPECT_FALSE(screen::Shows("GuildInfoMgr/Members"));
-  NetworkMgr::Instance()->UpdateGuildMember(0, GuildInfoMgr::Instance()->GetMember(0)._IDX, GuildGrade::None);
+  NetworkMgr::Instance()->UpdateGuildMember(0, GuildInfoMgr::Instance()->GetMemberIDX(0), GuildGrade::None);
   ExpectNotice(member, 2277);
   NetworkMgr::Instance()->DeleteGuild();
   ExpectNotice(member, 2264);
@@ -222,7 +224,7 @@ TEST_F(GuildTest, AnOpenGuildTakesThoseOfItsLevelAndLetsThemLeave) {
   Tap("GuildListMgr/0/Info");
   Settle(*this);
   EXPECT_FALSE(TryTap("GuildInfoMgr/Action") && screen::Shows("TwoButtonMgr/OK"));
-  NetworkMgr::Instance()->JoiningGuild(GuildListMgr::Instance()->GetGuild(0)._IDX, Guild::kOpen);
+  NetworkMgr::Instance()->JoiningGuild(GuildListMgr::Instance()->GetGuildIDX(0), kOpenGuild);
   Settle(*this);
   EXPECT_EQ(Player().GetGuild(), -1);
   Back();
@@ -244,6 +246,7 @@ TEST_F(GuildTest, TheSeasonsRewardIsClaimedOnce) {
   Tap("GuildListMgr/RankingTab");
   Settle(*this);
   EXPECT_EQ(Rows(1), 9);
+  EXPECT_TRUE(screen::Reads("My rank"));
   EXPECT_FALSE(screen::Shows("GuildListMgr/Search"));
   EXPECT_FALSE(screen::Shows("GuildListMgr/Reward"));
   Player().SetPoint(5'000'000);
@@ -252,7 +255,7 @@ TEST_F(GuildTest, TheSeasonsRewardIsClaimedOnce) {
   Prepare(accounts::Settled);
   OpenGuilds(*this);
   Tap("GuildListMgr/RankingTab");
-  Tap("GuildListMgr/Reward");
+  Tap("GuildListMgr/Reward/'Claim Reward'");
   ExpectNotice(*this, 1088);
   EXPECT_FALSE(screen::Shows("GuildListMgr/Reward"));
   ExpectNoMismatch();

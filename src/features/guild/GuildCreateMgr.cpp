@@ -27,14 +27,14 @@ constexpr int kDisbandQuestionText = 2265;
 
 bool CanPay() { return PlayerMgr::Instance()->GetResource(PaymentType::FreeCash) >= kGuildPrice; }
 const char* PriceSprite() { return CanPay() ? "Button_00" : "Button_01"; }
-Guild& MyGuild() { return GuildListMgr::Instance()->_MyGuild; }
+MyGuildCopy& MyGuild() { return *GuildListMgr::Instance(); }
 
 void ShowOnly(std::span<const Ref<Object>> objects, int shown) {
   for (int i = 0; i < std::ssize(objects); ++i) objects[i]->SetShown(i == shown);
 }
 
 /// One of the shapes on offer for a layer of the emblem.
-template <int kLayer, int EmblemDesign::*kChosen, void (GuildCreateMgr::*kSelect)(int)>
+template <int kLayer, void (GuildCreateMgr::*kSelect)(int)>
 class ShapeItem final : public DynamicScrollItem {
  public:
   void Bind(Binder& layout) override {
@@ -47,7 +47,7 @@ class ShapeItem final : public DynamicScrollItem {
     shape_->SetSprite(EmblemSprite(kLayer, _Num));
     ChangeItemData();
   }
-  void ChangeItemData() override { chosen_->SetShown(GuildCreateMgr::Instance()->GetDesign().*kChosen == _Num); }
+  void ChangeItemData() override { chosen_->SetShown(GuildCreateMgr::Instance()->GetShape(kLayer) == _Num); }
   void OnClick() override { std::invoke(kSelect, *GuildCreateMgr::Instance(), _Num); }
 
  private:
@@ -55,8 +55,8 @@ class ShapeItem final : public DynamicScrollItem {
   Ref<Object> chosen_;
 };
 
-using Emblem0Item = ShapeItem<0, &EmblemDesign::_Emblem0, &GuildCreateMgr::Select_Emblem0>;
-using Emblem1Item = ShapeItem<1, &EmblemDesign::_Emblem1, &GuildCreateMgr::Select_Emblem1>;
+using Emblem0Item = ShapeItem<0, &GuildCreateMgr::Select_Emblem0>;
+using Emblem1Item = ShapeItem<1, &GuildCreateMgr::Select_Emblem1>;
 
 const LayoutClass<GuildCreateMgr> kGuildCreateMgr("GuildCreateMgr");
 const LayoutClass<Emblem0Item> kEmblem0Item("Emblem0Item");
@@ -67,7 +67,6 @@ const LayoutClass<Emblem1Item> kEmblem1Item("Emblem1Item");
 void GuildCreateMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
   layout.Field("title", title_);
-  layout.Field("level", level_);
   layout.Field("renameButton", renameButton_);
   layout.Field("_Emblem", _Emblem);
   layout.Field("_Input", _Input);
@@ -80,8 +79,16 @@ void GuildCreateMgr::Bind(Binder& layout) {
   layout.Field("_Check_Color2", _Check_Color2);
   layout.Handler("Click_Public", &GuildCreateMgr::Click_Public);
   layout.Handler("Click_Private", &GuildCreateMgr::Click_Private);
-  layout.Handler("Click_Color1", &GuildCreateMgr::Click_Color1);
-  layout.Handler("Click_Color2", &GuildCreateMgr::Click_Color2);
+  layout.Handler("Click_Color1_0", &GuildCreateMgr::Click_Color1_0);
+  layout.Handler("Click_Color1_1", &GuildCreateMgr::Click_Color1_1);
+  layout.Handler("Click_Color1_2", &GuildCreateMgr::Click_Color1_2);
+  layout.Handler("Click_Color1_3", &GuildCreateMgr::Click_Color1_3);
+  layout.Handler("Click_Color1_4", &GuildCreateMgr::Click_Color1_4);
+  layout.Handler("Click_Color2_0", &GuildCreateMgr::Click_Color2_0);
+  layout.Handler("Click_Color2_1", &GuildCreateMgr::Click_Color2_1);
+  layout.Handler("Click_Color2_2", &GuildCreateMgr::Click_Color2_2);
+  layout.Handler("Click_Color2_3", &GuildCreateMgr::Click_Color2_3);
+  layout.Handler("Click_Color2_4", &GuildCreateMgr::Click_Color2_4);
   layout.Handler("Click_Create", &GuildCreateMgr::Click_Create);
   layout.Handler("Click_Apply", &GuildCreateMgr::Click_Apply);
   layout.Handler("Click_Change", &GuildCreateMgr::Click_Change);
@@ -121,42 +128,44 @@ void GuildCreateMgr::SetCreate() {
 }
 
 void GuildCreateMgr::SetManagement() {
-  const Guild& guild = MyGuild();
+  const MyGuildCopy& guild = MyGuild();
   title_->SetText(TextOf(kManageText));
   ShowOnly(_ObjectList, Management);
-  level_->SetText(ToText(guild._Lv + 1));
-  _InputManagement->SetText(guild._Name);
-  _Input[Limit]->SetText(ToText(guild._Limit));
-  _Input[Info]->SetText(guild._Info);
+  _InputManagement->SetText(guild.GetMyGuildName());
+  _Input[Limit]->SetText(ToText(guild.GetMyGuildLimit()));
+  _Input[Info]->SetText(guild.GetMyGuildInfo());
   renameButton_->SetSprite(PriceSprite());
-  design_ = guild._Emblem;
-  _Check_Public_Sel = guild._Public;
+  _Emblem0 = guild.GetMyGuildEmblem0();
+  _Emblem1 = guild.GetMyGuildEmblem1();
+  _Check_Color1_Sel = guild.GetMyGuildColor0();
+  _Check_Color2_Sel = guild.GetMyGuildColor1();
+  _Check_Public_Sel = guild.GetMyGuildPublic();
 }
 
 void GuildCreateMgr::SetEmblem() {
-  _Emblem->Show(design_);
-  ShowOnly(_Check_Color1, design_._Color0);
-  ShowOnly(_Check_Color2, design_._Color1);
+  _Emblem->Show(_Emblem0, _Emblem1, EmblemColor(_Check_Color1_Sel), EmblemColor(_Check_Color2_Sel));
+  ShowOnly(_Check_Color1, _Check_Color1_Sel);
+  ShowOnly(_Check_Color2, _Check_Color2_Sel);
   for (const Ref<DynamicScroll>& shapes : _DynamicScroll) shapes->ChangeItemData();
 }
 
 void GuildCreateMgr::Select_Emblem0(int shape) {
-  design_._Emblem0 = shape;
+  _Emblem0 = shape;
   SetEmblem();
 }
 
 void GuildCreateMgr::Select_Emblem1(int shape) {
-  design_._Emblem1 = shape;
+  _Emblem1 = shape;
   SetEmblem();
 }
 
 void GuildCreateMgr::Click_Color1(int color) {
-  design_._Color0 = color;
+  _Check_Color1_Sel = color;
   SetEmblem();
 }
 
 void GuildCreateMgr::Click_Color2(int color) {
-  design_._Color1 = color;
+  _Check_Color2_Sel = color;
   SetEmblem();
 }
 
@@ -181,20 +190,22 @@ void GuildCreateMgr::Create() {
   _ButtonCreate->SetSprite(PriceSprite());
   if (!CanPay() || !EnteredLimit()) return;
   NetworkMgr::Instance()->CreateGuild(_InputCreate->Text(), _Input[Info]->Text(), _Input[Limit]->Text(),
-                                      _Check_Public_Sel, design_._Emblem0, design_._Emblem1, design_._Color0,
-                                      design_._Color1);
+                                      _Check_Public_Sel, _Emblem0, _Emblem1, _Check_Color1_Sel, _Check_Color2_Sel);
 }
 
 void GuildCreateMgr::Click_Apply() {
   const std::optional<int> limit = EnteredLimit();
   if (!limit) return;
-  NetworkMgr::Instance()->UpdateGuild(_Input[Info]->Text(), _Input[Limit]->Text(), _Check_Public_Sel, design_._Emblem0,
-                                      design_._Emblem1, design_._Color0, design_._Color1);
-  Guild& guild = MyGuild();
-  guild._Public = _Check_Public_Sel;
-  guild._Info = _Input[Info]->Text();
-  guild._Emblem = design_;
-  guild._Limit = *limit;
+  NetworkMgr::Instance()->UpdateGuild(_Input[Info]->Text(), _Input[Limit]->Text(), _Check_Public_Sel, _Emblem0,
+                                      _Emblem1, _Check_Color1_Sel, _Check_Color2_Sel);
+  MyGuildCopy& guild = MyGuild();
+  guild.SetMyGuildPublic(_Check_Public_Sel);
+  guild.SetMyGuildInfo(_Input[Info]->Text());
+  guild.SetMyGuildEmblem0(_Emblem0);
+  guild.SetMyGuildEmblem1(_Emblem1);
+  guild.SetMyGuildColor0(_Check_Color1_Sel);
+  guild.SetMyGuildColor1(_Check_Color2_Sel);
+  guild.SetMyGuildLimit(*limit);
   CloseGuildScreens();
 }
 
@@ -208,13 +219,13 @@ void GuildCreateMgr::Click_Change() {
 void GuildCreateMgr::Change() {
   PlayerMgr::Instance()->UseResource(PaymentType::FreeCash, kGuildPrice);
   ShowNotice(kRenamedText);
-  MyGuild()._Name = sentName_;
+  MyGuild().SetMyGuildName(sentName_);
   CloseGuildScreens();
 }
 
 void GuildCreateMgr::Click_Revocation() {
   PlayClick();
-  AskToConfirm(Format(TextOf(kDisbandQuestionText), MyGuild()._Name), {this, &GuildCreateMgr::Revocation});
+  AskToConfirm(Format(TextOf(kDisbandQuestionText), MyGuild().GetMyGuildName()), {this, &GuildCreateMgr::Revocation});
 }
 
 void GuildCreateMgr::Revocation() { NetworkMgr::Instance()->DeleteGuild(); }

@@ -24,7 +24,8 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
 
   void Select_Emblem0(int shape);
   void Select_Emblem1(int shape);
-  const EmblemDesign& GetDesign() const { return design_; }
+  /// The shape chosen for that layer of the emblem.
+  int GetShape(int layer) const { return layer == 0 ? _Emblem0 : _Emblem1; }
 
   void Bind(Binder& layout) override;
 
@@ -38,10 +39,20 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   void SetManagement();
   void SetEmblem();
   void ChoosePublic(int choice);
-  void Click_Public() { ChoosePublic(Guild::kOpen); }
-  void Click_Private() { ChoosePublic(Guild::kPrivate); }
+  void Click_Public() { ChoosePublic(kOpenGuild); }
+  void Click_Private() { ChoosePublic(kPrivateGuild); }
   void Click_Color1(int color);
   void Click_Color2(int color);
+  void Click_Color1_0() { Click_Color1(0); }
+  void Click_Color1_1() { Click_Color1(1); }
+  void Click_Color1_2() { Click_Color1(2); }
+  void Click_Color1_3() { Click_Color1(3); }
+  void Click_Color1_4() { Click_Color1(4); }
+  void Click_Color2_0() { Click_Color2(0); }
+  void Click_Color2_1() { Click_Color2(1); }
+  void Click_Color2_2() { Click_Color2(2); }
+  void Click_Color2_3() { Click_Color2(3); }
+  void Click_Color2_4() { Click_Color2(4); }
   /// Nothing unless the field holds a whole number of 0 or more.
   std::optional<int> EnteredLimit() const;
 
@@ -53,12 +64,14 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   void Revocation();
   void CloseGuildScreens();
 
-  EmblemDesign design_;
-  int _Check_Public_Sel = Guild::kOpen;
+  int _Emblem0 = 0;  // The shape behind, in the colour _Check_Color1_Sel.
+  int _Emblem1 = 0;  // The shape in front, in the colour _Check_Color2_Sel.
+  int _Check_Color1_Sel = 0;
+  int _Check_Color2_Sel = 0;
+  int _Check_Public_Sel = kOpenGuild;
   std::string sentName_;
 
   Ref<Label> title_;
-  Ref<Label> level_;
   Ref<GuildEmblem> _Emblem;
   Array<Ref<TextField>, InputCount> _Input;
   Ref<TextField> _InputCreate;

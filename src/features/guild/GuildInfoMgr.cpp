@@ -49,13 +49,14 @@ class GuildInfoItem final : public DynamicScrollItem {
   void Bind(Binder& layout) override { layout.Field("_Label", _Label); }
 
   void SetScreen() override {
-    const GuildMember& member = GuildInfoMgr::Instance()->GetMember(_Num);
+    const GuildInfoMgr& guild = *GuildInfoMgr::Instance();
+    const GradeLook& grade = kGradeLooks[guild.GetMemberMember(_Num)];
     _Label[Number]->SetText(ToText(_Num + 1));
-    _Label[Points]->SetText(ToText(member._GuildPoint));
-    _Label[Grade]->SetText(TextOf(kGradeLooks[member._Member].nameText));
-    _Label[Grade]->color = ThemeColor(kGradeLooks[member._Member].nameColor);
-    _Label[Name]->SetText(MemberTitle(member));
-    _Label[Stage]->SetText(ToText(member._Stage + 1));
+    _Label[Points]->SetText(ToText(guild.GetMemberGuildPoint(_Num)));
+    _Label[Grade]->SetText(TextOf(grade.nameText));
+    _Label[Grade]->color = ThemeColor(grade.nameColor);
+    _Label[Name]->SetText(guild.GetMemberTitle(_Num));
+    _Label[Stage]->SetText(ToText(guild.GetMemberStage(_Num)));
   }
 
  private:
@@ -93,20 +94,44 @@ void GuildInfoMgr::Click_Close() {
   Close();
 }
 
+void GuildInfoMgr::SetGuild(int publicFlag, const std::string& name, const std::string& info, int emblem0, int emblem1,
+                            int color0, int color1, int limit, int level, int exp, int points) {
+  _G_Public = publicFlag;
+  _G_Name = name;
+  _G_Info = info;
+  _G_Emblem0 = emblem0;
+  _G_Emblem1 = emblem1;
+  _G_Color0 = color0;
+  _G_Color1 = color1;
+  _G_Limit = limit;
+  _G_Lv = level;
+  _G_Exp = exp;
+  _G_Point = points;
+}
+
 void GuildInfoMgr::ResetMember() {
   members_.clear();
   _DynamicScroll[0]->ShowFromStart(0);
   details_->SetShown(false);
 }
 
+void GuildInfoMgr::SetMember(int id, const std::string& name, int grade, int level, int points, int stage,
+                             const std::string& lastLogin) {
+  members_.push_back({id, name, grade, level, points, stage, lastLogin});
+}
+
+std::string GuildInfoMgr::GetMemberTitle(int number) const {
+  return Format("LV{0} {1}", GetMemberLv(number), GetMemberName(number));
+}
+
 void GuildInfoMgr::SetList() {
   details_->SetShown(true);
-  _Label[Public]->SetText(PublicText(guild_));
-  _Label[Points]->SetText(ToText(guild_._Point));
-  _Label[Name]->SetText(guild_._Name);
-  _Label[Info]->SetText(guild_._Info);
-  _Label[Headcount]->SetText(Format("{0} / {1}\n(Lv.{2})", members_.Count(), kMemberCap, guild_._Limit + 1.0));
-  _Emblem->Show(guild_._Emblem);
+  _Label[Public]->SetText(PublicText(_G_Public));
+  _Label[Points]->SetText(ToText(_G_Point));
+  _Label[Name]->SetText(_G_Name);
+  _Label[Info]->SetText(_G_Info);
+  _Label[Headcount]->SetText(Format("{0} / {1}\n(Lv.{2})", members_.Count(), kMemberCap, _G_Limit + 1.0));
+  _Emblem->Show(_G_Emblem0, _G_Emblem1, EmblemColor(_G_Color0), EmblemColor(_G_Color1));
   SetButtons();
   _DynamicScroll[0]->ShowFromStart(members_.Count());
 }
@@ -124,18 +149,18 @@ void GuildInfoMgr::SetButtons() {
   _Label[Headcount]->color = ThemeColor(isBarred ? "red" : "cream");
 }
 
-bool GuildInfoMgr::MeetsLimit() const { return PlayerMgr::Instance()->GetLv() >= guild_._Limit; }
+bool GuildInfoMgr::MeetsLimit() const { return PlayerMgr::Instance()->GetLv() >= _G_Limit; }
 
 void GuildInfoMgr::Click_Info() {
   PlayClick();
   switch (PlayerMgr::Instance()->GetMember()) {
     case GuildGrade::None:
-      return AskToConfirm(Format(TextOf(kJoinQuestionText), guild_._Name), {this, &GuildInfoMgr::Joining});
+      return AskToConfirm(Format(TextOf(kJoinQuestionText), _G_Name), {this, &GuildInfoMgr::Joining});
     case GuildGrade::Master:
       return GuildCreateMgr::Instance()->Show();
     case GuildGrade::Manager:
     case GuildGrade::Member:
-      return AskToConfirm(Format(TextOf(kLeaveQuestionText), guild_._Name), {this, &GuildInfoMgr::Secession});
+      return AskToConfirm(Format(TextOf(kLeaveQuestionText), _G_Name), {this, &GuildInfoMgr::Secession});
     case GuildGrade::Applicant:
       return Secession();
   }
@@ -146,7 +171,7 @@ void GuildInfoMgr::Click_MemberManagement() {
   GuildMemberListMgr::Instance()->Show();
 }
 
-void GuildInfoMgr::Joining() { NetworkMgr::Instance()->JoiningGuild(_G_IDX, guild_._Public); }
+void GuildInfoMgr::Joining() { NetworkMgr::Instance()->JoiningGuild(_G_IDX, _G_Public); }
 void GuildInfoMgr::Secession() { NetworkMgr::Instance()->SecessionGuild(); }
 
 }  // namespace tenfold

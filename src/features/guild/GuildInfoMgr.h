@@ -20,13 +20,31 @@ class GuildInfoMgr final : public ScrollPopup<GuildInfoMgr> {
   void Click_Close();
 
   // The copy, which the server's replies keep up. A member's number is its place in the list.
-  void SetGuild(Guild guild) { guild_ = std::move(guild); }
+  void SetGuild(int publicFlag, const std::string& name, const std::string& info, int emblem0, int emblem1, int color0,
+                int color1, int limit, int level, int exp, int points);
   void ResetMember();
-  void SetMember(GuildMember member) { members_.push_back(std::move(member)); }
-  void SetMemberMember(int number, int grade) { members_[number]._Member = grade; }
+  void SetMember(int id, const std::string& name, int grade, int level, int points, int stage,
+                 const std::string& lastLogin);
   void RemoveMember(int number) { members_.RemoveAt(number); }
+  void SetMemberIDX(int number, int id) { members_[number]._M_IDX = id; }
+  void SetMemberName(int number, const std::string& name) { members_[number]._M_Name = name; }
+  void SetMemberMember(int number, int grade) { members_[number]._M_Member = grade; }
+  void SetMemberLv(int number, int level) { members_[number]._M_Lv = level; }
+  void SetMemberGuildPoint(int number, int points) { members_[number]._M_GuildPoint = points; }
+  void SetMemberStage(int number, int stage) { members_[number]._M_Stage = stage; }
+  void SetMemberLastLogin(int number, const std::string& text) { members_[number]._M_LastLogin = text; }
+
   int GetMemberCnt() const { return members_.Count(); }
-  const GuildMember& GetMember(int number) const { return members_[number]; }
+  int GetMemberIDX(int number) const { return members_[number]._M_IDX; }
+  const std::string& GetMemberName(int number) const { return members_[number]._M_Name; }
+  int GetMemberMember(int number) const { return members_[number]._M_Member; }
+  int GetMemberGuildPoint(int number) const { return members_[number]._M_GuildPoint; }
+  const std::string& GetMemberLastLogin(int number) const { return members_[number]._M_LastLogin; }
+  /// The level and the stage count from 1 here, as they are shown.
+  int GetMemberLv(int number) const { return members_[number]._M_Lv + 1; }
+  int GetMemberStage(int number) const { return members_[number]._M_Stage + 1; }
+  /// The member's level and name.
+  std::string GetMemberTitle(int number) const;
 
   void Bind(Binder& layout) override;
 
@@ -41,9 +59,21 @@ class GuildInfoMgr final : public ScrollPopup<GuildInfoMgr> {
   void Joining();
   void Secession();
 
+  // The guild on show. The values mean what they do in a ListedGuild.
   int _G_IDX = -1;
-  Guild guild_;
+  int _G_Public = kOpenGuild;
+  std::string _G_Name;
+  std::string _G_Info;
+  int _G_Emblem0 = 0;
+  int _G_Emblem1 = 0;
+  int _G_Color0 = 0;
+  int _G_Color1 = 0;
+  int _G_Limit = 0;
+  int _G_Lv = 0;
+  int _G_Exp = 0;
+  int _G_Point = 0;
   List<GuildMember> members_;
+
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Button>, ButtonCount> _Button;
   Ref<GuildEmblem> _Emblem;

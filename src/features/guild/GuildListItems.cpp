@@ -18,22 +18,22 @@ class GuildRow : public DynamicScrollItem {
   }
 
   void SetScreen() override {
-    const Guild& guild = Shown();
-    _Label[Standing]->SetText(StandingOf(guild));
-    _Label[Points]->SetText(ToText(guild._Point));
-    _Label[Name]->SetText(guild._Name);
-    _Emblem->Show(guild._Emblem);
+    const GuildListMgr& list = *GuildListMgr::Instance();
+    _Label[Standing]->SetText(StandingIn(list));
+    _Label[Points]->SetText(ToText(list.GetGuildPoint(_Num)));
+    _Label[Name]->SetText(list.GetGuildName(_Num));
+    _Emblem->Show(list.GetGuildEmblem0(_Num), list.GetGuildEmblem1(_Num), list.GetGuildColor0(_Num),
+                  list.GetGuildColor1(_Num));
   }
 
  private:
   enum Labels { Standing, Points, Name, LabelCount };
 
-  virtual std::string StandingOf(const Guild& guild) const = 0;
-  const Guild& Shown() const { return GuildListMgr::Instance()->GetGuild(_Num); }
+  virtual std::string StandingIn(const GuildListMgr& list) const = 0;
 
   void Click_Info() {
     PlayClick();
-    GuildInfoMgr::Instance()->Show(Shown()._IDX);
+    GuildInfoMgr::Instance()->Show(GuildListMgr::Instance()->GetGuildIDX(_Num));
   }
 
   Array<Ref<Label>, LabelCount> _Label;
@@ -41,11 +41,11 @@ class GuildRow : public DynamicScrollItem {
 };
 
 class GuildListItem final : public GuildRow {
-  std::string StandingOf(const Guild& guild) const override { return PublicText(guild); }
+  std::string StandingIn(const GuildListMgr& list) const override { return list.GetGuildPublic(_Num); }
 };
 
 class GuildRankingListItem final : public GuildRow {
-  std::string StandingOf(const Guild& guild) const override { return ToText(guild._Rank); }
+  std::string StandingIn(const GuildListMgr& list) const override { return ToText(list.GetGuildRank(_Num)); }
 };
 
 const LayoutClass<GuildListItem> kGuildListItem("GuildListItem");

@@ -6,7 +6,6 @@
 #include "core/types/Social.h"
 #include "features/guild/GuildCreateMgr.h"
 #include "features/guild/GuildInfoMgr.h"
-#include "features/guild/GuildLooks.h"
 #include "host/platform/Format.h"
 #include "host/ui/TextField.h"
 #include "net/protocol/NetworkMgr.h"
@@ -54,6 +53,7 @@ void GuildListMgr::Show() {
 void GuildListMgr::SetScreen() {
   _GuildCreateButtonSprite->SetSprite(IsInGuild() ? "Button_05" : "Button_00");
   _Labels[CreateCaption]->SetText(TextOf(IsInGuild() ? kGuildInfoText : kCreateText));
+  _Input->SetText("");
   LoadTab(_Selected);
 }
 
@@ -62,11 +62,19 @@ void GuildListMgr::Click_Close() {
   Close();
 }
 
-void GuildListMgr::ChooseTab(Tabs tab) {
-  if (tab == _Selected || _isCoolTime) return;
+void GuildListMgr::Tab_List() {
+  if (AcceptTab(ListTab)) SetGuildList();
+}
+
+void GuildListMgr::Tab_Ranking() {
+  if (AcceptTab(RankingTab)) SetRanking();
+}
+
+bool GuildListMgr::AcceptTab(Tabs tab) {
+  if (tab == _Selected || _isCoolTime) return false;
   StartRoutine("WaitCoolTime", WaitCoolTime());
   PlayClick();
-  LoadTab(tab);
+  return true;
 }
 
 Routine GuildListMgr::WaitCoolTime() {
@@ -80,7 +88,6 @@ void GuildListMgr::LoadTab(Tabs tab) {
   ShowGuildTabs(_Tab, tab);
   _Objs[ListPanel]->SetShown(tab == ListTab);
   _Objs[RankingPanel]->SetShown(tab == RankingTab);
-  _Input->SetText("");
   NetworkMgr::Instance()->SelectGuild("", tab == RankingTab);
 }
 
@@ -96,6 +103,11 @@ void GuildListMgr::ResetGuildList() {
   for (const Objects stale : {RewardButton, MyGuild, NoGuild, NothingFound}) _Objs[stale]->SetShown(false);
 }
 
+void GuildListMgr::SetGuildList(int id, int publicFlag, const std::string& name, const std::string& info, int emblem0,
+                                int emblem1, int color0, int color1, int limit, int level, int exp, int points) {
+  guilds_.push_back({id, publicFlag, name, info, emblem0, emblem1, color0, color1, limit, level, exp, points});
+}
+
 void GuildListMgr::ShowGuildList() {
   _DynamicScroll[_Selected]->ShowFromStart(guilds_.Count());
   _Objs[NothingFound]->SetShown(guilds_.empty());
@@ -103,14 +115,14 @@ void GuildListMgr::ShowGuildList() {
 }
 
 void GuildListMgr::ShowMyGuild() {
-  const bool hasGuild = PlayerMgr::Instance()->GetGuild() >= 0 && PlayerMgr::Instance()->GetGuild() == _MyGuild._IDX;
+  const bool hasGuild = PlayerMgr::Instance()->GetGuild() >= 0 && PlayerMgr::Instance()->GetGuild() == _MyGuildIDX;
   _Objs[MyGuild]->SetShown(hasGuild);
   _Objs[NoGuild]->SetShown(!hasGuild);
   _Objs[RewardButton]->SetShown(IsRewardWaiting());
-  _Labels[MyRank]->SetText(Format(TextOf(kMyRankText), _MyGuild._Rank));
-  _Labels[MyPoints]->SetText(ToText(_MyGuild._Point));
-  _Labels[MyName]->SetText(_MyGuild._Name);
-  _Emblem->Show(_MyGuild._Emblem);
+  _Labels[MyRank]->SetText(Format(TextOf(kMyRankText), _MyGuildRank));
+  _Labels[MyPoints]->SetText(ToText(_MyGuildPoint));
+  _Labels[MyName]->SetText(_MyGuildName);
+  _Emblem->Show(_MyGuildEmblem0, _MyGuildEmblem1, EmblemColor(_MyGuildColor0), EmblemColor(_MyGuildColor1));
 }
 
 void GuildListMgr::Click_Create() {
@@ -129,9 +141,8 @@ void GuildListMgr::Click_Reward() {
 }
 
 void GuildListMgr::GetSaveRank() {
-  const auto [rank, points, guilds] = _MyGuildSeason;
-  if (rank <= 0) return ShowNotice(kNothingToClaimText);
-  MailSeasonReward(BattleSeasonReward(rank, points, guilds));
+  if (_MyGuildPrevRank <= 0) return ShowNotice(kNothingToClaimText);
+  MailSeasonReward(BattleSeasonReward(_MyGuildPrevRank, _MyGuildPrevPoint, _MyGuildPrevLast));
   PlayerMgr::Instance()->SetGuildReward(0, true);
   ShowNotice(kSentToMailboxText);
 }

@@ -2,44 +2,60 @@
 
 #include "core/base/ScrollPopup.h"
 #include "features/guild/Guild.h"
+#include "features/guild/GuildLooks.h"
+#include "features/guild/MyGuildCopy.h"
 
 namespace tenfold {
 
-class GuildEmblem;
 class Label;
-class Sprite;
 class TextField;
 
 /// The way into guilds: the channel's guilds with a search, and their ranking with the season's reward. It holds only
 /// copies of the server's last reply.
-class GuildListMgr final : public ScrollPopup<GuildListMgr> {
+class GuildListMgr final : public ScrollPopup<GuildListMgr>, public MyGuildCopy {
  public:
   void Show();
   /// Reloads the open tab.
   void SetScreen();
+  /// These two open a tab and ask the server for its guilds.
+  void SetGuildList() { LoadTab(ListTab); }
+  void SetRanking() { LoadTab(RankingTab); }
   void Click_Close();
 
   // What a request and its reply call, in this order.
   void ResetGuildList();
-  void SetGuildList(Guild guild) { guilds_.push_back(std::move(guild)); }
+  void SetGuildList(int id, int publicFlag, const std::string& name, const std::string& info, int emblem0, int emblem1,
+                    int color0, int color1, int limit, int level, int exp, int points);
+  /// Of the guild just added.
+  void SetGuildRank(int rank) { guilds_.back()._GuildRank = rank; }
   void ShowGuildList();
 
-  const Guild& GetGuild(int row) const { return guilds_[row]; }
+  int GetGuildIDX(int row) const { return guilds_[row]._GuildIDX; }
+  std::string GetGuildPublic(int row) const { return PublicText(guilds_[row]._GuildPublic); }
+  const std::string& GetGuildName(int row) const { return guilds_[row]._GuildName; }
+  const std::string& GetGuildInfo(int row) const { return guilds_[row]._GuildInfo; }
+  int GetGuildEmblem0(int row) const { return guilds_[row]._GuildEmblem0; }
+  int GetGuildEmblem1(int row) const { return guilds_[row]._GuildEmblem1; }
+  Color GetGuildColor0(int row) const { return EmblemColor(guilds_[row]._GuildColor0); }
+  Color GetGuildColor1(int row) const { return EmblemColor(guilds_[row]._GuildColor1); }
+  int GetGuildLimit(int row) const { return guilds_[row]._GuildLimit; }
+  int GetGuildLv(int row) const { return guilds_[row]._GuildLv; }
+  int GetGuildExp(int row) const { return guilds_[row]._GuildExp; }
+  int GetGuildPoint(int row) const { return guilds_[row]._GuildPoint; }
+  int GetGuildRank(int row) const { return guilds_[row]._GuildRank; }
 
   void Bind(Binder& layout) override;
   void OnDisable() override { _isCoolTime = false; }
-
-  Guild _MyGuild;
-  GuildSeason _MyGuildSeason;
 
  private:
   enum Tabs { ListTab, RankingTab, TabCount };
   enum Labels { CreateCaption, MyRank, MyPoints, MyName, LabelCount };
   enum Objects { ListPanel, RankingPanel, RewardButton, MyGuild, NoGuild, NothingFound, ObjectCount };
 
-  void Tab_List() { ChooseTab(ListTab); }
-  void Tab_Ranking() { ChooseTab(RankingTab); }
-  void ChooseTab(Tabs tab);
+  void Tab_List();
+  void Tab_Ranking();
+  /// Takes the tap on a tab and starts the lock, unless that tab is open or the lock is on.
+  bool AcceptTab(Tabs tab);
   void LoadTab(Tabs tab);
   Routine WaitCoolTime();
   void ShowMyGuild();
@@ -48,7 +64,7 @@ class GuildListMgr final : public ScrollPopup<GuildListMgr> {
   void Click_Reward();
   void GetSaveRank();
 
-  List<Guild> guilds_;
+  List<ListedGuild> guilds_;
   Tabs _Selected = ListTab;
   bool _isCoolTime = false;  // The tab was changed within the last second.
   Array<Ref<Sprite>, TabCount> _Tab;

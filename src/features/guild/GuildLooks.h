@@ -3,17 +3,17 @@
 #include <span>
 #include <string>
 
-#include "features/guild/Guild.h"
+#include "host/runtime/Color.h"
 #include "host/runtime/Component.h"
 
 namespace tenfold {
 
 class Sprite;
 
-/// Draws a guild's emblem: the class behind the <guild-emblem> piece, whose library holds the palette.
+/// Draws a guild's emblem: the class behind the <guild-emblem> piece.
 class GuildEmblem final : public Component {
  public:
-  void Show(const EmblemDesign& design);
+  void Show(int backShape, int frontShape, Color backColor, Color frontColor);
   void Bind(Binder& layout) override;
 
  private:
@@ -21,10 +21,10 @@ class GuildEmblem final : public Component {
 };
 
 std::string EmblemSprite(int layer, int shape);
+/// An entry of the palette, which the piece's library holds.
+Color EmblemColor(int index);
 /// "Open" or "Private".
-std::string PublicText(const Guild& guild);
-/// The member's level and name.
-std::string MemberTitle(const GuildMember& member);
+std::string PublicText(int flag);
 void ShowGuildTabs(std::span<const Ref<Sprite>> tabs, int selected);
 
 }  // namespace tenfold

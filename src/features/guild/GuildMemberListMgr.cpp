@@ -15,20 +15,18 @@ namespace {
 
 constexpr int kExpelQuestionText = 2279;
 
+const GuildInfoMgr& Guild() { return *GuildInfoMgr::Instance(); }
+
 /// A row that stands for one member, whose grade it can change.
 class MemberRow : public DynamicScrollItem {
  protected:
-  const GuildMember& TakeMember() {
-    _MemberNum = GuildMemberListMgr::Instance()->GetMemberNum(_Num);
-    return GuildInfoMgr::Instance()->GetMember(_MemberNum);
-  }
+  void TakeMember() { _MemberNum = GuildMemberListMgr::Instance()->GetMemberNum(_Num); }
 
   void SendGrade(GuildGrade grade) const {
     PlayClick();
-    NetworkMgr::Instance()->UpdateGuildMember(_MemberNum, GuildInfoMgr::Instance()->GetMember(_MemberNum)._IDX, grade);
+    NetworkMgr::Instance()->UpdateGuildMember(_MemberNum, Guild().GetMemberIDX(_MemberNum), grade);
   }
 
- private:
   int _MemberNum = 0;
 };
 
@@ -41,10 +39,10 @@ class GuildSignupItem final : public MemberRow {
   }
 
   void SetScreen() override {
-    const GuildMember& applicant = TakeMember();
-    _Label[Number]->SetText(ToText(_Num + 1));
-    _Label[Stage]->SetText(ToText(applicant._Stage + 1));
-    _Label[Name]->SetText(MemberTitle(applicant));
+    TakeMember();
+    _Label[Number]->SetText(ToText(_Num));
+    _Label[Stage]->SetText(ToText(Guild().GetMemberStage(_MemberNum)));
+    _Label[Name]->SetText(Guild().GetMemberTitle(_MemberNum));
   }
 
  private:
@@ -64,11 +62,11 @@ class GuildMemberInfoItem final : public MemberRow {
   }
 
   void SetScreen() override {
-    const GuildMember& member = TakeMember();
-    _Label[Number]->SetText(ToText(_Num + 1));
-    _Label[Points]->SetText(ToText(member._GuildPoint));
-    _Label[Name]->SetText(MemberTitle(member));
-    _Label[LastLogin]->SetText(member._LastLogin);
+    TakeMember();
+    _Label[Number]->SetText(ToText(_Num));
+    _Label[Points]->SetText(ToText(Guild().GetMemberGuildPoint(_MemberNum)));
+    _Label[Name]->SetText(Guild().GetMemberTitle(_MemberNum));
+    _Label[LastLogin]->SetText(Guild().GetMemberLastLogin(_MemberNum));
   }
 
  private:
@@ -105,10 +103,9 @@ void GuildMemberListMgr::Show() {
 }
 
 void GuildMemberListMgr::SetScreen() {
-  const GuildInfoMgr& guild = *GuildInfoMgr::Instance();
   _M_Num.clear();
-  for (int number = 0; number < guild.GetMemberCnt(); ++number) {
-    if (IsListed(guild.GetMember(number)._Member)) _M_Num.push_back(number);
+  for (int number = 0; number < Guild().GetMemberCnt(); ++number) {
+    if (IsListed(Guild().GetMemberMember(number))) _M_Num.push_back(number);
   }
 
   ShowGuildTabs(_TabSprite, _Selected);

@@ -15,6 +15,9 @@ namespace {
 const LayoutClass<RankingMgr> kRankingMgr("RankingMgr");
 const LayoutClass<RankingItem> kRankingItem("RankingItem");
 
+constexpr int kTitleText = 114;
+constexpr int kInfoText = 1527;
+constexpr int kMyInfoText = 1529;
 constexpr int kPlaceText = 1530;
 
 std::string LevelText(int level) { return Format("LV.{0}", level + 1); }
@@ -34,7 +37,11 @@ int OwnScore(const PlayerMgr& player, RankingType kind) {
 
 void RankingMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
-  layout.Field("_MainTab", _MainTab);
+  layout.Field("_Label", _Label);
+  for (int board = 0; board < kBoards; ++board) {
+    layout.Field(Format("tab{0}", board), _MainTab[board]._Sprite);
+    layout.Field(Format("caption{0}", board), _MainTab[board]._Label);
+  }
   layout.Field("_MyInfoLabel", _MyInfoLabel);
   layout.Field("_MyHero", _MyHero);
   layout.Field("rewardBadge", rewardBadge_);
@@ -49,6 +56,13 @@ void RankingMgr::Bind(Binder& layout) {
 void RankingMgr::Show(RankingType rankingType) {
   _SelectTab = rankingType;
   Open();
+  SetScreen();
+}
+
+void RankingMgr::SetScreen() {
+  _Label[Title]->SetText(TextOf(kTitleText));
+  _Label[MyInfo]->SetText(TextOf(kMyInfoText));
+  _Label[Info]->SetText(TextOf(kInfoText));
   rewardBadge_->SetShown(PlayerMgr::Instance()->CheckBattleRank());
   ChooseTab(_SelectTab);
 }
@@ -66,9 +80,15 @@ void RankingMgr::Click_Reward() {
 }
 
 void RankingMgr::ChooseTab(RankingType kind) {
-  if (_CoolTime) return;
-  StartRoutine("WaitCoolTime", WaitCoolTime());
+  if (!TakeLock()) return;
+  if (kind == RankingType::Colosseum) PlayClick();
   OnOffTab(kind);
+}
+
+bool RankingMgr::TakeLock() {
+  if (_CoolTime) return false;
+  StartRoutine("WaitCoolTime", WaitCoolTime());
+  return true;
 }
 
 Routine RankingMgr::WaitCoolTime() {
@@ -80,13 +100,14 @@ Routine RankingMgr::WaitCoolTime() {
 void RankingMgr::OnOffTab(RankingType kind) {
   PlayClick();
   _SelectTab = kind;
-  ShowTabs(_MainTab, kind);
+  for (int board = 0; board < kBoards; ++board) ShowTab(*_MainTab[board]._Sprite, board == kind);
+  _Label[ScoreInfo]->SetText(_MainTab[kind]._Label->Text());
   ResetScroll();
   NetworkMgr::Instance()->SelectRanking(kind);
   SetMyData();
 }
 
-std::string RankingMgr::GetTabLabel() const { return _MainTab[_SelectTab]->Owner().FindBelow<Label>()->Text(); }
+std::string RankingMgr::GetTabLabel() const { return _Label[ScoreInfo]->Text(); }
 
 void RankingMgr::ResetScroll() {
   entries_.clear();
@@ -100,20 +121,21 @@ void RankingMgr::ResetScroll() {
 void RankingMgr::SetMyData() {
   const PlayerMgr& player = *PlayerMgr::Instance();
   const bool arena = _SelectTab == RankingType::Colosseum;
-  RankingEntry own{._Rank = arena ? player.GetColosseumRank() : 0,
-                   ._Score = OwnScore(player, _SelectTab),
-                   ._Lv = player.GetLv(),
-                   ._Name = player.GetName()};
   for (int slot = 0; slot < kPartySize; ++slot) {
-    own._Heroes[slot] = arena ? player.GetColosseumHeroSlot(slot) : player.GetHeroSlot(slot);
+    _HeroSlot[slot] = arena ? player.GetColosseumHeroSlot(slot) : player.GetHeroSlot(slot);
   }
-  SetMyRanking(own);
+  SetMyRanking({arena ? player.GetColosseumRank() : 0, OwnScore(player, _SelectTab), player.GetLv(), player.GetName(),
+                _HeroSlot});
+}
+
+void RankingMgr::SetRanking(int rank, int score, int level, const std::string& name, int hero0, int hero1, int hero2,
+                            int hero3) {
+  entries_.push_back({rank, score, level, name, {{hero0, hero1, hero2, hero3}}});
 }
 
 void RankingMgr::SetMyRanking(const RankingEntry& entry) {
   _MyInfoLabel[Name]->SetText(entry._Name);
   _MyInfoLabel[Level]->SetText(LevelText(entry._Lv));
-  _MyInfoLabel[ScoreInfo]->SetText(GetTabLabel());
   _MyInfoLabel[Score]->SetText(ToText(entry._Score));
   _MyInfoLabel[Rank]->SetText(entry._Rank > 0 ? Format(TextOf(kPlaceText), entry._Rank) : "");
   ShowFaces(_MyHero, entry._Heroes);

@@ -25,10 +25,12 @@ struct RankingEntry {
 class RankingMgr final : public ScrollPopup<RankingMgr> {
  public:
   void Show(RankingType rankingType);
+  /// A tab with no board behind it only takes the lock.
+  void Tab_Ranking3() { TakeLock(); }
   void Click_Close();
 
   // What the server's reply calls, in this order.
-  void SetRanking(RankingEntry entry) { entries_.push_back(std::move(entry)); }
+  void SetRanking(int rank, int score, int level, const std::string& name, int hero0, int hero1, int hero2, int hero3);
   void SetMyRanking(const RankingEntry& entry);
   void SetScroll();
 
@@ -40,13 +42,22 @@ class RankingMgr final : public ScrollPopup<RankingMgr> {
   void Bind(Binder& layout) override;
 
  private:
-  enum MyLabels { Name, Level, Score, Rank, ScoreInfo, MyLabelCount };
+  enum Labels { Title, MyInfo, ScoreInfo, Info, LabelCount };
+  enum MyLabels { Name, Level, Score, Rank, MyLabelCount };
   static constexpr int kBoards = 3;
 
+  struct Tab {
+    Ref<Label> _Label;
+    Ref<Button> _Sprite;
+  };
+
+  void SetScreen();
   void Tab_StageRanking() { ChooseTab(RankingType::Stage); }
   void Tab_RebirthRanking() { ChooseTab(RankingType::Rebirth); }
   void Tab_ColosseumRanking() { ChooseTab(RankingType::Colosseum); }
   void ChooseTab(RankingType kind);
+  /// Bars requests for a second. False if they are barred already.
+  bool TakeLock();
   void OnOffTab(RankingType kind);
   Routine WaitCoolTime();
   void ResetScroll();
@@ -55,8 +66,10 @@ class RankingMgr final : public ScrollPopup<RankingMgr> {
 
   List<RankingEntry> entries_;
   RankingType _SelectTab = RankingType::Stage;
-  bool _CoolTime = false;  // A request was made within the last second.
-  Array<Ref<Button>, kBoards> _MainTab;
+  bool _CoolTime = false;              // A request was made within the last second.
+  Array<int, kPartySize> _HeroSlot{};  // The player's line-up for the board on show.
+  Array<Ref<Label>, LabelCount> _Label;
+  Array<Tab, kBoards> _MainTab;
   Array<Ref<Label>, MyLabelCount> _MyInfoLabel;
   Array<Ref<Sprite>, kPartySize> _MyHero;
   Ref<Object> rewardBadge_;

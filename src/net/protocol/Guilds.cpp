@@ -50,28 +50,46 @@ void RefreshMembers() {
   DetailsScreen().SetList();
 }
 
-Guild ReadGuild(const Json& guild, bool ranked = false) {
-  return {._IDX = guild.Int("G_IDX"),
-          ._Public = guild.Int("G_Public"),
-          ._Name = guild.String("G_Name"),
-          ._Info = guild.String("G_Info"),
-          ._Emblem = {guild.Int("G_Emblem0"), guild.Int("G_Emblem1"), guild.Int("G_Color0"), guild.Int("G_Color1")},
-          ._Limit = guild.Int("G_Limit"),
-          ._Lv = guild.Int("G_Lv"),
-          ._Point = guild.Int("G_Point"),
-          ._Rank = ranked ? guild.Int("G_Rank") : 0};
+void ReadMyGuild(const Json& guild, bool ranked) {
+  MyGuildCopy& copy = ListScreen();
+  copy.SetMyGuildIDX(guild.Int("G_IDX"));
+  copy.SetMyGuildPublic(guild.Int("G_Public"));
+  copy.SetMyGuildName(guild.String("G_Name"));
+  copy.SetMyGuildInfo(guild.String("G_Info"));
+  copy.SetMyGuildEmblem0(guild.Int("G_Emblem0"));
+  copy.SetMyGuildEmblem1(guild.Int("G_Emblem1"));
+  copy.SetMyGuildColor0(guild.Int("G_Color0"));
+  copy.SetMyGuildColor1(guild.Int("G_Color1"));
+  copy.SetMyGuildLimit(guild.Int("G_Limit"));
+  copy.SetMyGuildLv(guild.Int("G_Lv"));
+  copy.SetMyGuildExp(guild.Int("G_Exp"));
+  copy.SetMyGuildPoint(guild.Int("G_Point"));
+  if (!ranked) return;
+  copy.SetMyGuildRank(guild.Int("G_Rank"));
+  copy.SetMyGuildPrevRank(guild.Int("G_PrevRank"));
+  copy.SetMyGuildPrevPoint(guild.Int("G_PrevPoint"));
+  copy.SetMyGuildPrevLast(guild.Int("G_PrevLast"));
 }
 
-GuildMember ReadMember(const Json& member) {
+void ReadListedGuild(const Json& guild, bool ranked) {
+  ListScreen().SetGuildList(guild.Int("G_IDX"), guild.Int("G_Public"), guild.String("G_Name"), guild.String("G_Info"),
+                            guild.Int("G_Emblem0"), guild.Int("G_Emblem1"), guild.Int("G_Color0"),
+                            guild.Int("G_Color1"), guild.Int("G_Limit"), guild.Int("G_Lv"), guild.Int("G_Exp"),
+                            guild.Int("G_Point"));
+  if (ranked) ListScreen().SetGuildRank(guild.Int("G_Rank"));
+}
+
+void ReadDetails(const Json& guild) {
+  DetailsScreen().SetGuild(guild.Int("G_Public"), guild.String("G_Name"), guild.String("G_Info"),
+                           guild.Int("G_Emblem0"), guild.Int("G_Emblem1"), guild.Int("G_Color0"), guild.Int("G_Color1"),
+                           guild.Int("G_Limit"), guild.Int("G_Lv"), guild.Int("G_Exp"), guild.Int("G_Point"));
+}
+
+void ReadMember(const Json& member) {
   std::string lastLogin = member["AchievePeriod0"].Dump();
   std::ranges::replace(lastLogin, '"', ' ');
-  return {._IDX = member.Int("IDX"),
-          ._Name = member.String("Name"),
-          ._Member = member.Int("Member"),
-          ._Lv = member.Int("Lv"),
-          ._Stage = member.Int("A_Value"),
-          ._GuildPoint = member.Int("GuildPoint"),
-          ._LastLogin = std::move(lastLogin)};
+  DetailsScreen().SetMember(member.Int("IDX"), member.String("Name"), member.Int("Member"), member.Int("Lv"),
+                            member.Int("GuildPoint"), member.Int("A_Value"), lastLogin);
 }
 
 void ApplyMemberGrade(int position, int grade) {
@@ -112,15 +130,10 @@ void NetworkMgr::SelectGuild(const std::string& name, int ranking) {
 
 void NetworkMgr::SelectGuildReceive(const Json& data) {
   if (IsSuperseded()) return;
-  GuildListMgr& list = ListScreen();
   const bool ranked = data.Has("Ranking") && data.Int("Ranking") == 1;
-  if (data["MyGuild"].Size() > 0) {
-    const Json& own = data["MyGuild"][0];
-    list._MyGuild = ReadGuild(own, ranked);
-    if (ranked) list._MyGuildSeason = {own.Int("G_PrevRank"), own.Int("G_PrevPoint"), own.Int("G_PrevLast")};
-  }
-  for (const Json& guild : data["Guild"].Items()) list.SetGuildList(ReadGuild(guild, ranked));
-  list.ShowGuildList();
+  if (data["MyGuild"].Size() > 0) ReadMyGuild(data["MyGuild"][0], ranked);
+  for (const Json& guild : data["Guild"].Items()) ReadListedGuild(guild, ranked);
+  ListScreen().ShowGuildList();
   CloseBusy();
 }
 
@@ -133,8 +146,8 @@ void NetworkMgr::SelectGuildInfoReceive(const Json& data) {
   if (IsSuperseded()) return;
   const std::string result = TextOrEmpty(data, "Result");
   if (result == "OK") {
-    DetailsScreen().SetGuild(ReadGuild(data["Guild"][0]));
-    for (const Json& member : data["Member"].Items()) DetailsScreen().SetMember(ReadMember(member));
+    ReadDetails(data["Guild"][0]);
+    for (const Json& member : data["Member"].Items()) ReadMember(member);
     Player().SetGuild(data.Int("G_IDX"));
     Player().SetMember(data.Int("G_Member"));
     DetailsScreen().SetList();

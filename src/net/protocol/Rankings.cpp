@@ -43,8 +43,9 @@ void NetworkMgr::SelectRankingReceive(const Json& data) {
   if (data.IsNull() || IsSuperseded() || !screen.IsShowing() || data.Int("R_Type") != screen.GetSelectTab()) return;
   const Board& board = kBoards[screen.GetSelectTab()];
   for (const Json& entry : data["Ranking"].Items()) {
-    screen.SetRanking({entry.Int(board.rank), entry.Int(board.score) + board.scoreOffset, entry.Int("Lv"),
-                       entry.String("Name"), ReadLineUp(entry, board.heroPrefix)});
+    const PlayerMgr::LineUp heroes = ReadLineUp(entry, board.heroPrefix);
+    screen.SetRanking(entry.Int(board.rank), entry.Int(board.score) + board.scoreOffset, entry.Int("Lv"),
+                      entry.String("Name"), heroes[0], heroes[1], heroes[2], heroes[3]);
   }
   if (data.Has("MyRank")) {
     screen.SetMyRanking({data.Int("MyRank"), data.Int("MyScore") + board.scoreOffset, data.Int("MyLv"),
