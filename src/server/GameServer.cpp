@@ -103,7 +103,7 @@ class GameServer::Core {
     return SealReply(Answer(endpoint, OpenRequest(body, settings.serverKey)), settings.serverKey);
   }
 
-  // A reply whose "Check" stops the game carries no "Data", and its request has changed nothing.
+  // A request that is turned away through "Check" gets no "Data" and changes nothing. Only a login names its version.
   Json Answer(const Endpoint& endpoint, const Request& request) {
     const Settings::Server& access = Access();
     Json reply = {{"Check", {{"Maintenance", access.maintenance ? 1 : 0}, {"Version", access.lowestVersion}}}};

@@ -21,6 +21,10 @@ bool HasBoundedBody(const httplib::Request& request) {
          request.get_header_value<uint64_t>("Content-Length") <= GameServer::kMaxBodyBytes;
 }
 
+// The library builds a copy of the reply for each range asked for, and one header can ask for thousands. It offers no
+// switch for that, but the request that it lends out as const is its own mutable one.
+void IgnoreRanges(const httplib::Request& request) { const_cast<httplib::Request&>(request).ranges.clear(); }
+
 }  // namespace
 
 HttpServer::HttpServer(GameServer& game, int port, std::string host)
@@ -33,6 +37,7 @@ HttpServer::HttpServer(GameServer& game, int port, std::string host)
   };
   // Everything but a well-formed post is answered before its body is read, a post as if it were too large.
   _Listener->set_pre_routing_handler([serve](const httplib::Request& request, httplib::Response& reply) {
+    IgnoreRanges(request);
     const bool post = request.method == "POST";
     if (post && HasBoundedBody(request)) return httplib::Server::HandlerResponse::Unhandled;
     serve(request, std::string(post ? GameServer::kMaxBodyBytes + 1 : 0, ' '), reply);

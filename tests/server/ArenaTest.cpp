@@ -70,6 +70,11 @@ TEST_F(ServerArena, PeopleOfOneChannelMeetEachOthersStoredParties) {
   EXPECT_EQ(entry["C_HeroSlot"][1], R"({"H_IDX":1, "H_Grade":2, "H_Awaken":3})"_json);
   EXPECT_EQ(entry["Artifact"], R"([{"A_Type":8, "A_Enchant":4, "A_Awaken":1}])"_json);
 
+  server->Administer([&](AccountStore& accounts) {
+    for (int i = 0; i < 50; ++i) accounts.AddArtifact(neighbour.account, 8, true);
+  });
+  EXPECT_EQ(Offered(neighbour)["Artifact"].size(), 5u) << "only as many as there are cells";
+
   Ask(neighbour, "Out");
   for (json& opponent : Opponents(player, 0)) EXPECT_TRUE(opponent["IDX"] >= 0 && opponent["IDX"] != neighbour.account);
 }

@@ -54,6 +54,7 @@ TEST_F(ServerGuild, NamesAreKeptAsTypedAndMustBeFree) {
     EXPECT_EQ(Ask(master, "UpdateGuildName", {{"G_IDX", guild}, {"G_Name", bad}})["Result"], "Failed") << bad;
   }
   EXPECT_EQ(Create(master, "A second one")["Result"], "Failed");
+  EXPECT_EQ(Create({"new", SignIn("new", "UUID", "new")["IDX"]}, "Before any channel")["Result"], "Failed");
 
   json found = List(other, "%_");
   ASSERT_EQ(found["Guild"].size(), 1u);
@@ -70,7 +71,9 @@ TEST_F(ServerGuild, JoiningFollowsTheStoredTerms) {
   const Player applicant = NewPlayer(kOutside);
   EXPECT_EQ(Join(applicant)["Member"], kApplicant) << "whatever flag the request shows";
   EXPECT_EQ(Join(applicant)["Result"], "Failed");
-  EXPECT_EQ(Join(NewGuest("foreigner", 2))["Result"], "Null");
+  const Player foreigner = NewGuest("foreigner", 2);
+  EXPECT_EQ(Join(foreigner)["Result"], "Null");
+  EXPECT_FALSE(Details(foreigner).contains("Member"));
 
   Ask(master, "UpdateGuild", Terms(kPublic, "5"));
   const Player novice = NewPlayer(kOutside);

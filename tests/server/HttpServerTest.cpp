@@ -44,6 +44,8 @@ TEST_F(ServerHttp, ServesTheGameAndRefusesUnboundedBodies) {
   const std::string form = Form({"phone", -1}, json::object());
   EXPECT_EQ(Open(client.Post("/Time.php", form, kFormType)->body)["Data"]["Time"], now);
   EXPECT_EQ(client.Get("/nothing")->status, 404);
+  const auto ranged = client.Get("/sheets/Hero", {{"Range", "bytes=0-,0-,0-"}});
+  EXPECT_TRUE(ranged->body == client.Get("/sheets/Hero")->body) << "one small request must not multiply a reply";
 
   const httplib::Headers unbounded[] = {
       {{"Content-Length", "99999999999"}}, {{"Transfer-Encoding", "chunked"}}, {{"Content-Encoding", "gzip"}}};

@@ -13,6 +13,7 @@ namespace tenfold::server {
 
 inline constexpr int kPartySize = 4;
 inline constexpr int kNone = -1;
+inline constexpr int kNoChannel = 0;
 inline constexpr int kGold = 2;            // item id
 inline constexpr int kPermanentGoals = 2;  // achievement category
 

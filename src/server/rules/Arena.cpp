@@ -9,6 +9,7 @@ namespace tenfold::server {
 namespace {
 
 constexpr size_t kOpponentCount = 3;
+constexpr int kArtifactCells = 5;  // no honest game equips more
 
 std::string SlotName(int slot) { return "C_HeroSlot" + std::to_string(slot); }
 
@@ -66,7 +67,8 @@ Json DescribeOpponent(Context& context, int account) {
                                                     : hero);
   }
   opponent["Artifact"] = context.db.Rows(
-      "SELECT A_Type, A_Enchant, A_Awaken FROM T_Artifact WHERE IDX = ? AND A_Equip > 0 ORDER BY rowid", account);
+      "SELECT A_Type, A_Enchant, A_Awaken FROM T_Artifact WHERE IDX = ? AND A_Equip > 0 ORDER BY rowid LIMIT ?",
+      account, kArtifactCells);
   return opponent;
 }
 

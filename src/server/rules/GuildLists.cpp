@@ -17,7 +17,7 @@ Json SelectGuild(Context& context, const Request& request) {
 Json SelectGuildInfo(Context& context, const Request& request) {
   const int guild = request.Int("G_IDX");
   const Membership own = MembershipOf(context, context.account);
-  const Json record = context.db.Rows("SELECT * FROM Guilds WHERE G_IDX = ?", guild);
+  const Json record = context.db.Rows("SELECT * FROM Guilds WHERE G_IDX = ? AND Channel = ?", guild, context.Channel());
   // "Failed" makes the game forget its membership, which a member of another guild must keep.
   if (record.empty()) return Result(own.guild == kNone ? "Failed" : "Null");
 

@@ -96,7 +96,8 @@ void WithdrawFromGuild(Context& context, int account) {
 Json CreateGuild(Context& context, const Request& request) {
   const std::string name = request.Text("G_Name");
   const Terms terms = ReadTerms(request);
-  if (MembershipOf(context, context.account).guild != kNone || !IsNameFree(context, name)) return Result("Failed");
+  const bool mayFound = context.Channel() != kNoChannel && MembershipOf(context, context.account).guild == kNone;
+  if (!mayFound || !IsNameFree(context, name)) return Result("Failed");
   const int guild =
       *context.db.Int("INSERT INTO T_Guild (Channel, G_Name) VALUES (?, ?) RETURNING G_IDX", context.Channel(), name);
   StoreTerms(context, guild, terms);

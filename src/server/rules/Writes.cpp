@@ -12,10 +12,19 @@ Json Store(Context& context, const Table& table, const Request& request) {
   return Result("OK");
 }
 
+// A player who could move would take a guild's mastership along, and end each season in the weakest channel.
+void RefuseChangeOfChannel(Context& context, const Request& request) {
+  if (context.Channel() != kNoChannel && context.Channel() != request.Int("Channel")) {
+    throw Refusal(Refusal::kForbidden, "a channel is chosen only once");
+  }
+}
+
 }  // namespace
 
 Json UpdateTable(Context& context, const Request& request) {
-  return Store(context, context.tables.For(request, Table::kUpdate), request);
+  const Table& table = context.tables.For(request, Table::kUpdate);
+  if (table.name == "T_Login") RefuseChangeOfChannel(context, request);
+  return Store(context, table, request);
 }
 
 Json UpsertTable(Context& context, const Request& request) {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr Range kOnlyZero{0, 0};
 constexpr Range kNameLength{1, 64};
+constexpr Range kArtifactAwakenings{0, 5};
+constexpr int kEnchantsPerAwakening = 5;
 
 Column Count(std::string name) { return {std::move(name), kNotNegative}; }
 Column Number(std::string name) { return {.name = std::move(name), .type = Column::Type::Number}; }
@@ -31,7 +33,7 @@ std::vector<Column> PlayerColumns(const Catalog& catalog) {
   return WithParties(
       {
           Name("Name"),
-          Count("Lv"),
+          {"Lv", Range::Rows(catalog.Rows("Player_Lv"))},
           Count("Exp"),
           Count("Quest"),
           Count("Stage"),
@@ -67,10 +69,16 @@ Tables::Tables(const Catalog& catalog) {
   const auto row = [&](const char* name, const char* sheet) { return Column{name, Range::Rows(catalog.Rows(sheet))}; };
   const Column category{"A_Category", Range::Rows(catalog.goals.size())};
 
+  // Heroes and artifacts are fielded by other players' games, so they must be ones that can exist.
   const auto checkHero = [&catalog](const Request& request) {
     const Catalog::Hero& hero = catalog.heroes[request.Int("H_IDX")];
+    if (!hero.ownable) throw Refusal("the hero cannot be owned");
     request.Int("H_Grade", {0, std::max(hero.grade, hero.maxGrade)});
     request.Int("H_Awaken", {0, std::max(hero.awaken, hero.maxAwaken)});
+  };
+  const auto checkArtifact = [&catalog](const Request& request) {
+    const Catalog::Artifact& artifact = catalog.artifacts[request.Int("A_Type")];
+    request.Int("A_Enchant", {0, artifact.maxEnchant + kArtifactAwakenings.highest * kEnchantsPerAwakening});
   };
   const auto checkOffer = [&catalog](const Request& request) {
     request.Int("S_Num", Range::Rows(catalog.exchangerOffers[request.Int("S_Limit")]));
@@ -108,7 +116,8 @@ Tables::Tables(const Catalog& catalog) {
          {"P_ProductID", kNotNegative, Column::Type::Text}}},
 
     {"T_Artifact", kDelete, {Count("A_IDX")},
-        {row("A_Type", "Artifact"), Count("A_Enchant"), Count("A_Awaken"), {"A_Equip", kFlag}, {"A_Log"}}},
+        {row("A_Type", "Artifact"), {"A_Enchant"}, {"A_Awaken", kArtifactAwakenings}, {"A_Equip", kFlag}, {"A_Log"}},
+        checkArtifact},
     {"T_Hero", kDedicated, {row("H_IDX", "Hero")}, {Count("H_Lv"), {"H_Grade"}, {"H_Awaken"}, {"H_Log"}}, checkHero},
     {"T_Resource", kDedicated, {row("R_IDX", "item")}, {Number("R_Cnt")}},
     {"T_Colosseum", kDedicated, {},
