@@ -348,6 +348,16 @@ TEST_F(NetworkMgrTest, OpponentsCloseUpOverEmptyPlacesAndAnyAnswerClosesTheBusyI
   }
 }
 
+TEST_F(NetworkMgrTest, AStandingStillQueuedWhenItsSeasonEndsIsNotSent) {
+  Answer("CheckColosseum.php", Json::Object({{"Result", "Reset"}}));
+  player.SetColosseumScore(900);
+  network.CheckColosseum();
+  network.UpdateColosseum();
+  Flush();
+  LogIn();
+  EXPECT_EQ(player.GetColosseumScore(), 0);
+}
+
 TEST_F(NetworkMgrTest, ACouponIsMailedOnce) {
   network.CheckCoupon("WELCOMETOTHEROAD");
   Flush();

@@ -13,6 +13,7 @@ using namespace protocol;
 
 namespace {
 
+constexpr const char* kStandingKey = "UpdateColosseum";
 constexpr int kNoRivalsText = 1634;
 constexpr int kNewSeasonText = 1641;
 
@@ -36,6 +37,13 @@ void AddOpponent(OpponentMgr& roster, const Json& entry) {
 
 }  // namespace
 
+// The server announces a season only once, and would take a standing of the old one that is still queued for the new.
+void NetworkMgr::BeginSeason(const Json& data) {
+  DropQueued(kStandingKey);
+  ApplyNewSeason(data);
+  ShowNotice(kNewSeasonText);
+}
+
 void NetworkMgr::CheckColosseum() {
   SendAndWait({"CheckColosseum.php",
                {{"ColosseumNum", PlayerMgr::Instance()->GetColosseumNum()}},
@@ -50,10 +58,7 @@ void NetworkMgr::CheckColosseumReceive(const Json& data) {
     return;
   }
   CloseBusy();
-  if (result == "Reset") {
-    ApplyNewSeason(data);
-    ShowNotice(kNewSeasonText);
-  }
+  if (result == "Reset") BeginSeason(data);
 }
 
 void NetworkMgr::UpdateColosseum() {
@@ -64,7 +69,7 @@ void NetworkMgr::UpdateColosseum() {
                    {"C_Score", player.GetColosseumScore()},
                    {"Channel", player.GetChannel()}};
   AddLineUp(standing, "C_HeroSlot", [&](int slot) { return player.GetColosseumHeroSlot(slot); });
-  Send({"UpdateColosseum.php", std::move(standing), "UpdateColosseum", &NetworkMgr::UpdateColosseumReceive});
+  Send({"UpdateColosseum.php", std::move(standing), kStandingKey, &NetworkMgr::UpdateColosseumReceive});
 }
 
 void NetworkMgr::UpdateColosseumReceive(const Json& data) {
@@ -72,8 +77,7 @@ void NetworkMgr::UpdateColosseumReceive(const Json& data) {
   if (result == "OK" && data.Has("Rank")) {
     PlayerMgr::Instance()->SetColosseumRank(data.Int("Rank"));
   } else if (result == "Reset") {
-    ApplyNewSeason(data);
-    ShowNotice(kNewSeasonText);
+    BeginSeason(data);
     BottomUIMgr::Instance()->Click_Close();
   }
 }

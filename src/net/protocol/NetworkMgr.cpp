@@ -28,13 +28,15 @@ constexpr double kDrainSeconds = 3;
 using namespace protocol;
 
 void NetworkMgr::AddDatatList(Data data) {
-  if (!data._Function.empty()) {
-    std::erase_if(_DataList, [&](const Entry& queued) { return queued->_Function == data._Function; });
-  }
+  if (!data._Function.empty()) DropQueued(data._Function);
   _DataList.push_back(std::make_shared<const Data>(std::move(data)));
 }
 
 void NetworkMgr::RemoveDataList(const Entry& entry) { std::erase(_DataList, entry); }
+
+void NetworkMgr::DropQueued(std::string_view key) {
+  std::erase_if(_DataList, [&](const Entry& queued) { return queued->_Function == key; });
+}
 
 bool NetworkMgr::IsSuperseded() const { return _DataList.empty() || _DataList.front() != inFlight_; }
 

@@ -145,6 +145,7 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   using Entry = std::shared_ptr<const Data>;
 
   void RemoveDataList(const Entry& entry);
+  void DropQueued(std::string_view key);
   Routine Post();
   Routine TimeOut();
   void Receive(Entry request, const HttpReply& reply);
@@ -163,6 +164,7 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   void CheckCouponReceive(const Json& data);
   void UpdateGachaReceive(const Json& data);
   void FixedGachaReceive(const Json& data);
+  void BeginSeason(const Json& data);
   void CheckColosseumReceive(const Json& data);
   void UpdateColosseumReceive(const Json& data);
   void SelectOpponentReceive(const Json& data);
