@@ -60,6 +60,27 @@ TEST_F(DynamicScrollTest, ASidewaysListEndsOnAPartlyFilledLine) {
   EXPECT_LT(glm::distance(FlingTo(list, 0, {150, 0}), {-150, 100}), 0.5);
 }
 
+TEST_F(DynamicScrollTest, TheSpringGlidesByWholeCellsOnEitherAxis) {
+  const struct {
+    const char *piece, *attributes;
+    glm::vec2 oneCellOn;
+  } cases[] = {{"list", R"(height="160" cellHeight="80")", {0, 80}},
+               {"strip", R"(width="200" height="100" rows="1" cellWidth="100")", {-100, 0}}};
+  for (const auto& [piece, attributes, oneCellOn] : cases) {
+    DynamicScroll& list = Filled(piece, attributes, 50);
+    const auto place = [&] { return glm::vec2(Ref(list.GetItem(1))->Owner().WorldPosition()); };
+    Wait(1);
+    const glm::vec2 start = place();
+    list.SpringNext();
+    list.SpringNext();
+    list.SpringPrev();
+    list.SpringMove();
+    Wait(3);
+    EXPECT_LT(glm::distance(place() - start, oneCellOn), 0.5) << piece;
+    Named("Page").Destroy();
+  }
+}
+
 TEST_F(DynamicScrollTest, ALoopingListWrapsAndAnEmptyOneStaysEmpty) {
   DynamicScroll& list = Filled("list", R"(height="160" cellHeight="80")", 20);
   list.SetLoop(true);

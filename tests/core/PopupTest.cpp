@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/base/PopupMgr.h"
+#include "core/device/PrefsMgr.h"
+#include "core/device/ResourceMgr.h"
+#include "core/popups/LoadingMgr.h"
 #include "core/popups/Notices.h"
 #include "core/popups/OneButtonMgr.h"
 #include "core/popups/ToolTipMgr.h"
+#include "core/popups/TransparentButtonMgr.h"
+#include "core/popups/TwoButtonMgr.h"
 #include "core/types/Items.h"
 #include "host/runtime/Runtime.h"
 #include "host/runtime/markup/Markup.h"
@@ -45,12 +52,44 @@ TEST_F(PopupTest, TheStackSurvivesPopupsThatAreDestroyedOrCloseEachOther) {
   doomed.Destroy();
   EXPECT_EQ(PopupMgr::Instance()->PopupCnt(), 0);
 
-  int closings = 0;
-  ShowNotice(kAnyText, Do([&] { ++closings; }));
-  AskToConfirm(kAnyText, {});
+  // It has no "Click_Close", so asking it to close after it has left would throw.
+  Object& dependant = Service<Runtime>().SceneRoot().AddChild("Dependant");
+  PopupMgr::Instance()->AddPopup(dependant);
+  ShowNotice(kAnyText, Do([&] { PopupMgr::Instance()->RemovePopup(dependant); }));
   PopupMgr::Instance()->ClearPopup();
-  OneButtonMgr::Instance()->Click_Close();
-  EXPECT_EQ(closings, 1) << "a closed box runs no callback";
+  EXPECT_FALSE(BoxIsOpen());
+}
+
+TEST_F(PopupTest, AClosedBoxRunsNoCallback) {
+  std::string calls;
+  const auto note = [&](char letter) { return Do([&calls, letter] { calls += letter; }); };
+  ShowNotice(kAnyText, note('n'));
+  TwoButtonMgr::Instance()->Show(note('y'), note('c'), kOkText, kCancelText, kNoticeTitleText, kAnyText);
+  GameTwoButtonMgr::Instance()->Show(note('Y'), note('C'), kOkText, kCancelText, kNoticeTitleText, kAnyText);
+  TransparentButtonMgr::Instance()->Show(note('t'), kOkText, kNoticeTitleText, "", 1);
+  for (int twice = 0; twice < 2; ++twice) {
+    OneButtonMgr::Instance()->Click_Close();
+    TwoButtonMgr::Instance()->Click_Close();
+    GameTwoButtonMgr::Instance()->Click_OK();
+    TransparentButtonMgr::Instance()->Click_Close();
+  }
+  EXPECT_EQ(calls, "ncYt");
+}
+
+TEST_F(PopupTest, EachLanguageHasItsOwnLoadingPictures) {
+  constexpr int kPicturesPerSet = 11;
+  const Sprite& picture = *LoadingMgr::Instance()->Owner().FindBelow<Sprite>();
+  for (const auto& [language, first] : {std::pair{0, kPicturesPerSet}, {1, 0}}) {
+    PrefsMgr::Instance()->SetLanguage(language);
+    std::set<Texture> expected, shown;
+    for (int i = 0; i < kPicturesPerSet; ++i)
+      expected.insert(ResourceMgr::Instance()->GetTexture("Loading", first + i));
+    for (int i = 0; i < 300; ++i) {
+      LoadingMgr::Instance()->Show();
+      shown.insert(picture.GetTexture());
+    }
+    EXPECT_EQ(shown, expected);
+  }
 }
 
 TEST_F(PopupTest, ACountdownBelongsToTheShowThatStartedIt) {

@@ -20,8 +20,9 @@ void ToolTipMgr::Bind(Binder& layout) {
 }
 
 void ToolTipMgr::Show(glm::vec3 position, int itemType, int itemIDX) {
+  if (!SetScreen(itemType, itemIDX)) return;
   SetPosition(position);
-  if (SetScreen(itemType, itemIDX)) Open();
+  Open();
 }
 
 void ToolTipMgr::ShowLanguage(glm::vec3 position, int titleText, int infoText) {

@@ -33,12 +33,12 @@ template <class T>
 void ConfirmationBox<T>::Show(Action onOk, Action onClose, int okButton, int closeButton, int title,
                               const std::string& info) {
   this->Open();
-  onOk_ = std::move(onOk);
-  onClose_ = std::move(onClose);
-  _Label[Title]->SetText(TextOf(title));
-  _Label[Info]->SetText(info);
-  _Label[OkCaption]->SetText(TextOf(okButton));
-  _Label[CloseCaption]->SetText(TextOf(closeButton));
+  _OnFinished[OnFinishs::OK] = std::move(onOk);
+  _OnFinished[OnFinishs::Close] = std::move(onClose);
+  _Label[Labels::Title]->SetText(TextOf(title));
+  _Label[Labels::Info]->SetText(info);
+  _Label[Labels::OK]->SetText(TextOf(okButton));
+  _Label[Labels::Close]->SetText(TextOf(closeButton));
   _SpriteInfo2->SetSprite("Empty");
   for (const Ref<Label>& label : _LabelInfo2) label->SetText("");
 }
@@ -53,11 +53,11 @@ void ConfirmationBox<T>::Show(Action onOk, Action onClose, int okButton, int clo
 }
 
 template <class T>
-void ConfirmationBox<T>::Answer(const Action& callback) {
+void ConfirmationBox<T>::Answer(OnFinishs button) {
   PlayClick();
   const bool wasOpen = this->isOpen;
   this->Close();
-  if (wasOpen) callback();
+  if (wasOpen) _OnFinished[button]();
 }
 
 template class ConfirmationBox<TwoButtonMgr>;

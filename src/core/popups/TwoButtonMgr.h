@@ -18,22 +18,22 @@ class ConfirmationBox : public NormalPopup<T> {
   /// With a line under the body: a text, a sprite and another text.
   void Show(Action onOk, Action onClose, int okButton, int closeButton, int title, int info, const std::string& sprite,
             int leftOfSprite, const std::string& rightOfSprite);
-  void Click_OK() { Answer(onOk_); }
-  void Click_Close() { Answer(onClose_); }
+  void Click_OK() { Answer(OnFinishs::OK); }
+  void Click_Close() { Answer(OnFinishs::Close); }
 
   void Bind(Binder& layout) override;
 
  private:
-  enum Labels { Info, OkCaption, CloseCaption, Title, LabelCount };
+  enum class Labels { Info, OK, Close, Title, Count };
+  enum class OnFinishs { OK, Close, Count };
   enum LabelInfos { Left, Right, LabelInfoCount };
 
-  void Answer(const Action& callback);
+  void Answer(OnFinishs button);
 
-  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Label>, static_cast<size_t>(Labels::Count)> _Label;
   Ref<Sprite> _SpriteInfo2;
   Array<Ref<Label>, LabelInfoCount> _LabelInfo2;
-  Action onOk_;
-  Action onClose_;
+  Array<Action, static_cast<size_t>(OnFinishs::Count)> _OnFinished;
 };
 
 /// The confirmation box that the screens use.

@@ -21,15 +21,12 @@
 namespace tenfold {
 namespace {
 
-constexpr int kConnectingMessage = 4;
 constexpr int kLoadingSheetsMessage = 8;
 
 // The server is away. Unlike a malformed sheet, that is nobody's fault.
 struct TransportError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-void ShowBusy(int message) { WaitingMgr::Instance()->Show(message, WaitingMgr::Positions::Bottom, true); }
 
 const std::string& PassPhrase() { return Service<Settings>().sheetKey; }
 
@@ -50,7 +47,7 @@ std::filesystem::path CachePath(const std::string& name) { return Service<DataFo
 }  // namespace
 
 void CSVMgr::SetCSV() {
-  ShowBusy(kConnectingMessage);
+  WaitingMgr::Instance()->Show();
   StopSync();
   StartRoutine("LoadCSV", LoadCSV());
 }
@@ -66,7 +63,7 @@ Routine CSVMgr::LoadCSV() {
     std::string body;
     co_await Fetch(RequestList(), &body);
     ReadList(body);
-    ShowBusy(kLoadingSheetsMessage);
+    WaitingMgr::Instance()->Show(kLoadingSheetsMessage);
     SetStoreClass(ConfigMgr::Instance()->GetVIP());
     for (const ListedSheet& sheet : _CSVList) {
       step = sheet.name;
@@ -77,7 +74,7 @@ Routine CSVMgr::LoadCSV() {
       LoadSheet(sheet.name, ReadWholeFile(CachePath(sheet.name)));
     }
     step = "the player state";  // It is sized by the sheets, and fails when the list has left one out.
-    ShowBusy(kConnectingMessage);
+    WaitingMgr::Instance()->Show();
     TitleUIMgr::Instance()->Login();
   } catch (const TransportError& error) {
     LogInfo("Could not fetch {}: {}", step, error.what());

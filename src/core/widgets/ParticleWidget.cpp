@@ -10,13 +10,19 @@ namespace {
 ///   <particles class="ParticleWidget" effect="Sparkles" scale="300" layer="UI"/>
 class ParticleWidget final : public Widget {
  public:
-  void OnEnable() override { _Renderer = Owner().Find<Particles>(); }
+  void OnEnable() override { Init(); }
+  void Draw(Painter& painter) override { OnFill(painter); }
 
-  void Draw(Painter& painter) override {
+ private:
+  void Init() {
+    if (!_Renderer) _Renderer = Owner().Find<Particles>();
+  }
+
+  /// Paints nothing itself: it only takes the place at which the effect is drawn.
+  void OnFill(Painter& painter) {
     if (_Renderer && !_Renderer->IsStopped()) painter.Inset(Owner());
   }
 
- private:
   Ref<Particles> _Renderer;
 };
 

@@ -23,8 +23,7 @@ void Send(Request request) {
 }
 
 void SendAndWait(Request request) {
-  constexpr int kConnectingMessage = 4;
-  WaitingMgr::Instance()->Show(kConnectingMessage, WaitingMgr::Positions::Bottom, true);
+  WaitingMgr::Instance()->Show();
   Send(std::move(request));
 }
 

@@ -43,8 +43,8 @@ void ChannelMgr::Show() {
 }
 
 void ChannelMgr::SetScreen() {
-  _Label[Title]->SetText(TextOf(kTitleText));
-  _Label[OkCaption]->SetText(TextOf(kDoneText));
+  _Label[Labels::Title]->SetText(TextOf(kTitleText));
+  _Label[Labels::OK]->SetText(TextOf(kDoneText));
   SetChannel(1);
 }
 

@@ -17,12 +17,12 @@ class ChannelMgr final : public ScrollPopup<ChannelMgr> {
   void Bind(Binder& layout) override;
 
  private:
-  enum Labels { Title, OkCaption, LabelCount };
+  enum class Labels { Title, OK, Count };
 
   void SetScreen();
   void OK();
 
-  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Label>, static_cast<size_t>(Labels::Count)> _Label;
 };
 
 /// One channel of the list.

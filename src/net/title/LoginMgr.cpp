@@ -44,8 +44,8 @@ void LoginMgr::Show() {
   _Labels[Facebook]->SetText(CSVMgr::GetSystemMsg(kFacebookMessage));
   _Labels[Guest]->SetText(CSVMgr::GetSystemMsg(kGuestMessage));
   const bool appleStore = ConfigMgr::Instance()->GetMarketType() == MarketType::AppStore;
-  _Obj[AppleButton]->SetShown(appleStore);
-  _Obj[GoogleButton]->SetShown(!appleStore);
+  _Obj[Objects::Apple]->SetShown(appleStore);
+  _Obj[Objects::Google]->SetShown(!appleStore);
 }
 
 void LoginMgr::Click_Google() {

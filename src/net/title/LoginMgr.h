@@ -22,7 +22,7 @@ class LoginMgr final : public NormalPopup<LoginMgr> {
 
  private:
   enum Labels { Login, Google, Apple, Facebook, Guest, LabelCount };
-  enum Objects { GoogleButton, AppleButton, ObjectCount };
+  enum class Objects { Google, Apple, Count };
 
   void Google_AuthBack(const SignInResult& result);
   void Apple_AuthBack(const SignInResult& result);
@@ -31,7 +31,7 @@ class LoginMgr final : public NormalPopup<LoginMgr> {
   void Close();
 
   Array<Ref<Label>, LabelCount> _Labels;
-  Array<Ref<Object>, ObjectCount> _Obj;
+  Array<Ref<Object>, static_cast<size_t>(Objects::Count)> _Obj;
   const std::vector<std::string> _Permissions{"email", "public_profile", "user_friends"};
 };
 

@@ -50,11 +50,11 @@ void TermMgr::Show(bool viewOnly) {
     _TermText[document]->SetText(LoadTermText(document));
     _Agree[document]->SetText(CSVMgr::GetSystemMsg(kAgreeMessage));
   }
-  _Obj[Term]->SetShown(!viewOnly);
-  _Obj[CloseButton]->SetShown(viewOnly);
+  _Obj[Objects::Term]->SetShown(!viewOnly);
+  _Obj[Objects::Close]->SetShown(viewOnly);
   const bool hasText = !_TermText[0]->Text().empty();
-  _Obj[Left_Text]->SetShown(hasText);
-  _Obj[Left_Sprite]->SetShown(!hasText);
+  _Obj[Objects::Left_Text]->SetShown(hasText);
+  _Obj[Objects::Left_Sprite]->SetShown(!hasText);
 }
 
 std::string TermMgr::LoadTermText(int document) {

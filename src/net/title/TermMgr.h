@@ -21,7 +21,7 @@ class TermMgr final : public NormalPopup<TermMgr> {
   void Bind(Binder& layout) override;
 
  private:
-  enum Objects { Term, CloseButton, Left_Text, Left_Sprite, ObjectCount };
+  enum class Objects { Term, Close, Left_Text, Left_Sprite, Count };
   static constexpr int kDocuments = 2;
 
   static std::string LoadTermText(int document);
@@ -34,7 +34,7 @@ class TermMgr final : public NormalPopup<TermMgr> {
   Array<Ref<Label>, kDocuments> _TermText;
   Array<Ref<Label>, kDocuments> _Agree;
   Array<Ref<Object>, kDocuments> _TermCheck;  // A box is ticked while its mark is shown.
-  Array<Ref<Object>, ObjectCount> _Obj;
+  Array<Ref<Object>, static_cast<size_t>(Objects::Count)> _Obj;
   bool _Option = false;  // View only, as opened from the options.
 };
 
