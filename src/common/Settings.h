@@ -7,13 +7,13 @@
 
 namespace tenfold {
 
-// What differs between deployments, read from config/settings.json by the game and by the server.
+/// What differs between deployments, read from config/settings.json by the game and by the server.
 struct Settings {
-  // Both throw std::runtime_error naming the setting that is missing or malformed, and never quote a value.
+  /// Both throw std::runtime_error naming the setting that is missing or malformed, and never quote a value.
   static Settings Load(const std::filesystem::path& file);
   static Settings Parse(std::string_view json);
 
-  // Pass phrases; never log them.
+  /// Pass phrases; never log them.
   std::string serverKey;
   std::string sheetKey;
   std::string configKey;

@@ -38,7 +38,7 @@ T Number(const SheetRow& row, int column, std::string_view complaint) {
 }  // namespace
 
 SheetRow::SheetRow(const SheetReader& sheet, int position, std::string_view line)
-    : _Sheet(&sheet), _Position(position), _Cells(SplitCells(line)) {}
+    : sheet_(&sheet), position_(position), cells_(SplitCells(line)) {}
 
 int SheetRow::Int(int column) const { return Number<int>(*this, column, "is not a 32-bit whole number"); }
 
@@ -55,24 +55,24 @@ bool SheetRow::Bool(int column) const {
 
 const std::string& SheetRow::Text(int column) const {
   if (column < 0 || column >= ColumnCount()) Fail(column, "is missing");
-  return _Cells[column];
+  return cells_[column];
 }
 
 void SheetRow::Fail(int column, std::string_view reason) const {
-  const auto& names = _Sheet->_ColumnNames;
+  const auto& names = sheet_->columnNames_;
   const auto index = static_cast<size_t>(column);
-  throw SheetError(fmt::format("sheet {}, row {} (line {}), column {}{}: {} {}", _Sheet->_Name, _Position,
-                               _Position + _Sheet->_HeaderLines + 1, column,
+  throw SheetError(fmt::format("sheet {}, row {} (line {}), column {}{}: {} {}", sheet_->name_, position_,
+                               position_ + sheet_->headerLines_ + 1, column,
                                index < names.size() ? " (" + names[index] + ")" : "",
-                               index < _Cells.size() ? '"' + _Cells[index] + '"' : "the cell", reason));
+                               index < cells_.size() ? '"' + cells_[index] + '"' : "the cell", reason));
 }
 
 SheetReader::SheetReader(std::string_view name, std::string_view text, int headerLines)
-    : _Name(name), _HeaderLines(headerLines) {
+    : name_(name), headerLines_(headerLines) {
   const auto lines = SplitTextLines(text);
-  if (headerLines > 0 && !lines.empty()) _ColumnNames = SplitCells(lines.front());
+  if (headerLines > 0 && !lines.empty()) columnNames_ = SplitCells(lines.front());
   for (int line = headerLines; line < std::ssize(lines); ++line) {
-    _Rows.push_back(SheetRow(*this, line - headerLines, lines[line]));
+    rows_.push_back(SheetRow(*this, line - headerLines, lines[line]));
   }
 }
 

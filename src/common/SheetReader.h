@@ -9,7 +9,7 @@
 
 namespace tenfold {
 
-// A cell that is missing or unreadable; the message names the sheet, row, column and value.
+/// A cell that is missing or unreadable; the message names the sheet, row, column and value.
 class SheetError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -17,11 +17,11 @@ class SheetError : public std::runtime_error {
 
 class SheetReader;
 
-// One row of a sheet. Cells are addressed by position and read the same way in every locale.
+/// One row of a sheet. Cells are addressed by position and read the same way in every locale.
 class SheetRow {
  public:
-  int Position() const { return _Position; }  // 0 for the first row below the header
-  int ColumnCount() const { return static_cast<int>(_Cells.size()); }
+  int Position() const { return position_; }  // 0 for the first row below the header
+  int ColumnCount() const { return static_cast<int>(cells_.size()); }
 
   int Int(int column) const;
   float Float(int column) const;
@@ -29,15 +29,15 @@ class SheetRow {
   bool Bool(int column) const;
   const std::string& Text(int column) const;
 
-  // Fills the fields from consecutive columns, from column 0 on. An array takes one column per element.
+  /// Fills the fields from consecutive columns, from column 0 on. An array takes one column per element.
   void Read(auto&... fields) const { ReadFrom(0, fields...); }
-  // The same from `column` on; returns the first column not read.
+  /// The same from `column` on; returns the first column not read.
   int ReadFrom(int column, auto&... fields) const {
     (ReadField(column, fields), ...);
     return column;
   }
 
-  // Rejects a cell for a reason of the caller's own, such as "is not a hero".
+  /// Rejects a cell for a reason of the caller's own, such as "is not a hero".
   [[noreturn]] void Fail(int column, std::string_view reason) const;
 
  private:
@@ -62,31 +62,31 @@ class SheetRow {
     }
   }
 
-  const SheetReader* _Sheet;
-  int _Position;
-  std::vector<std::string> _Cells;
+  const SheetReader* sheet_;
+  int position_;
+  std::vector<std::string> cells_;
 };
 
-// The rows of plain comma-separated text, without quoting or escapes:
-//   for (const SheetRow& row : SheetReader("Hero", text)) row.Read(hero._IDX, hero._Name, hero._Skill);
+/// The rows of plain comma-separated text, without quoting or escapes:
+///   for (const SheetRow& row : SheetReader("Hero", text)) row.Read(hero._IDX, hero._Name, hero._SkillID);
 class SheetReader {
  public:
   SheetReader(std::string_view name, std::string_view text, int headerLines = 1);
   SheetReader(const SheetReader&) = delete;  // the rows point back at it
   SheetReader& operator=(const SheetReader&) = delete;
 
-  int RowCount() const { return static_cast<int>(_Rows.size()); }
-  const SheetRow& operator[](int position) const { return _Rows.at(position); }
-  auto begin() const { return _Rows.begin(); }
-  auto end() const { return _Rows.end(); }
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  const SheetRow& operator[](int position) const { return rows_.at(position); }
+  auto begin() const { return rows_.begin(); }
+  auto end() const { return rows_.end(); }
 
  private:
   friend class SheetRow;
 
-  std::string _Name;
-  int _HeaderLines;
-  std::vector<std::string> _ColumnNames;
-  std::vector<SheetRow> _Rows;
+  std::string name_;
+  int headerLines_;
+  std::vector<std::string> columnNames_;
+  std::vector<SheetRow> rows_;
 };
 
 }  // namespace tenfold

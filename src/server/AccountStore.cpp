@@ -21,17 +21,17 @@ AccountStore::Fields PartyFields(std::string_view prefix, const std::array<int, 
 }  // namespace
 
 std::optional<int> AccountStore::Find(std::string_view type, std::string_view id) {
-  return _Context.db.Int("SELECT IDX FROM T_Login WHERE Login = ?", LoginHash(type, id));
+  return context_.db.Int("SELECT IDX FROM T_Login WHERE Login = ?", LoginHash(type, id));
 }
 
 int AccountStore::Create(std::string_view type, std::string_view id) {
   constexpr int kOpponentRefreshTicket = 1;
-  const Catalog& catalog = _Context.catalog;
+  const Catalog& catalog = context_.catalog;
 
   const int account =
-      *_Context.db.Int("INSERT INTO T_Login (Login, FirstDay, LastLogin) VALUES (?, ?, ?) RETURNING IDX",
-                       LoginHash(type, id), _Context.now.Day(), _Context.now.Seconds());
-  _Context.db.Run("INSERT INTO T_Player (IDX, Name, HeroSlot0) VALUES (?, ?, ?)", account,
+      *context_.db.Int("INSERT INTO T_Login (Login, FirstDay, LastLogin) VALUES (?, ?, ?) RETURNING IDX",
+                       LoginHash(type, id), context_.now.Day(), context_.now.Seconds());
+  context_.db.Run("INSERT INTO T_Player (IDX, Name, HeroSlot0) VALUES (?, ?, ?)", account,
                   fmt::format("Wayfarer{}", account), catalog.starters.front());
   for (const int hero : catalog.starters) SetHero(account, hero, 0);
   SetBalance(account, kGold, catalog.startingGold);
@@ -43,17 +43,17 @@ int AccountStore::Create(std::string_view type, std::string_view id) {
 }
 
 void AccountStore::Delete(int account) {
-  WithdrawFromGuild(_Context, account);
-  _Context.db.Run("DELETE FROM T_Login WHERE IDX = ?", account);
+  WithdrawFromGuild(context_, account);
+  context_.db.Run("DELETE FROM T_Login WHERE IDX = ?", account);
 }
 
-bool AccountStore::BeginDay(int account) { return TurnCalendar(_Context, account); }
+bool AccountStore::BeginDay(int account) { return TurnCalendar(context_, account); }
 
 void AccountStore::Write(int account, std::string_view table, const Fields& fields) {
-  if (!_Context.db.Int("SELECT IDX FROM T_Login WHERE IDX = ?", account)) throw Refusal("no such account");
+  if (!context_.db.Int("SELECT IDX FROM T_Login WHERE IDX = ?", account)) throw Refusal("no such account");
   Json members = Json::object();
   for (const auto& [name, value] : fields) std::visit([&](const auto& held) { members[name] = held; }, value.held);
-  _Context.tables.Named(table).Store(_Context.db, account, Request(std::move(members)));
+  context_.tables.Named(table).Store(context_.db, account, Request(std::move(members)));
 }
 
 void AccountStore::SetChannel(int account, int channel) { Write(account, "T_Login", {{"Channel", channel}}); }
@@ -69,7 +69,7 @@ void AccountStore::SetStage(int account, int stage) {
 }
 
 void AccountStore::SetHero(int account, int hero, int level) {
-  const Catalog::Hero& row = _Context.catalog.heroes.at(hero);
+  const Catalog::Hero& row = context_.catalog.heroes.at(hero);
   SetHero(account, hero, level, row.grade, row.awaken);
 }
 
@@ -92,7 +92,7 @@ void AccountStore::SetArenaStanding(int account, const std::array<int, 4>& heroe
 }
 
 void AccountStore::AddArtifact(int account, int type, bool equipped, int enchant, int awaken) {
-  const int id = *_Context.db.Int("SELECT coalesce(max(A_IDX) + 1, 0) FROM T_Artifact WHERE IDX = ?", account);
+  const int id = *context_.db.Int("SELECT coalesce(max(A_IDX) + 1, 0) FROM T_Artifact WHERE IDX = ?", account);
   Write(account, "T_Artifact",
         {{"A_IDX", id},
          {"A_Type", type},
@@ -107,7 +107,7 @@ void AccountStore::FinishTutorial(int account, std::string_view name) {
 }
 
 void AccountStore::SendMail(int account, int title, int body, int itemType, int itemId, int amount) {
-  DeliverMail(_Context, account,
+  DeliverMail(context_, account,
               Request({{"M_Type", 0},
                        {"M_Name", title},
                        {"M_Info", body},
@@ -117,7 +117,7 @@ void AccountStore::SendMail(int account, int title, int body, int itemType, int 
 }
 
 int AccountStore::CountMail(int account, int itemType, int itemId, int amount) {
-  return *_Context.db.Int(
+  return *context_.db.Int(
       "SELECT count(*) FROM T_Mail WHERE IDX = ? AND M_ItemType = ? AND M_ItemIDX = ? AND M_ItemValue = ?", account,
       itemType, itemId, amount);
 }

@@ -11,11 +11,11 @@ namespace tenfold::server {
 
 struct Context;
 
-// Direct operations on accounts, reached through GameServer::Administer. Values pass the checks that the game's own
-// writes do; one that fails throws std::runtime_error. A game sees the changes at its next login.
+/// Direct operations on accounts, reached through GameServer::Administer. Values pass the checks that the game's own
+/// writes do; one that fails throws std::runtime_error. A game sees the changes at its next login.
 class AccountStore {
  public:
-  // A number or a text.
+  /// A number or a text.
   struct Value {
     Value(int number) : held(static_cast<double>(number)) {}
     Value(double number) : held(number) {}
@@ -25,19 +25,19 @@ class AccountStore {
   };
   using Fields = std::map<std::string, Value>;
 
-  explicit AccountStore(Context& context) : _Context(context) {}
+  explicit AccountStore(Context& context) : context_(context) {}
 
-  // An account is named by its sign-in; a guest's is the type "UUID" with the device's identifier.
+  /// An account is named by its sign-in; a guest's is the type "UUID" with the device's identifier.
   std::optional<int> Find(std::string_view type, std::string_view id);
   int Create(std::string_view type, std::string_view id);
   void Delete(int account);
 
-  // Turns the account's calendar to today, so that the next login is not the day's first. False if it already was.
+  /// Turns the account's calendar to today, so that the next login is not the day's first. False if it already was.
   bool BeginDay(int account);
 
-  // Changes columns of "T_Player" or "T_Login", or stores a whole row of another table:
-  //   Write(account, "T_Player", {{"Resurrection", 5}, {"Lv", 30}});
-  //   Write(account, "T_PlayerSkill", {{"S_IDX", 0}, {"S_Enchant", 4}});
+  /// Changes columns of "T_Player" or "T_Login", or stores a whole row of another table:
+  ///   Write(account, "T_Player", {{"Resurrection", 5}, {"Lv", 30}});
+  ///   Write(account, "T_PlayerSkill", {{"S_IDX", 0}, {"S_Enchant", 4}});
   void Write(int account, std::string_view table, const Fields& fields);
 
   void SetChannel(int account, int channel);
@@ -51,11 +51,11 @@ class AccountStore {
   void AddArtifact(int account, int type, bool equipped = false, int enchant = 0, int awaken = 0);
   void FinishTutorial(int account, std::string_view name);
   void SendMail(int account, int title, int body, int itemType, int itemId, int amount);
-  // How many mails with that attachment wait for the player.
+  /// How many mails with that attachment wait for the player.
   int CountMail(int account, int itemType, int itemId, int amount);
 
  private:
-  Context& _Context;
+  Context& context_;
 };
 
 }  // namespace tenfold::server

@@ -37,18 +37,18 @@ GameServer::Options WithDefaults(GameServer::Options options) {
 class GameServer::Core {
  public:
   explicit Core(Options options)
-      : _Options(WithDefaults(std::move(options))),
-        _Catalog(_Options.contentFolder),
-        _Sheets(_Options.contentFolder, _Options.settings.sheetKey),
-        _Tables(_Catalog),
-        _Database(_Options.dataFolder),
-        _Random(*_Options.seed) {
+      : options_(WithDefaults(std::move(options))),
+        catalog_(options_.contentFolder),
+        sheets_(options_.contentFolder, options_.settings.sheetKey),
+        tables_(catalog_),
+        database_(options_.dataFolder),
+        random_(*options_.seed) {
     Transact(OpenSeasons);
   }
 
   Response Handle(std::string_view method, std::string_view path, std::string_view body, std::string_view origin) {
     const auto fail = [&](int status, const std::exception& error) {
-      _Options.log(fmt::format("{} {} {}: {}", status, Quoted(method), Quoted(path), error.what()));
+      options_.log(fmt::format("{} {} {}: {}", status, Quoted(method), Quoted(path), error.what()));
       return Response{status, ""};
     };
     try {
@@ -65,11 +65,11 @@ class GameServer::Core {
 
   // Whatever `work` throws undoes all that it did.
   void Transact(const std::function<void(Context&)>& work) {
-    Context context{_Database, _Catalog, _Tables, _Random, Moment(_Options.clock(), _Options.utcOffset)};
-    _Database.Transact([&] { work(context); });
+    Context context{database_, catalog_, tables_, random_, Moment(options_.clock(), options_.utcOffset)};
+    database_.Transact([&] { work(context); });
   }
 
-  Settings::Server& Access() { return _Options.settings.server; }
+  Settings::Server& Access() { return options_.settings.server; }
 
   std::mutex mutex;
 
@@ -81,23 +81,23 @@ class GameServer::Core {
         return Json{{"Global", url}, {"Live", url}, {"Test", url}};
       };
       // Only a build below the listed version uses the live entries.
-      return ToText({{"Version", _Options.settings.clientVersion + 1LL},
+      return ToText({{"Version", options_.settings.clientVersion + 1LL},
                      {"IP", everywhere(fmt::format("{}/", origin))},
                      {"CDN", everywhere(fmt::format("{}{}", origin, kSheetFolder))},
-                     {"Channel", _Catalog.channels}});
+                     {"Channel", catalog_.channels}});
     }
     const std::string* sheet =
-        path.starts_with(kSheetFolder) ? _Sheets.Find(path.substr(kSheetFolder.size())) : nullptr;
+        path.starts_with(kSheetFolder) ? sheets_.Find(path.substr(kSheetFolder.size())) : nullptr;
     if (!sheet) throw Refusal(Refusal::kNotFound, "no such document");
     return *sheet;
   }
 
   std::string Post(std::string_view path, std::string_view body) {
     if (body.size() > kMaxBodyBytes) throw Refusal(Refusal::kTooLarge, "the body is too large");
-    const Settings& settings = _Options.settings;
+    const Settings& settings = options_.settings;
     if (path == "/SelectCSV.php") {
       if (OpenRequest(body, settings.sheetKey).Text("Table") != "T_CSVCheckSum") throw Refusal("no such table");
-      return SealReply({{"Data", _Sheets.CheckSums()}}, settings.sheetKey);
+      return SealReply({{"Data", sheets_.CheckSums()}}, settings.sheetKey);
     }
     const Endpoint& endpoint = FindEndpoint(path);
     return SealReply(Answer(endpoint, OpenRequest(body, settings.serverKey)), settings.serverKey);
@@ -126,27 +126,27 @@ class GameServer::Core {
     AdvanceSeason(context);
   }
 
-  Options _Options;
-  const Catalog _Catalog;
-  const SheetFiles _Sheets;
-  const Tables _Tables;
-  Database _Database;
-  Random _Random;
+  Options options_;
+  const Catalog catalog_;
+  const SheetFiles sheets_;
+  const Tables tables_;
+  Database database_;
+  Random random_;
 };
 
-GameServer::GameServer(Options options) : _Core(std::make_unique<Core>(std::move(options))) {}
+GameServer::GameServer(Options options) : core_(std::make_unique<Core>(std::move(options))) {}
 
 GameServer::~GameServer() = default;
 
 Response GameServer::Handle(std::string_view method, std::string_view path, std::string_view body,
                             std::string_view origin) {
-  const std::lock_guard lock(_Core->mutex);
-  return _Core->Handle(method, path, body, origin);
+  const std::lock_guard lock(core_->mutex);
+  return core_->Handle(method, path, body, origin);
 }
 
 void GameServer::Administer(const std::function<void(AccountStore&)>& work) {
-  const std::lock_guard lock(_Core->mutex);
-  _Core->Transact([&](Context& context) {
+  const std::lock_guard lock(core_->mutex);
+  core_->Transact([&](Context& context) {
     AdvanceSeason(context);
     AccountStore accounts(context);
     work(accounts);
@@ -154,8 +154,8 @@ void GameServer::Administer(const std::function<void(AccountStore&)>& work) {
 }
 
 void GameServer::SetAccess(Settings::Server access) {
-  const std::lock_guard lock(_Core->mutex);
-  _Core->Access() = std::move(access);
+  const std::lock_guard lock(core_->mutex);
+  core_->Access() = std::move(access);
 }
 
 }  // namespace tenfold::server

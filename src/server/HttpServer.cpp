@@ -28,7 +28,7 @@ void IgnoreRanges(const httplib::Request& request) { const_cast<httplib::Request
 }  // namespace
 
 HttpServer::HttpServer(GameServer& game, int port, std::string host)
-    : _Host(std::move(host)), _Port(port), _Listener(std::make_unique<httplib::Server>()) {
+    : host_(std::move(host)), port_(port), listener_(std::make_unique<httplib::Server>()) {
   const auto serve = [&game, this](const httplib::Request& request, std::string_view body, httplib::Response& reply) {
     const std::string origin = request.has_header("Host") ? "http://" + request.get_header_value("Host") : Url();
     const Response response = game.Handle(request.method, request.path, body, origin);
@@ -36,32 +36,32 @@ HttpServer::HttpServer(GameServer& game, int port, std::string host)
     reply.set_content(response.body, request.path.ends_with(".json") ? "application/json" : "application/octet-stream");
   };
   // Everything but a well-formed post is answered before its body is read, a post as if it were too large.
-  _Listener->set_pre_routing_handler([serve](const httplib::Request& request, httplib::Response& reply) {
+  listener_->set_pre_routing_handler([serve](const httplib::Request& request, httplib::Response& reply) {
     IgnoreRanges(request);
     const bool post = request.method == "POST";
     if (post && HasBoundedBody(request)) return httplib::Server::HandlerResponse::Unhandled;
     serve(request, std::string(post ? GameServer::kMaxBodyBytes + 1 : 0, ' '), reply);
     return httplib::Server::HandlerResponse::Handled;
   });
-  _Listener->Post(".*", [serve](const auto& request, auto& reply) { serve(request, request.body, reply); });
-  _Listener->set_socket_options(ReuseAddressOnly);
-  _Listener->set_tcp_nodelay(true);
+  listener_->Post(".*", [serve](const auto& request, auto& reply) { serve(request, request.body, reply); });
+  listener_->set_socket_options(ReuseAddressOnly);
+  listener_->set_tcp_nodelay(true);
   // An idle kept connection would hold a worker, and delay stopping by seconds.
-  _Listener->set_keep_alive_max_count(1);
+  listener_->set_keep_alive_max_count(1);
 
-  if (port == 0) _Port = _Listener->bind_to_any_port(_Host);
-  if (port == 0 ? _Port < 0 : !_Listener->bind_to_port(_Host, port)) {
-    throw std::runtime_error(fmt::format("cannot listen on {} port {}", _Host, port));
+  if (port == 0) port_ = listener_->bind_to_any_port(host_);
+  if (port == 0 ? port_ < 0 : !listener_->bind_to_port(host_, port)) {
+    throw std::runtime_error(fmt::format("cannot listen on {} port {}", host_, port));
   }
-  _Thread = std::thread([this] { _Listener->listen_after_bind(); });
-  while (!_Listener->is_running()) std::this_thread::yield();  // until then, stopping it would have no effect
+  thread_ = std::thread([this] { listener_->listen_after_bind(); });
+  while (!listener_->is_running()) std::this_thread::yield();  // until then, stopping it would have no effect
 }
 
 HttpServer::~HttpServer() {
-  _Listener->stop();
-  _Thread.join();
+  listener_->stop();
+  thread_.join();
 }
 
-std::string HttpServer::Url() const { return fmt::format("http://{}:{}", _Host, _Port); }
+std::string HttpServer::Url() const { return fmt::format("http://{}:{}", host_, port_); }
 
 }  // namespace tenfold::server

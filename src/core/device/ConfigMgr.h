@@ -9,30 +9,30 @@ namespace tenfold {
 
 struct Settings;
 
-// What differs between builds for different regions and stores, read from the ciphered resource "Config"; and the
-// server that the title has chosen.
+/// What differs between builds for different regions and stores, read from the ciphered resource "Config"; and the
+/// server that the title has chosen.
 class ConfigMgr final : public SingleTon<ConfigMgr> {
  public:
-  // The text of the resource "Config" for these settings and the address of this server list.
+  /// The text of the resource "Config" for these settings and the address of this server list.
   static std::string MakeConfig(const Settings& settings, const std::string& serverListUrl);
 
-  // Throws when the resource is missing or unreadable.
+  /// Throws when the resource is missing or unreadable.
   void LoadConfig();
 
-  // An absent text is empty.
+  /// An absent text is empty.
   std::string GetCopylight() const { return Text("Copylight"); }
   std::string GetCountry() const { return Text("Country"); }
   std::string GetAppID() const { return Text("AppID"); }
   std::string GetPlacementID() const { return Text("PlacementID"); }
   std::string GetTestCheck() const { return Text("TestCheck"); }  // the address of the server list
   std::string GetStore() const { return Text("Store"); }
-  // These two are required.
+  /// These two are required.
   int GetVIP() const;
   int GetMarketType() const;
 
   int GetLanguageCnt() const;
   std::string GetLanguage(int index) const;
-  // The index of the device's language, or 0.
+  /// The index of the device's language, or 0.
   int CheckLanguage() const;
 
   void SetIP(std::string address) { _IP = std::move(address); }

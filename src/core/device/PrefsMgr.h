@@ -9,19 +9,19 @@ namespace tenfold {
 
 struct LimitedNormalItemData;
 
-// The settings and small records that belong to the device rather than to the account. Every setter writes through.
+/// The settings and small records that belong to the device rather than to the account. Every setter writes through.
 class PrefsMgr final : public SingleTon<PrefsMgr> {
  public:
   void Bind(Binder& layout) override;
   void OnStart() override;
 
-  // Needs the build configuration.
+  /// Needs the build configuration.
   void LoadPrefs();
 
-  // 1 once the terms are accepted.
+  /// 1 once the terms are accepted.
   int GetTerm() const { return _Term; }
   void SetTerm(int accepted) { Store("Term", _Term = accepted); }
-  // Both are "None" while nobody is signed in.
+  /// Both are "None" while nobody is signed in.
   const std::string& GetLoginType() const { return _LoginType; }
   void SetLoginType(const std::string& type) { Store("L_Type", _LoginType = type); }
   const std::string& GetLoginID() const { return _LoginID; }
@@ -33,26 +33,26 @@ class PrefsMgr final : public SingleTon<PrefsMgr> {
   const std::string& GetUID() const { return _UID; }
   void SetUID(const std::string& id) { Store("UID", _UID = id); }
 
-  // An index into the build's languages. Setting it switches the texts.
+  /// An index into the build's languages. Setting it switches the texts.
   int GetLanguage() const { return _Language; }
   void SetLanguage(int index);
-  // From 0 to 1. "BGM" is the music; any other type means effects and voices.
+  /// From 0 to 1. "BGM" is the music; any other type means effects and voices.
   float GetSound(const std::string& type) const { return type == "BGM" ? _BGMVolumn : _FXVolumn; }
   void SetSound(const std::string& type, float volume);
-  // 0 is on.
+  /// 0 is on.
   int GetCameraShakeOnOff() const { return _CameraShakeOnOff; }
   void SetCameraShakeOnOff(int off) { Store("CameraShakeOnOff", _CameraShakeOnOff = off); }
 
-  // The zone in which the party stands: axis 0 is its column, 1 its row.
+  /// The zone in which the party stands: axis 0 is its column, 1 its row.
   int GetPosition(int axis) const { return _Position[axis]; }
   void SetPosition(int x, int y);
-  // 1 stops the automatic entry into the boss fight.
+  /// 1 stops the automatic entry into the boss fight.
   int GetBossAuto() const { return _BossAuto; }
   void SetBossAuto(int stopped) { Store("BossAuto", _BossAuto = stopped); }
-  // 1 once the first-play information was closed.
+  /// 1 once the first-play information was closed.
   int GetInfo() const { return _Info; }
   void SetInfo(int seen) { Store("Info", _Info = seen); }
-  // The step of the level-up buttons: 1, 10 or 100.
+  /// The step of the level-up buttons: 1, 10 or 100.
   int GetUp() const { return _Up; }
   void SetUp(int step) { Store("Up", _Up = step); }
   int GetQuest() const { return _Quest; }
@@ -62,13 +62,13 @@ class PrefsMgr final : public SingleTon<PrefsMgr> {
   void SetPrologueShowed(bool shown) { Store("PrologueShowed", shown ? 1 : 0); }
   void ClearPrologueShowed();
   std::string GetNoticeDate() const;
-  // Stores today's date.
+  /// Stores today's date.
   void SetNoticeDate();
   int GetNoticeSkip(int notice) const;
   void SetNoticeSkip(int notice, int skip);
 
-  // The days on which the store's limited rows start again. Saving an empty list changes nothing; loading hands the
-  // records to the player state.
+  /// The days on which the store's limited rows start again. Saving an empty list changes nothing; loading hands the
+  /// records to the player state.
   void SaveLimitedNormalItemData(const std::vector<LimitedNormalItemData>& records);
   void LoadLimitedNormalItemData();
   void DeleteLimitedNormalItemData();

@@ -14,7 +14,7 @@ constexpr int kSentToMailboxText = 1088;
 constexpr int kRewardReceivedText = 1642;
 
 void ShowNotice(int text, Action onClosed = {});
-// `kind` is an ItemType.
+/// `kind` is an ItemType.
 void ShowReward(int text, int kind, int id, double amount, Action onClosed = {});
 void AskToConfirm(int text, Action onOk);
 void AskToConfirm(const std::string& question, Action onOk);

@@ -9,8 +9,8 @@
 
 namespace tenfold {
 
-// The four achievement sheets: the counted types, the daily and weekly goals, the permanent chains and the order in
-// which they are listed. A category is an AchieveType.
+/// The four achievement sheets: the counted types, the daily and weekly goals, the permanent chains and the order in
+/// which they are listed. A category is an AchieveType.
 class AchievementSheets {
  public:
   struct Achievement {
@@ -37,7 +37,7 @@ class AchievementSheets {
   void LoadAchievement_Period(std::string_view csv);
   void LoadAchievement(std::string_view csv);
 
-  // The number of counted types.
+  /// The number of counted types.
   int GetAchievementCnt() const { return _AchievementTable.Count(); }
   int GetAchievementOrderCnt(int category) const { return _Achievement_OrderTable.at(category).Count(); }
   int GetAchievementOrderNum(int category, int goal) const {
@@ -45,7 +45,7 @@ class AchievementSheets {
   }
 
   int GetAchievePeriodCnt(int category) const { return _Achieve_PeriodTable.at(category).Count(); }
-  // The category's first goal of that counted type, or -1.
+  /// The category's first goal of that counted type, or -1.
   int AchievePeriodHasType(int category, int type) const;
   std::string GetAchievePeriodName(int category, int goal) const { return TextOf(Goal(category, goal)._Name); }
   std::string GetAchievePeriodDescription(int category, int goal) const {
@@ -60,7 +60,7 @@ class AchievementSheets {
   int GetAchievePermanentCnt() const { return _Achieve_PermanentTable.Count(); }
   int GetAchievePermanentStartCnt() const { return _Achieve_PermanentStartTable.Count(); }
   int GetAchievePermanatStart(int chain) const { return _Achieve_PermanentStartTable[chain]; }
-  // The first link of that counted type, or -1.
+  /// The first link of that counted type, or -1.
   int AchievePermanentHasType(int type) const;
   std::string GetAchievePermanatName(int link) const { return TextOf(_Achieve_PermanentTable[link]._Name); }
   std::string GetAchievePermanatDescription(int link) const {

@@ -10,7 +10,7 @@
 
 namespace tenfold {
 
-// "Artifact" and the workshop's three sheets: the artifact types, what a fusion yields, and the odds of working them.
+/// "Artifact" and the workshop's three sheets: the artifact types, what a fusion yields, and the odds of working them.
 class ArtifactSheets {
  public:
   static constexpr int kAbilitySlots = 3;
@@ -60,12 +60,12 @@ class ArtifactSheets {
   AbilityType GetArtifactAbilityType(int type, int slot) const { return _ArtifactTable[type]._ItemAbillity.at(slot); }
   float GetArtifactAbilityValue(int type, int slot, int awaken) const;
   float GetArtifactAbilityAddValue(int type, int slot, int awaken) const;
-  // -1 for a slot whose base value is negative.
+  /// -1 for a slot whose base value is negative.
   float GetArtifactAbilityTotalValue(int type, int enchant, int slot, int awaken) const;
 
-  // What a fusion of this grade can yield, each result as often as its weight.
+  /// What a fusion of this grade can yield, each result as often as its weight.
   const Table<Upgrade_Result>& GetUpgrade_Results(int grade) const { return _Upgrade_ResultTable.at(grade); }
-  // Both in per cent.
+  /// Both in per cent.
   float GetAwaken_Porbability(int grade, int awaken) const;
   float GetGrade_Porbability(int grade) const;
 

@@ -11,20 +11,20 @@ namespace tenfold {
 
 class HttpRequest;
 
-// The game's static data and its texts. The getters come from the sheet families (HeroSheet.h, StoreSheets.h, ...);
-// this class keeps them in step with the content server and adds those that depend on the running game.
+/// The game's static data and its texts. The getters come from the sheet families (HeroSheet.h, StoreSheets.h, ...);
+/// this class keeps them in step with the content server and adds those that depend on the running game.
 class CSVMgr final : public SingleTon<CSVMgr>, public Sheets, public TextLookup {
  public:
   // ---- Synchronisation (SheetSync.cpp) ----
 
-  // Loads every sheet that the server lists, downloading those whose cached copy is stale, and goes on to the login.
-  // Any failure restarts the game at the title.
+  /// Loads every sheet that the server lists, downloading those whose cached copy is stale, and goes on to the login.
+  /// Any failure restarts the game at the title.
   void SetCSV();
   void SetCDN(std::string address) { _CDN = std::move(address); }
 
   // ---- Getters that depend on the player, the date or chance (CSVMgr.cpp) ----
 
-  // Of the player's current episode.
+  /// Of the player's current episode.
   std::string GetEpisodeName() const { return TextOf(CurrentEpisode()._Name); }
   int GetBossIDX() const { return CurrentEpisode()._BossIDX; }
   int GetBossHpMultiply() const { return CurrentEpisode()._BossHpMultiply; }
@@ -32,19 +32,19 @@ class CSVMgr final : public SingleTon<CSVMgr>, public Sheets, public TextLookup 
   using PlayerSheets::GetPlayerNeedExp;
   int GetPlayerNeedExp() const;
 
-  // Of the month on the device's calendar.
+  /// Of the month on the device's calendar.
   int GetAttendanceCnt() const { return CurrentMonth().Count(); }
   int GetAttendanceRewardType(int day) const { return CurrentMonth()[day]._RewardType; }
   int GetAttendanceRewardIDX(int day) const { return CurrentMonth()[day]._RewardIDX; }
   int GetAttendanceRewardCount(int day) const { return CurrentMonth()[day]._RewardCount; }
 
-  // Weighted draws: the artifact type that a fusion yields, and a position among the exchanger's candidates.
+  /// Weighted draws: the artifact type that a fusion yields, and a position among the exchanger's candidates.
   int GetUpgrade_ResultID(int grade) const;
   int GetSecret_StoreNum(int tab) const;
 
   // ---- Passive skills on the battlefield (battle/fighters/PassiveSkills.cpp) ----
 
-  // What the hero in that party slot gives to those who are fighting now; and taking it away again.
+  /// What the hero in that party slot gives to those who are fighting now; and taking it away again.
   void SetPassiveSkill(int slot, int hero);
   void ResetPassiveSkill(int slot);
 

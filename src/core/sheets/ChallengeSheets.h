@@ -8,10 +8,10 @@
 
 namespace tenfold {
 
-// "Dungeon", "Raid" and "Tower": the difficulties and floors of the challenge modes.
+/// "Dungeon", "Raid" and "Tower": the difficulties and floors of the challenge modes.
 class ChallengeSheets {
  public:
-  // Bit n is weekday n.
+  /// Bit n is weekday n.
   enum DungeonEntranceFlag : int {
     Nothing = 0,
     Sun = 1,
@@ -24,7 +24,7 @@ class ChallengeSheets {
     All = 127
   };
 
-  // The defaults are what the getters answer for "no dungeon" (a negative row).
+  /// The defaults are what the getters answer for "no dungeon" (a negative row).
   struct Dungeon {
     int _IDX = -1, _Name = -1, _Description = -1;
     int _ContentType = -1, _Difficulty = -1;
@@ -56,7 +56,7 @@ class ChallengeSheets {
   int GetDungeonContentCount() const { return _DungeonContentCount; }
   int GetDungeonDifficultyCount(int content) const;
   std::string GetDungeonDifficultyName(int difficulty) const;
-  // The row of a dungeon's difficulty, or -1.
+  /// The row of a dungeon's difficulty, or -1.
   int GetDungeonIDX(int content, int difficulty) const;
 
   std::string GetDungeonName(int row) const { return TextOf(_DungeonTable.OrBlank(row)._Name); }
@@ -96,7 +96,7 @@ class ChallengeSheets {
   int GetRaidCount() const { return _RaidTable.Count(); }
   int GetRaidTypeCnt() const { return _RaidTypeCnt + 1; }
   int GetRaidDifficultyCnt(int type) const;
-  // These two throw for a raid that the sheet lacks.
+  /// These two throw for a raid that the sheet lacks.
   int GetRaidIDX(int type, int difficulty) const;
   std::string GetRaidName(int type) const;
   std::string GetRaidDescription(int row) const { return TextOf(_RaidTable[row]._Description); }

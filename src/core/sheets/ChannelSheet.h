@@ -8,7 +8,7 @@
 
 namespace tenfold {
 
-// "Channel": the names of the channels. They count from 1, so row 0 is never shown.
+/// "Channel": the names of the channels. They count from 1, so row 0 is never shown.
 class ChannelSheet {
  public:
   struct ChannelTable {

@@ -9,10 +9,10 @@
 
 namespace tenfold {
 
-// "Event" and "Attendance": the goals of the limited-time event, and the login rewards of each calendar month.
+/// "Event" and "Attendance": the goals of the limited-time event, and the login rewards of each calendar month.
 class EventSheets {
  public:
-  // The defaults are what the guarded getters answer for a negative row.
+  /// The defaults are what the guarded getters answer for a negative row.
   struct EventTable {
     int _IDX = -1, _Name = -1, _Description = -1;
     int _DailyType = -1;  // the event's day; 0 holds the final reward
@@ -32,7 +32,7 @@ class EventSheets {
   int GetEventCount() const { return _EventTable.Count(); }
   int GetEventCount(int day) const;
   int GetEventCount(int day, int type) const;
-  // The row of a day's n-th goal, or -1.
+  /// The row of a day's n-th goal, or -1.
   int GetEventIDX(int day, int nth) const;
   std::string GetEventName(int row) const { return TextOf(_EventTable[row]._Name); }
   std::string GetEventDescription(int row) const { return TextOf(_EventTable[row]._Description); }
@@ -43,7 +43,7 @@ class EventSheets {
   int GetEventRewardIDX(int row) const { return _EventTable[row]._RewardIDX; }
   int GetEventRewardCount(int row) const { return _EventTable[row]._RewardCount; }
 
-  // A month's rewards by attendance day; January is 0.
+  /// A month's rewards by attendance day; January is 0.
   const Table<Attendance>& GetAttendanceMonth(int month) const { return _AttendanceTable.at(month); }
 
  private:

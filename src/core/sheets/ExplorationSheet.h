@@ -9,7 +9,7 @@
 
 namespace tenfold {
 
-// "Exploration": the towns to which heroes are sent, what each demands and what a trip yields.
+/// "Exploration": the towns to which heroes are sent, what each demands and what a trip yields.
 class ExplorationSheet {
  public:
   static constexpr int kRewardTiers = 3;

@@ -9,7 +9,7 @@
 
 namespace tenfold {
 
-// "Fairy" and "FairyAlbum": what the fairy earns at each level, and the fairies to be collected.
+/// "Fairy" and "FairyAlbum": what the fairy earns at each level, and the fairies to be collected.
 class FairySheets {
  public:
   struct Fairy {
@@ -44,7 +44,7 @@ class FairySheets {
   std::string GetFairySkillDescription(int entry) const { return TextOf(_FairyAlbumTable[entry]._SkillDescription); }
 
  private:
-  // A level beyond either end of the sheet reads as zeros.
+  /// A level beyond either end of the sheet reads as zeros.
   const Fairy& Level(int level) const { return _FairyTable.OrBlank(_FairyTable.Has(level) ? level : -1); }
 
   Table<Fairy> _FairyTable;

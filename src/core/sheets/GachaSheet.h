@@ -8,7 +8,7 @@
 
 namespace tenfold {
 
-// "Gacha": the published odds of each package. The draw itself is the server's.
+/// "Gacha": the published odds of each package. The draw itself is the server's.
 class GachaSheet {
  public:
   static constexpr int kGachaPackages = 5;
@@ -24,7 +24,7 @@ class GachaSheet {
 
   int GetGachaCnt(int package) const { return _GachaTable.at(package).Count(); }
   const Gacha& GetGacha(int package, int row) const { return _GachaTable.at(package)[row]; }
-  // The sum of a package's weights, and a row's share of that sum in per cent.
+  /// The sum of a package's weights, and a row's share of that sum in per cent.
   float GetGachaPercentAll(int package) const;
   float GetGachaPercent(int package, int row, float all) const;
 

@@ -8,12 +8,12 @@
 
 namespace tenfold {
 
-// "Hero": every character that fights, enemies and bosses included. A row's position is the character's id.
+/// "Hero": every character that fights, enemies and bosses included. A row's position is the character's id.
 class HeroSheet {
  public:
   static constexpr int kSkillSlots = 6;
 
-  // The defaults are what the getters answer for "no hero" (a negative id).
+  /// The defaults are what the getters answer for "no hero" (a negative id).
   struct Hero {
     int _IDX = -1, _Name = -1, _Description = -1;
     int _Race = -1, _Type = -1;     // RaceType and ClassType
@@ -37,7 +37,7 @@ class HeroSheet {
   int GetHeroCnt() const { return _HeroTable.Count(); }
   int GetCanHaveHeroCnt() const;
   int GetCanNotHaveHeroCnt() const { return GetHeroCnt() - GetCanHaveHeroCnt(); }
-  // The hero that a piece item summons, or -1.
+  /// The hero that a piece item summons, or -1.
   int GetAwakenItemToHeroIDX(int item) const;
 
   std::string GetHeroName(int hero) const;
@@ -67,10 +67,10 @@ class HeroSheet {
 
   int GetHeroSkillCount(int hero) const { return hero < 0 ? 0 : kSkillSlots; }
   int GetSkillID(int hero, int slot) const { return slot < 0 ? -1 : Row(hero)._SkillID.at(slot); }
-  // These two count only the slots that hold a skill.
+  /// These two count only the slots that hold a skill.
   int GetValidSkillCount(int hero) const;
   int GetValidSkillID(int hero, int nth) const;
-  // The first slot that holds the skill, or -1.
+  /// The first slot that holds the skill, or -1.
   int IndexOfHeroSkill(int hero, int skill) const;
 
   int GetCost(int hero) const { return Row(hero)._LvUpCost; }

@@ -9,7 +9,7 @@
 
 namespace tenfold {
 
-// "item", "RewardGroup", "RewardBox" and "Event_Count": the goods, the loot tables, the boxes and a few constants.
+/// "item", "RewardGroup", "RewardBox" and "Event_Count": the goods, the loot tables, the boxes and a few constants.
 class ItemSheets {
  public:
   struct Item {
@@ -23,7 +23,7 @@ class ItemSheets {
     int _RewardID;
     double _RewardCount;
   };
-  // Box b opens into reward group b.
+  /// Box b opens into reward group b.
   struct RewardBoxTable {
     int _IDX, _Name, _Description;
   };
@@ -43,7 +43,7 @@ class ItemSheets {
   int GetItemSellIDX(int item) const { return _ItemTable[item]._SellIDX; }
   int GetItemSellPrice(int item) const { return _ItemTable[item]._SellPrice; }
 
-  // Each reward stands in the list as often as its weight: draw one entry uniformly.
+  /// Each reward stands in the list as often as its weight: draw one entry uniformly.
   std::vector<RewardGroup> GetRewardGroup(int group) const;
   std::string GetRewardBoxName(int box) const { return TextOf(_RewardBoxTable[box]._Name); }
   std::string GetRewardBoxDescription(int box) const { return TextOf(_RewardBoxTable[box]._Description); }

@@ -7,7 +7,7 @@
 
 namespace tenfold {
 
-// "ResetItem" and "ChargedItem": counters that reset with the calendar, and tickets that refill over time.
+/// "ResetItem" and "ChargedItem": counters that reset with the calendar, and tickets that refill over time.
 class LimitSheets {
  public:
   struct ResetItem {

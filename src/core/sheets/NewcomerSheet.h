@@ -6,7 +6,7 @@
 
 namespace tenfold {
 
-// "Start_Stat": the extra stats of a new player's heroes on the early stages. Addressed by stage number, from 1.
+/// "Start_Stat": the extra stats of a new player's heroes on the early stages. Addressed by stage number, from 1.
 class NewcomerSheet {
  public:
   struct Start_Stat {

@@ -11,7 +11,7 @@
 
 namespace tenfold {
 
-// "Party_Effect": the bonuses that a line-up earns by its races, its classes or its named heroes.
+/// "Party_Effect": the bonuses that a line-up earns by its races, its classes or its named heroes.
 class PartyEffectSheet {
  public:
   struct Party_Effect {
@@ -23,7 +23,7 @@ class PartyEffectSheet {
 
   void LoadParty_Effect(std::string_view csv);
 
-  // The ids of all effects of a type.
+  /// The ids of all effects of a type.
   std::vector<int> GetPartyEffect(PartyEffectType type) const;
   int GetPartyEffectIDX(int effect) const { return _Party_EffectTable[effect]._IDX; }
   std::string GetPartyEffectName(int effect) const { return TextOf(_Party_EffectTable[effect]._Name); }
@@ -31,7 +31,7 @@ class PartyEffectSheet {
   PartyEffectType GetPartyEffectType(int effect) const { return _Party_EffectTable[effect]._PartyEffectType; }
   int GetPartyEffectTargetCnt(int effect) const { return static_cast<int>(_Party_EffectTable[effect]._Target.size()); }
   int GetPartyEffectTarget(int effect, int index) const { return _Party_EffectTable[effect]._Target.at(index); }
-  // The skills that these effects grant, in sheet order.
+  /// The skills that these effects grant, in sheet order.
   std::vector<int> GetPartyEffectSkill(std::span<const int> effects) const;
 
  protected:

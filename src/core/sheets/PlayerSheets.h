@@ -10,7 +10,7 @@
 
 namespace tenfold {
 
-// "Player_Lv", "Player_Skill" and "Player_SkillOrder": the account's levels, the rebirth skills and their shop's tabs.
+/// "Player_Lv", "Player_Skill" and "Player_SkillOrder": the account's levels, the rebirth skills and their shop's tabs.
 class PlayerSheets {
  public:
   struct Player_Lv {
@@ -35,12 +35,12 @@ class PlayerSheets {
   void LoadPlayer_SkillOrder(std::string_view csv);
 
   int GetPlayerMaxLv() const { return _Player_LvTable.Count() - 1; }
-  // The largest int for a level outside the sheet.
+  /// The largest int for a level outside the sheet.
   int GetPlayerNeedExp(int level) const;
 
   int GetPlayerSkillCount() const { return _Player_SkillTable.Count(); }
   std::string GetPlayerSkillName(int skill) const { return TextOf(Row(skill)._Name); }
-  // Filled with the value at this level and at the next.
+  /// Filled with the value at this level and at the next.
   std::string GetPlayerSkillDescription(int skill, int enchant, int maxEnchant) const;
   AbilityType GetPlayerSkillAbilityType(int skill) const { return Row(skill)._SkillAbility; }
   int GetPlayerSkillAbilityValue(int skill) const { return Row(skill)._SkillAbilityValue; }

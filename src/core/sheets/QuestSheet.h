@@ -9,7 +9,7 @@
 
 namespace tenfold {
 
-// "Quest": the guided quest line, one target after the other.
+/// "Quest": the guided quest line, one target after the other.
 class QuestSheet {
  public:
   static constexpr int kQuestRewardSlots = 3;

@@ -10,7 +10,7 @@
 
 namespace tenfold {
 
-// One record per row, filled by `read(row, record)`.
+/// One record per row, filled by `read(row, record)`.
 template <class Record>
 Table<Record> ReadTable(std::string_view sheet, std::string_view csv, auto read, int headerLines = 1) {
   Table<Record> table;
@@ -22,13 +22,13 @@ Table<Record> ReadTable(std::string_view sheet, std::string_view csv, auto read,
   return table;
 }
 
-// Reads columns that go slot by slot (a0, b0, a1, b1, ...) into their arrays, and returns the first column not read.
+/// Reads columns that go slot by slot (a0, b0, a1, b1, ...) into their arrays, and returns the first column not read.
 int ReadSlots(const SheetRow& row, int column, auto& first, auto&... others) {
   for (size_t slot = 0; slot < first.size(); ++slot) column = row.ReadFrom(column, first[slot], others[slot]...);
   return column;
 }
 
-// The group that a row's column selects.
+/// The group that a row's column selects.
 template <class Group, size_t kCount>
 Group& GroupOf(std::array<Group, kCount>& groups, const SheetRow& row, int column) {
   const int index = row.Int(column);
@@ -36,7 +36,7 @@ Group& GroupOf(std::array<Group, kCount>& groups, const SheetRow& row, int colum
   return groups[index];
 }
 
-// Like ReadTable, with each record going to the table that its `groupColumn` selects.
+/// Like ReadTable, with each record going to the table that its `groupColumn` selects.
 template <class Record, size_t kCount>
 void ReadGroups(std::array<Table<Record>, kCount>& tables, std::string_view sheet, std::string_view csv,
                 int groupColumn, auto read) {

@@ -9,8 +9,8 @@
 
 namespace tenfold {
 
-// "Secret_Store": the exchanger's goods. Each tab has two lists: 0 the fixed offers, 1 the candidates for the rolled
-// slots, each as often as its weight.
+/// "Secret_Store": the exchanger's goods. Each tab has two lists: 0 the fixed offers, 1 the candidates for the rolled
+/// slots, each as often as its weight.
 class SecretStoreSheet {
  public:
   struct Secret_Store {

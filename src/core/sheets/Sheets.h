@@ -23,7 +23,7 @@
 
 namespace tenfold {
 
-// All tables, and the rules that read several of them. It needs no running game, so the content check uses it as well.
+/// All tables, and the rules that read several of them. It needs no running game, so the content check uses it as well.
 class Sheets : public AchievementSheets,
                public ArtifactSheets,
                public ChallengeSheets,
@@ -45,18 +45,18 @@ class Sheets : public AchievementSheets,
                public StoreSheets,
                public TempleSheet {
  public:
-  // A value for each AbilityType.
+  /// A value for each AbilityType.
   using BuffArray = std::array<int, AbilityType::Count>;
 
   static std::vector<std::string_view> TableNames();
-  // Replaces the table of that name with the rows of plain text; other names are ignored. Throws SheetError.
+  /// Replaces the table of that name with the rows of plain text; other names are ignored. Throws SheetError.
   void LoadTable(std::string_view name, std::string_view csv);
 
-  // The party effects that a line-up of hero ids earns (-1 is an empty slot), and what each of them raises.
+  /// The party effects that a line-up of hero ids earns (-1 is an empty slot), and what each of them raises.
   std::vector<int> CheckPartyEffect(std::span<const int> heroes) const;
   std::vector<BuffArray> CalcPartyEffectBuffs(std::span<const int> heroes) const;
 
-  // Both are empty for an unknown kind of reward.
+  /// Both are empty for an unknown kind of reward.
   std::string GetGachaName(int package, int row) const;
   std::string GetGachaInfo(int package, int row, float all) const;
 

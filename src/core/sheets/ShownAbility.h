@@ -10,7 +10,7 @@ constexpr bool IsRateAbility(AbilityType ability) {
          ability == AbilityType::RebirthStage;
 }
 
-// Rates are kept per mille and shown in per cent; other abilities are shown as they are.
+/// Rates are kept per mille and shown in per cent; other abilities are shown as they are.
 constexpr float ShownAbilityValue(AbilityType ability, float value) {
   return IsRateAbility(ability) ? value / 10 : value;
 }

@@ -9,12 +9,12 @@
 
 namespace tenfold {
 
-// "Skill": the skills of characters and those that party effects grant. A row's position is the skill id.
+/// "Skill": the skills of characters and those that party effects grant. A row's position is the skill id.
 class SkillSheet {
  public:
   static constexpr int kEffectSlots = 5;
 
-  // The defaults are what the getters answer for "no skill" (a negative id).
+  /// The defaults are what the getters answer for "no skill" (a negative id).
   struct Skill {
     int _IDX = -1, _Name = -1, _Description = -1;
     int _Type = -1;     // 1 is a passive skill

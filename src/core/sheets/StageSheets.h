@@ -7,8 +7,8 @@
 
 namespace tenfold {
 
-// "Stage", "Episode" and "Ep_Zone": the script of each stage, the boss of each run of ten, and the enemies of each
-// zone.
+/// "Stage", "Episode" and "Ep_Zone": the script of each stage, the boss of each run of ten, and the enemies of each
+/// zone.
 class StageSheets {
  public:
   static constexpr int kEnemyGroups = 5;
@@ -44,7 +44,7 @@ class StageSheets {
   int GetEpisodeCnt() const { return _EpisodeTable.Count(); }
   const Episode& GetEpisode(int episode) const { return _EpisodeTable[episode]; }
 
-  // The row of a zone, or -1.
+  /// The row of a zone, or -1.
   int GetEpZoneIDX(int contentType, int episode, int zone) const;
   int GetEpZoneCharacterIDX(int row, int group) const { return _Ep_ZoneTable[row]._CharacterIDX.at(group); }
   int GetEpZoneCharacterCount(int row, int group) const { return _Ep_ZoneTable[row]._CharacterCount.at(group); }

@@ -9,15 +9,15 @@
 
 namespace tenfold {
 
-// "Store_Normal", "Store_Daily" and "Package": what the store sells and what a purchase grants. A screen names a row
-// by its position, a purchase by its product id.
+/// "Store_Normal", "Store_Daily" and "Package": what the store sells and what a purchase grants. A screen names a row
+/// by its position, a purchase by its product id.
 class StoreSheets {
  public:
   static constexpr int kStoreTabs = 5;
   static constexpr int kProductSlots = 6;
   static constexpr int kDailyProductSlots = 2;
 
-  // The defaults are what the getters answer for an unknown product id.
+  /// The defaults are what the getters answer for an unknown product id.
   struct Store_Normal {
     int _IDX = -1, _Name = 0, _Description = 0;
     int _StoreTab = -1;
@@ -46,7 +46,7 @@ class StoreSheets {
     std::array<int, kDailyProductSlots> _DailyProductType, _DailyProductID, _DailyProductValue;
   };
 
-  // The build's store class; it filters the rows of later loads.
+  /// The build's store class; it filters the rows of later loads.
   void SetStoreClass(int vip) { storeClass_ = vip; }
   void LoadStore_Normal(std::string_view csv);
   void LoadStore_Daily(std::string_view csv);
@@ -86,7 +86,7 @@ class StoreSheets {
   int GetStore_DailyTextureIDX(int row) const { return _Store_DailyTable[row]._TextureIDX; }
   int GetStore_DailyBuyTextIDX(int row) const { return _Store_DailyTable[row]._BuyTextIDX; }
 
-  // The getters below it need a product id that this accepts.
+  /// The getters below it need a product id that this accepts.
   bool CheckStore_Daily(std::string_view product) const { return DailyRow(product) >= 0; }
   std::string GetStore_DailyName(std::string_view product) const { return GetStore_DailyName(DailyRow(product)); }
   float GetStore_DailyPriceValue(std::string_view product, int price) const {
@@ -97,7 +97,7 @@ class StoreSheets {
   int GetStore_DailyBuyTextIDX(std::string_view product) const { return GetStore_DailyBuyTextIDX(DailyRow(product)); }
 
   int GetPackageRowCnt() const { return _PackageTable.Count(); }
-  // The slots of one package, not the number of packages.
+  /// The slots of one package, not the number of packages.
   int GetPackageCnt() const { return kProductSlots; }
   int GetPackageIDX(int package) const { return _PackageTable[package]._IDX; }
   int GetPackageType(int package, int slot) const { return _PackageTable[package]._ProductType.at(slot); }
@@ -110,7 +110,7 @@ class StoreSheets {
  private:
   bool IsOffered(int vip) const { return vip == 0 || vip == storeClass_; }
   const Store_Normal& Offer(int tab, int row) const { return _Store_NormalTable.at(tab)[row]; }
-  // Of several rows with one product id, the last counts here and the first among the daily packages.
+  /// Of several rows with one product id, the last counts here and the first among the daily packages.
   const Store_Normal& Offer(std::string_view product) const;
   int DailyRow(std::string_view product) const;
 

@@ -6,7 +6,7 @@ namespace tenfold {
 
 [[noreturn]] void ThrowNoSuchRow(int row, int count);
 
-// The rows of a sheet, addressed by position. A position outside the table throws.
+/// The rows of a sheet, addressed by position. A position outside the table throws.
 template <class Row>
 class Table {
  public:
@@ -18,13 +18,13 @@ class Table {
     return rows_[row];
   }
 
-  // A negative row means "none" and reads as a record holding its default values.
+  /// A negative row means "none" and reads as a record holding its default values.
   const Row& OrBlank(int row) const {
     static const Row blank;
     return row < 0 ? blank : (*this)[row];
   }
 
-  // The position of the first matching row, or -1.
+  /// The position of the first matching row, or -1.
   template <class Test>
   int Find(Test matches) const {
     for (int row = 0; row < Count(); ++row) {
@@ -40,7 +40,7 @@ class Table {
     return count;
   }
 
-  // A weight is expressed by repetition, so that a uniform draw is a weighted one.
+  /// A weight is expressed by repetition, so that a uniform draw is a weighted one.
   void Add(const Row& row, int weight = 1) {
     if (weight > 0) rows_.insert(rows_.end(), weight, row);
   }

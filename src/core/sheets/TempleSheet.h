@@ -7,7 +7,7 @@
 
 namespace tenfold {
 
-// "Temple": one row per god, with the terms of a donation and the god's battle skill at each grade.
+/// "Temple": one row per god, with the terms of a donation and the god's battle skill at each grade.
 class TempleSheet {
  public:
   struct Temple {
@@ -26,12 +26,12 @@ class TempleSheet {
   int GetTempleResource(int god) const { return _TempleTable[god]._R_IDX; }
   int GetTempleVoice(int god) const { return _TempleTable[god]._Voice; }
 
-  // By the grade before the donation, 0 to 4.
+  /// By the grade before the donation, 0 to 4.
   int GetTempleStep(int god, int grade) const { return _TempleTable[god]._Step.at(grade); }
   int GetTempleDonation(int god, int grade) const { return _TempleTable[god]._Donation.at(grade); }
   int GetTempleCondition(int god, int grade) const { return _TempleTable[god]._Condition.at(grade); }
 
-  // By the grade reached, 1 to 5.
+  /// By the grade reached, 1 to 5.
   int GetTempleDamage(int god, int grade) const { return _TempleTable[god]._Damage.at(grade - 1); }
   int GetTempleEffect(int god, int grade) const { return _TempleTable[god]._Effect.at(grade - 1); }
 

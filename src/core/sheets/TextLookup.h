@@ -8,12 +8,12 @@
 
 namespace tenfold {
 
-// Every text a player sees, by number, in the current language; and the words a player's name may not be.
+/// Every text a player sees, by number, in the current language; and the words a player's name may not be.
 class TextLookup {
  public:
-  // One further entry is a text id whose text fills {0}; two or three are numbers that fill {0}, {1} and {2}.
+  /// One further entry is a text id whose text fills {0}; two or three are numbers that fill {0}, {1} and {2}.
   static std::string GetLanguage(const TextRequest& request);
-  // The few built-in texts that are needed before the sheets have arrived.
+  /// The few built-in texts that are needed before the sheets have arrived.
   static std::string GetSystemMsg(int number);
 
   void LoadSystemMsg();
@@ -22,7 +22,7 @@ class TextLookup {
   bool GetSystemMsgLoad() const { return SystemMsgLoad; }
   bool GetLanguageLoad() const { return LanguageLoad; }
 
-  // True when the word may be used.
+  /// True when the word may be used.
   bool CheckWord(std::string_view word) const;
 
   bool SystemMsgLoad = false;
@@ -32,7 +32,7 @@ class TextLookup {
   std::vector<std::string> _WordTable;
 };
 
-// The plain text of an id, as the sheets' name and description getters return it.
+/// The plain text of an id, as the sheets' name and description getters return it.
 std::string TextOf(int textId);
 
 }  // namespace tenfold

@@ -6,10 +6,10 @@
 
 namespace tenfold {
 
-// A text id and what fills the text: `17`, `{id, otherTextId}`, `{id, number, number}` or `{id, number, number,
-// number}`.
+/// A text id and what fills the text: `17`, `{id, otherTextId}`, `{id, number, number}` or `{id, number, number,
+/// number}`.
 struct TextRequest {
-  // Lets a braced list mix ints, floats and doubles.
+  /// Lets a braced list mix ints, floats and doubles.
   struct Entry {
     template <class Number>
     requires std::is_arithmetic_v<Number> Entry(Number number) : value(static_cast<double>(number)) {}

@@ -3,7 +3,7 @@
 namespace tenfold {
 
 namespace ability_type {
-// Everything a skill, artifact or party effect can raise; the index of every buff table. Rates are per mille.
+/// Everything a skill, artifact or party effect can raise; the index of every buff table. Rates are per mille.
 enum AbilityType : int {
   Unknown = -1,
   DamageRate = 0,
@@ -37,7 +37,7 @@ enum AbilityType : int {
 using ability_type::AbilityType;
 
 namespace get_buff_ability_flag {
-// The sources of a buff, as bits.
+/// The sources of a buff, as bits.
 enum GetBuffAbilityFlag : int {
   PassiveSkill = 1,
   ActiveSkill = 2,
@@ -49,7 +49,7 @@ enum GetBuffAbilityFlag : int {
 using get_buff_ability_flag::GetBuffAbilityFlag;
 
 namespace skill_target_type {
-// Whom a skill effect reaches.
+/// Whom a skill effect reaches.
 enum SkillTargetType : int {
   None = -1,
   Myself = 0,
@@ -62,7 +62,7 @@ enum SkillTargetType : int {
 using skill_target_type::SkillTargetType;
 
 namespace artifact_target_type {
-// Whom an artifact's abilities serve.
+/// Whom an artifact's abilities serve.
 enum ArtifactTargetType : int {
   Race = 0,
   Type = 1,      // a class
@@ -73,7 +73,7 @@ enum ArtifactTargetType : int {
 using artifact_target_type::ArtifactTargetType;
 
 namespace rebirth_skill_type {
-// The tabs of the rebirth-skill shop.
+/// The tabs of the rebirth-skill shop.
 enum RebirthSkillType : int {
   Normal = 0,   // paid with rebirth stones
   Premium = 1,  // paid with diamonds
@@ -82,7 +82,7 @@ enum RebirthSkillType : int {
 using rebirth_skill_type::RebirthSkillType;
 
 namespace temple_type {
-// The four gods.
+/// The four gods.
 enum TempleType : int {
   None = -1,
   Piers = 0,

@@ -3,7 +3,7 @@
 namespace tenfold {
 
 namespace achieve_type {
-// The categories of goals.
+/// The categories of goals.
 enum AchieveType : int {
   Daily = 0,
   Weekly = 1,
@@ -15,7 +15,7 @@ using achieve_type::AchieveType;
 constexpr int kAchieveTypeCount = 3;
 
 namespace goal_type {
-// What a goal, quest or event mission counts: a row of the Achievement_Type sheet.
+/// What a goal, quest or event mission counts: a row of the Achievement_Type sheet.
 enum GoalType : int {
   HeroLevelsBought = 0,
   FairyLevelsGained = 1,
@@ -51,7 +51,7 @@ enum GoalType : int {
 }  // namespace goal_type
 using goal_type::GoalType;
 
-// Stages and levels are stored from 0, while the targets of goals name them as the player sees them.
+/// Stages and levels are stored from 0, while the targets of goals name them as the player sees them.
 constexpr double ShownGoalValue(int type, double stored) {
   const bool fromZero =
       type == GoalType::BestStage || type == GoalType::BestHeroLevel || type == GoalType::BestFairyLevel;

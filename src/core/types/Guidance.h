@@ -3,7 +3,7 @@
 namespace tenfold {
 
 namespace help_info_type {
-// The help topics, in the order of their tabs.
+/// The help topics, in the order of their tabs.
 enum HelpInfoType : int {
   Grade = 0,
   Awaken = 1,
@@ -20,7 +20,7 @@ enum HelpInfoType : int {
 using help_info_type::HelpInfoType;
 
 namespace tutorial_tracking_type {
-// The tutorial milestones that are reported to analytics.
+/// The tutorial milestones that are reported to analytics.
 enum TutorialTrackingType : int {
   Attendance = 0,
   Fairy_LevelUp = 1,

@@ -5,7 +5,7 @@ namespace tenfold {
 constexpr int kPartySize = 4;
 
 namespace race_type {
-// A hero's people. All is the filter that matches any.
+/// A hero's people. All is the filter that matches any.
 enum RaceType : int {
   All = -1,
   Human = 0,
@@ -19,7 +19,7 @@ enum RaceType : int {
 using race_type::RaceType;
 
 namespace class_type {
-// A hero's role in the party. All is the filter that matches any.
+/// A hero's role in the party. All is the filter that matches any.
 enum ClassType : int {
   All = -1,
   Dealer = 0,
@@ -30,7 +30,7 @@ enum ClassType : int {
 using class_type::ClassType;
 
 namespace party_type {
-// The three line-ups that a player keeps.
+/// The three line-ups that a player keeps.
 enum PartyType : int {
   Normal = 0,
   Colosseum = 1,
@@ -40,7 +40,7 @@ enum PartyType : int {
 using party_type::PartyType;
 
 namespace party_effect_type {
-// How a party effect matches a line-up.
+/// How a party effect matches a line-up.
 enum PartyEffectType : int {
   None = -1,
   Race = 0,
@@ -52,7 +52,7 @@ enum PartyEffectType : int {
 using party_effect_type::PartyEffectType;
 
 namespace hero_source {
-// Where a hero came from, for the server's hero log.
+/// Where a hero came from, for the server's hero log.
 enum HeroSource : int {
   Growth = -1,       // not a grant: an owned hero changed
   BattleReward = 0,  // boss, raid or expedition

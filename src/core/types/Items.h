@@ -3,7 +3,7 @@
 namespace tenfold {
 
 namespace payment_type {
-// The balance slots that rules name. A slot is a row of the item sheet; the other rows have no name here.
+/// The balance slots that rules name. A slot is a row of the item sheet; the other rows have no name here.
 enum PaymentType : int {
   Diamond = 0,   // bought, and read as one balance with FreeCash
   FreeCash = 1,  // free diamonds, spent first
@@ -21,7 +21,7 @@ enum PaymentType : int {
 using payment_type::PaymentType;
 
 namespace item_type {
-// The kind of a reward, a package line or a mail attachment.
+/// The kind of a reward, a package line or a mail attachment.
 enum ItemType : int {
   None = -1,
   Goods = 0,
@@ -37,7 +37,7 @@ enum ItemType : int {
 using item_type::ItemType;
 
 namespace inventory_item_type {
-// The item sheet's type column, and the kind of an inventory entry.
+/// The item sheet's type column, and the kind of an inventory entry.
 enum InventoryItemType : int {
   Artifact = 0,
   Piece = 1,
@@ -48,7 +48,7 @@ enum InventoryItemType : int {
 using inventory_item_type::InventoryItemType;
 
 namespace gacha_reward_type {
-// The kind of one result of a draw.
+/// The kind of one result of a draw.
 enum GachaRewardType : int {
   HeroPiece = 0,
   Hero = 1,
@@ -58,7 +58,7 @@ enum GachaRewardType : int {
 using gacha_reward_type::GachaRewardType;
 
 namespace charged_item_type {
-// The tickets that refill over time. Later rows of their sheet are the cool-downs of store rows.
+/// The tickets that refill over time. Later rows of their sheet are the cool-downs of store rows.
 enum ChargedItemType : int {
   ColosseumTicket = 0,
   ColosseumRefresh = 1,

@@ -3,7 +3,7 @@
 namespace tenfold {
 
 namespace ranking_type {
-// The leaderboards.
+/// The leaderboards.
 enum RankingType : int {
   Stage = 0,
   Rebirth = 1,
@@ -13,7 +13,7 @@ enum RankingType : int {
 using ranking_type::RankingType;
 
 namespace guild_grade {
-// A player's standing in a guild.
+/// A player's standing in a guild.
 enum GuildGrade : int {
   None = 0,
   Master = 1,

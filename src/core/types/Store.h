@@ -3,7 +3,7 @@
 namespace tenfold {
 
 namespace store_type {
-// The pages of the store.
+/// The pages of the store.
 enum StoreType : int {
   None = -1,
   CashShop = 0,
@@ -14,7 +14,7 @@ enum StoreType : int {
 using store_type::StoreType;
 
 namespace buy_type {
-// How a store row is paid for. A price index of 0 or more is Goods and names the paying balance.
+/// How a store row is paid for. A price index of 0 or more is Goods and names the paying balance.
 enum BuyType : int {
   Ads = -2,
   Cash = -1,
@@ -24,7 +24,7 @@ enum BuyType : int {
 using buy_type::BuyType;
 
 namespace purchase_limit_type {
-// When a purchase counter starts again.
+/// When a purchase counter starts again.
 enum PurchaseLimitType : int {
   Count = 0,  // never: a lifetime limit
   Daily = 1,
@@ -36,7 +36,7 @@ enum PurchaseLimitType : int {
 using purchase_limit_type::PurchaseLimitType;
 
 namespace market_type {
-// The store through which the game is sold.
+/// The store through which the game is sold.
 enum MarketType : int {
   GooglePlay = 0,
   AppStore = 1,

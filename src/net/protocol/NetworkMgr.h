@@ -11,14 +11,14 @@ namespace tenfold {
 
 class Json;
 
-// The game server's only client. An operation reads the player state as it is now and queues a request; the send loop
-// posts them one at a time, in order. Nothing is retried: a failure restarts the game at the title, and the next login
-// brings the server's state back. Each section has a source file.
+/// The game server's only client. An operation reads the player state as it is now and queues a request; the send loop
+/// posts them one at a time, in order. Nothing is retried: a failure restarts the game at the title, and the next login
+/// brings the server's state back. Each section has a source file.
 class NetworkMgr final : public SingleTon<NetworkMgr> {
  public:
   using Handler = void (NetworkMgr::*)(const Json& data);
 
-  // One queued request.
+  /// One queued request.
   struct Data {
     std::string _Url;               // the endpoint
     HttpForm _Form;                 // the ciphered document
@@ -29,12 +29,12 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   // ---- The queue (NetworkMgr.cpp) ----
 
   void AddDatatList(Data data);
-  // Empties the queue and starts sending.
+  /// Empties the queue and starts sending.
   void StartPost();
   void StopPost();
   bool IsQueueEmpty() const { return _DataList.empty(); }
-  // For the moment before quitting: sends what is queued, for three real seconds at most. Sends nothing once the
-  // server or the clock check has turned this game away.
+  /// For the moment before quitting: sends what is queued, for three real seconds at most. Sends nothing once the
+  /// server or the clock check has turned this game away.
   Routine Drain();
 
   // ---- Clock check, login and withdrawal (Session.cpp) ----
@@ -49,7 +49,7 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   void UpdatePlayerQuest();
   void UpdatePlayerTemple();
   void UpdatePlayerAutoSkill();
-  // These two clear a season's result once its reward is paid.
+  /// These two clear a season's result once its reward is paid.
   void UpdatePlayerCRank();
   void UpdatePlayerBRank();
   void UpdatePlayerDungeon();
@@ -59,7 +59,7 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   void UpdatePlayerStage();
   void UpdatePlayerFloor();
   void UpdatePlayerExp();
-  // These two add to the server's totals.
+  /// These two add to the server's totals.
   void UpdatePlayerGuildPoint(int points);
   void UpdatePlayerBattlePoint(int points);
   void UpdatePlayerFairy();
@@ -94,9 +94,9 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
 
   // ---- Balances and collections (Belongings.cpp) ----
 
-  // Call it before the balance changes: the request carries the old balance and the signed change.
+  /// Call it before the balance changes: the request carries the old balance and the signed change.
   void UpdateResource(int slot, double change);
-  // The rebirth's two resets: gold, and the level of every hero.
+  /// The rebirth's two resets: gold, and the level of every hero.
   void ResetResource();
   void ResetHero();
   void UpdateHero(int hero, int source);
@@ -105,7 +105,7 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
 
   // ---- Mail and coupons (Mail.cpp) ----
 
-  // Mails the player a reward of an ItemType.
+  /// Mails the player a reward of an ItemType.
   void InsertMail(int titleText, int bodyText, int type, int id, int amount);
   void UpdateMail(double id, double amountLeft);
   void SelectMail(int type);
@@ -119,7 +119,7 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
 
   void CheckColosseum();
   void UpdateColosseum();
-  // 1 draws new opponents, 0 asks for the current ones.
+  /// 1 draws new opponents, 0 asks for the current ones.
   void SelectOpponent(int reset);
 
   // ---- Leaderboards (Rankings.cpp) ----
@@ -151,10 +151,10 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   void Receive(Entry request, const HttpReply& reply);
   bool Check(const Json& check);
   void RefuseWithNotice(int noticeText, Action onClose);
-  // Until the next login not even a drain sends anything.
+  /// Until the next login not even a drain sends anything.
   void StopForGood();
   void RestartAtTitle();
-  // Whether a newer request has replaced the one whose reply is being handled.
+  /// Whether a newer request has replaced the one whose reply is being handled.
   bool IsSuperseded() const;
 
   void TimeReceive(const Json& data);

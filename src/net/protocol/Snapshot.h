@@ -9,10 +9,10 @@ class Json;
 
 namespace tenfold::protocol {
 
-// The whole account, into a state that the login has just emptied.
+/// The whole account, into a state that the login has just emptied.
 void ApplySnapshot(const Json& account);
 
-// The arena's part of it, which also arrives by itself when a season ends.
+/// The arena's part of it, which also arrives by itself when a season ends.
 void ApplyNewSeason(const Json& season);
 
 }  // namespace tenfold::protocol

@@ -27,8 +27,8 @@ Catalog::Catalog(const std::filesystem::path& contentFolder) {
 }
 
 int Catalog::Rows(std::string_view sheet) const {
-  const auto count = _RowCounts.find(sheet);
-  if (count == _RowCounts.end()) throw std::runtime_error("the sheet " + std::string(sheet) + " is missing");
+  const auto count = rowCounts_.find(sheet);
+  if (count == rowCounts_.end()) throw std::runtime_error("the sheet " + std::string(sheet) + " is missing");
   return count->second;
 }
 
@@ -57,7 +57,7 @@ void Catalog::ReadSheets(const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".csv") continue;
     const std::string text = ReadWholeFile(entry.path());
-    _RowCounts[entry.path().stem().string()] = static_cast<int>(SplitTextLines(text).size()) - 1;
+    rowCounts_[entry.path().stem().string()] = static_cast<int>(SplitTextLines(text).size()) - 1;
   }
   channels = Rows("Channel") - 1;  // row 0 stands for no channel
 

@@ -17,7 +17,7 @@ inline constexpr int kNoChannel = 0;
 inline constexpr int kGold = 2;            // item id
 inline constexpr int kPermanentGoals = 2;  // achievement category
 
-// What the server's rules need to know of the content, read once at start.
+/// What the server's rules need to know of the content, read once at start.
 struct Catalog {
   struct Hero {
     int awaken, grade, maxAwaken, maxGrade;
@@ -33,7 +33,7 @@ struct Catalog {
     int title, info;  // text ids of the mails
     std::array<int, 3> types, ids, values;
   };
-  // A computer-made player. Its score and points are typical ones, varied each season.
+  /// A computer-made player. Its score and points are typical ones, varied each season.
   struct Rival {
     std::string name;
     int level, stage, rebirths, score, points, heroes, grade, awaken, artifacts, enchant;
@@ -46,9 +46,9 @@ struct Catalog {
 
   explicit Catalog(const std::filesystem::path& contentFolder);
 
-  // The row count of a sheet.
+  /// The row count of a sheet.
   int Rows(std::string_view sheet) const;
-  // The ids that a mail's attachment of this kind may have.
+  /// The ids that a mail's attachment of this kind may have.
   Range AttachmentIds(int itemType) const;
 
   std::vector<Hero> heroes;
@@ -73,7 +73,7 @@ struct Catalog {
   void ReadSheets(const std::filesystem::path& folder);
   void ReadServerContent(const std::filesystem::path& folder);
 
-  std::map<std::string, int, std::less<>> _RowCounts;
+  std::map<std::string, int, std::less<>> rowCounts_;
 };
 
 }  // namespace tenfold::server

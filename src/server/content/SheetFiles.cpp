@@ -34,16 +34,16 @@ std::string JoinUnderOneHeader(const std::filesystem::path& folder) {
 
 SheetFiles::SheetFiles(const std::filesystem::path& contentFolder, std::string_view passPhrase) {
   for (const auto& file : CsvFiles(contentFolder / "sheets")) {
-    _Files[file.stem().string()] = CryptUtil::EncryptLines(ReadWholeFile(file), passPhrase);
+    files_[file.stem().string()] = CryptUtil::EncryptLines(ReadWholeFile(file), passPhrase);
   }
-  _Files["Language"] = JoinUnderOneHeader(contentFolder / "text/Language");
-  for (const auto& [name, bytes] : _Files)
-    _CheckSums.push_back({{"CSV", name}, {"CheckSum", CryptUtil::Md5Hex(bytes)}});
+  files_["Language"] = JoinUnderOneHeader(contentFolder / "text/Language");
+  for (const auto& [name, bytes] : files_)
+    checkSums_.push_back({{"CSV", name}, {"CheckSum", CryptUtil::Md5Hex(bytes)}});
 }
 
 const std::string* SheetFiles::Find(std::string_view name) const {
-  const auto file = _Files.find(name);
-  return file == _Files.end() ? nullptr : &file->second;
+  const auto file = files_.find(name);
+  return file == files_.end() ? nullptr : &file->second;
 }
 
 }  // namespace tenfold::server

@@ -6,7 +6,7 @@ namespace tenfold::server {
 
 struct Context;
 
-// How the account behind a request is found before it is answered.
+/// How the account behind a request is found before it is answered.
 enum class Caller { Anyone, SigningIn, LoggedIn };
 
 struct Endpoint {
@@ -15,7 +15,7 @@ struct Endpoint {
   Caller caller = Caller::LoggedIn;
 };
 
-// Throws a Refusal for an unknown path.
+/// Throws a Refusal for an unknown path.
 const Endpoint& FindEndpoint(std::string_view path);
 
 }  // namespace tenfold::server

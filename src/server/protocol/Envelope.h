@@ -4,7 +4,7 @@
 
 namespace tenfold::server {
 
-// A request is a URL-encoded form whose only field, "Data", holds a ciphered JSON object. Throws a Refusal otherwise.
+/// A request is a URL-encoded form whose only field, "Data", holds a ciphered JSON object. Throws a Refusal otherwise.
 Request OpenRequest(std::string_view form, std::string_view passPhrase);
 
 std::string SealReply(const Json& reply, std::string_view passPhrase);

@@ -27,13 +27,13 @@ int ToInt(double number, std::string_view name, Range range) {
 
 }  // namespace
 
-Request::Request(Json members) : _Members(std::move(members)) {
-  if (!_Members.is_object()) throw Refusal("the request is not a JSON object");
+Request::Request(Json members) : members_(std::move(members)) {
+  if (!members_.is_object()) throw Refusal("the request is not a JSON object");
 }
 
 std::vector<std::string> Request::FieldNames() const {
   std::vector<std::string> names;
-  for (const auto& member : _Members.items()) {
+  for (const auto& member : members_.items()) {
     const std::string& name = member.key();
     if (name != "Server" && name != "UUID" && name != "IDX" && name != "Table") names.push_back(name);
   }
@@ -69,8 +69,8 @@ int Request::IntFromText(std::string_view name, Range range) const {
 }
 
 const Json& Request::Member(std::string_view name) const {
-  const auto member = _Members.find(name);
-  if (member == _Members.end()) Refuse(name, "is missing");
+  const auto member = members_.find(name);
+  if (member == members_.end()) Refuse(name, "is missing");
   return *member;
 }
 

@@ -9,7 +9,7 @@
 
 namespace tenfold::server {
 
-// Ends a request with an error status, and undoes it. The reason is logged.
+/// Ends a request with an error status, and undoes it. The reason is logged.
 class Refusal : public std::runtime_error {
  public:
   enum Status { kBadRequest = 400, kForbidden = 403, kNotFound = 404, kMethodNotAllowed = 405, kTooLarge = 413 };
@@ -20,13 +20,13 @@ class Refusal : public std::runtime_error {
   Status status;
 };
 
-// Ends a request with its text as the "User" of the reply's "Check", and undoes it.
+/// Ends a request with its text as the "User" of the reply's "Check", and undoes it.
 class Denial : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Both ends included.
+/// Both ends included.
 struct Range {
   static constexpr Range Rows(int count) { return {0, count - 1}; }
   static constexpr Range RowsOrNone(int count) { return {-1, count - 1}; }
@@ -39,14 +39,14 @@ inline constexpr Range kAnyInt;
 inline constexpr Range kNotNegative{.lowest = 0};
 inline constexpr Range kFlag{0, 1};
 
-// The members of a request document. A getter throws a Refusal that names a member which is missing, of another type
-// or out of range; it never quotes a text, which may be an identifier.
+/// The members of a request document. A getter throws a Refusal that names a member which is missing, of another type
+/// or out of range; it never quotes a text, which may be an identifier.
 class Request {
  public:
   explicit Request(Json members);
 
-  bool Has(std::string_view name) const { return _Members.contains(name); }
-  // All but the envelope's own: "Server", "UUID", "IDX" and "Table".
+  bool Has(std::string_view name) const { return members_.contains(name); }
+  /// All but the envelope's own: "Server", "UUID", "IDX" and "Table".
   std::vector<std::string> FieldNames() const;
 
   int Int(std::string_view name, Range range = kAnyInt) const;
@@ -58,7 +58,7 @@ class Request {
  private:
   const Json& Member(std::string_view name) const;
 
-  Json _Members;
+  Json members_;
 };
 
 int CountCharacters(std::string_view utf8);

@@ -4,7 +4,7 @@
 
 namespace tenfold::server {
 
-// The asker's standing, last season's result and tickets: part of the snapshot and of a "Reset" answer.
+/// The asker's standing, last season's result and tickets: part of the snapshot and of a "Reset" answer.
 Json ArenaMembers(Context& context);
 
 Json CheckColosseum(Context& context, const Request& request);

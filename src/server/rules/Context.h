@@ -12,9 +12,9 @@ namespace tenfold::server {
 class Tables;
 using Random = std::mt19937_64;
 
-// What a rule works with during one transaction.
+/// What a rule works with during one transaction.
 struct Context {
-  // Both ends included.
+  /// Both ends included.
   int Roll(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random); }
   int Channel() { return *db.Int("SELECT Channel FROM T_Login WHERE IDX = ?", account); }
 
@@ -26,7 +26,7 @@ struct Context {
   int account = kNone;  // the one that asks
 };
 
-// A reply's "Data" that starts with its "Result".
+/// A reply's "Data" that starts with its "Result".
 inline Json Result(std::string_view result, Json members = Json::object()) {
   members["Result"] = result;
   return members;

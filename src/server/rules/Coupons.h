@@ -4,7 +4,7 @@
 
 namespace tenfold::server {
 
-// Redeems a code once per account. The game mails itself the rewards that the reply names.
+/// Redeems a code once per account. The game mails itself the rewards that the reply names.
 Json CheckCoupon(Context& context, const Request& request);
 
 }  // namespace tenfold::server

@@ -4,7 +4,7 @@
 
 namespace tenfold::server {
 
-// Draws by the sheet's weights. The game itself charges for the draw and grants what it yields.
+/// Draws by the sheet's weights. The game itself charges for the draw and grants what it yields.
 Json SelectGacha(Context& context, const Request& request);
 
 }  // namespace tenfold::server

@@ -4,7 +4,7 @@
 
 namespace tenfold::server {
 
-// The values of "Member".
+/// The values of "Member".
 enum class Grade { None = 0, Master = 1, Officer = 2, Member = 3, Applicant = 4 };
 
 struct Membership {
@@ -12,13 +12,13 @@ struct Membership {
   Grade grade;
 };
 
-// An account that does not exist is in no guild.
+/// An account that does not exist is in no guild.
 Membership MembershipOf(Context& context, int account);
-// Enters or leaves a guild; points and a pending reward do not come along.
+/// Enters or leaves a guild; points and a pending reward do not come along.
 void SetMembership(Context& context, int account, int guild, Grade grade);
-// Does nothing unless the account is a member.
+/// Does nothing unless the account is a member.
 void AddGuildPoints(Context& context, int account, int points);
-// Before an account is deleted: its guild passes to a member, or is disbanded when there is none.
+/// Before an account is deleted: its guild passes to a member, or is disbanded when there is none.
 void WithdrawFromGuild(Context& context, int account);
 
 Json CreateGuild(Context& context, const Request& request);

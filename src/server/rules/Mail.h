@@ -4,7 +4,7 @@
 
 namespace tenfold::server {
 
-// Gives a mail, described by the members of an insert request, an id and an expiry.
+/// Gives a mail, described by the members of an insert request, an id and an expiry.
 void DeliverMail(Context& context, int account, const Request& mail);
 
 Json InsertMail(Context& context, const Request& request);

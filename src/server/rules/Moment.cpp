@@ -21,8 +21,8 @@ std::chrono::sys_days ToDays(int day) { return std::chrono::sys_days(std::chrono
 }  // namespace
 
 Moment::Moment(double seconds, std::optional<int> utcOffset)
-    : _Seconds(seconds),
-      _Day(static_cast<int>(
+    : seconds_(seconds),
+      day_(static_cast<int>(
           std::floor((seconds + (utcOffset ? *utcOffset : SystemUtcOffset(seconds))) / kSecondsPerDay))) {}
 
 int WeekOf(int day) {

@@ -4,7 +4,7 @@
 
 namespace tenfold::server {
 
-// The top of one of the channel's three leaderboards, and the asker's own place in it.
+/// The top of one of the channel's three leaderboards, and the asker's own place in it.
 Json SelectRanking(Context& context, const Request& request);
 
 }  // namespace tenfold::server

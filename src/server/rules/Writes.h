@@ -4,7 +4,7 @@
 
 namespace tenfold::server {
 
-// The writes by which the game keeps its own account up to date.
+/// The writes by which the game keeps its own account up to date.
 Json UpdateTable(Context& context, const Request& request);
 Json UpsertTable(Context& context, const Request& request);
 Json InsertTable(Context& context, const Request& request);

@@ -30,9 +30,9 @@ Json ToJson(const SQLite::Column& column) {
 Database::Database(const std::filesystem::path& folder) {
   constexpr int kBusyTimeoutMs = 5000;
   if (!folder.empty()) std::filesystem::create_directories(folder);
-  _Connection = std::make_unique<SQLite::Database>(folder.empty() ? ":memory:" : (folder / "accounts.sqlite").string(),
+  connection_ = std::make_unique<SQLite::Database>(folder.empty() ? ":memory:" : (folder / "accounts.sqlite").string(),
                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
-  _Connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+  connection_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
   Transact([this] { CheckSchema(); });
 }
 
@@ -41,23 +41,23 @@ Database::~Database() = default;
 void Database::CheckSchema() {
   const int version = *Int("PRAGMA user_version");
   if (version == 0) {
-    _Connection->exec(fmt::format("{} PRAGMA user_version = {}", kSchema, kSchemaVersion));
+    connection_->exec(fmt::format("{} PRAGMA user_version = {}", kSchema, kSchemaVersion));
   } else if (version != kSchemaVersion) {
     throw std::runtime_error(fmt::format("{} has schema version {}, and this server knows only {}",
-                                         _Connection->getFilename(), version, kSchemaVersion));
+                                         connection_->getFilename(), version, kSchemaVersion));
   }
 }
 
 void Database::Transact(const std::function<void()>& work) {
-  SQLite::Transaction transaction(*_Connection, SQLite::TransactionBehavior::IMMEDIATE);
+  SQLite::Transaction transaction(*connection_, SQLite::TransactionBehavior::IMMEDIATE);
   work();
   transaction.commit();
 }
 
 Json Database::Query(std::string_view sql, const std::vector<Json>& values) {
-  auto prepared = _Statements.find(sql);
-  if (prepared == _Statements.end()) {
-    prepared = _Statements.emplace(sql, std::make_unique<SQLite::Statement>(*_Connection, std::string(sql))).first;
+  auto prepared = statements_.find(sql);
+  if (prepared == statements_.end()) {
+    prepared = statements_.emplace(sql, std::make_unique<SQLite::Statement>(*connection_, std::string(sql))).first;
   }
   SQLite::Statement& statement = *prepared->second;
   statement.tryReset();  // reports the previous run's error, which that run has already thrown

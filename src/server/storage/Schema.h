@@ -4,7 +4,7 @@
 
 namespace tenfold::server {
 
-// Raise it with every change below; a database of another version is not opened.
+/// Raise it with every change below; a database of another version is not opened.
 inline constexpr int kSchemaVersion = 1;
 
 inline constexpr std::string_view kSchema = R"sql(

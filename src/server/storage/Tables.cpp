@@ -88,7 +88,7 @@ Tables::Tables(const Catalog& catalog) {
   };
 
   // clang-format off
-  _Tables = {
+  tables_ = {
     {"T_Login", kUpdate, {}, {{"Channel", {1, catalog.channels}}}},
     {"T_Player", kUpdate, {}, PlayerColumns(catalog)},
 
@@ -127,8 +127,8 @@ Tables::Tables(const Catalog& catalog) {
 }
 
 const Table& Tables::Named(std::string_view name) const {
-  const auto table = std::ranges::find(_Tables, name, &Table::name);
-  if (table == _Tables.end()) throw Refusal("no writable table " + Quoted(name));
+  const auto table = std::ranges::find(tables_, name, &Table::name);
+  if (table == tables_.end()) throw Refusal("no writable table " + Quoted(name));
   return *table;
 }
 

@@ -11,7 +11,7 @@ namespace tenfold::server {
 struct Catalog;
 class Database;
 
-// A member that may be written, with the values it may have.
+/// A member that may be written, with the values it may have.
 struct Column {
   enum class Type { Int, Number, Text };
 
@@ -23,13 +23,13 @@ struct Column {
   std::string assignment;  // for a one-row table, the SQL that applies the value `?` when it does not just overwrite
 };
 
-// A table that may be written. SQL is made only of these declared names, never of a request's own.
+/// A table that may be written. SQL is made only of these declared names, never of a request's own.
 struct Table {
-  // The generic endpoints that may name a table; the other tables have endpoints of their own.
+  /// The generic endpoints that may name a table; the other tables have endpoints of their own.
   enum Access { kDedicated = 0, kUpdate = 1, kUpsert = 2, kInsert = 4, kDelete = 8 };
 
-  // A kUpdate table gets the columns that the request has. Any other gets a whole row: a kInsert one at its end, the
-  // rest in the place of the row with the same key.
+  /// A kUpdate table gets the columns that the request has. Any other gets a whole row: a kInsert one at its end, the
+  /// rest in the place of the row with the same key.
   void Store(Database& db, int account, const Request& request) const;
   void Delete(Database& db, int account, const Request& request) const;
 
@@ -44,17 +44,17 @@ struct Table {
   const Column& Find(std::string_view column) const;
 };
 
-// Everything that the game may write to its own account. What is not declared here, only the server changes.
+/// Everything that the game may write to its own account. What is not declared here, only the server changes.
 class Tables {
  public:
   explicit Tables(const Catalog& catalog);
 
-  // Both throw a Refusal when there is no such table.
+  /// Both throw a Refusal when there is no such table.
   const Table& Named(std::string_view name) const;
   const Table& For(const Request& request, Table::Access access) const;
 
  private:
-  std::vector<Table> _Tables;
+  std::vector<Table> tables_;
 };
 
 }  // namespace tenfold::server
