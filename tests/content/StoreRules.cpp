@@ -73,8 +73,10 @@ void CheckOffer(Row offer) {
   offer["_TextureIDX"].NamesAsset(Asset::Texture, "Store");
   if (!offer["_BuyTextIDX"].IsNone()) offer["_BuyTextIDX"].NamesText();
   if (offer["_PriceIDX"].AtLeast(BuyType::Ads) && offer["_PriceIDX"].Int() >= 0) offer["_PriceIDX"].Names("item");
-  const Cell price = offer["_PriceValue0"];
-  price.Require(price.Number() > 0 && price.Number() == static_cast<long>(price.Number()), "must be whole and above 0");
+  for (const Cell price : {offer["_PriceValue0"], offer["_PriceValue1"]}) {
+    price.Require(price.Number() > 0 && price.Number() == static_cast<long>(price.Number()),
+                  "must be whole and above 0");
+  }
   if (const auto package = offer["_PackageID"].Names("Package")) {
     offer["_PackageID"].Require(!(*package)["_ProductType0"].IsNone(), "is an empty package");
   }

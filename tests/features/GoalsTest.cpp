@@ -142,5 +142,21 @@ TEST_F(GoalScreens, TheQuestPanelOutlivesAReloadAndIsEmptyAfterTheLastQuest) {
   EXPECT_FALSE(screen::Shows("QuestMgr/Claim"));
 }
 
+TEST_F(GoalScreens, AnEventDayListsItsOwnMissionsWhoseRewardsExplainThemselves) {
+  Begin(accounts::Settled);
+  Tap("BottomUIMgr/Event");
+  for (int day = 1; day <= 5; ++day) {
+    Tap(Format("EventMgr/Day{0}", day));
+    EXPECT_TRUE(screen::Shows(Format("EventMgr/0/'{0}'", Csv().GetEventName(Csv().GetEventIDX(day, 0))))) << day;
+  }
+
+  const int mission = Csv().GetEventIDX(1, 1);
+  ASSERT_EQ(Csv().GetEventRewardType(mission), ItemType::Goods);
+  Tap("EventMgr/Day1");
+  Tap("EventMgr/1/Reward");
+  Wait(0.3);
+  EXPECT_TRUE(screen::Reads(Csv().GetItemDescription(Csv().GetEventRewardIDX(mission))));
+}
+
 }  // namespace
 }  // namespace tenfold

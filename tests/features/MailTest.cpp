@@ -1,5 +1,6 @@
 #include "features/mail/MailMgr.h"
 
+#include "core/sheets/CSVMgr.h"
 #include "net/protocol/NetworkMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
@@ -101,6 +102,20 @@ TEST_F(Mailbox, ClaimAllLeavesBoxesAndDraws) {
   EXPECT_EQ(MailMgr::Instance()->GetAttachment(0).kind, ItemType::Treasure);
   EXPECT_EQ(MailMgr::Instance()->GetAttachment(1).kind, ItemType::Gacha);
   ExpectNoMismatch();
+}
+
+TEST_F(Mailbox, ABoxWithNothingToDrawGrantsNothingAndStays) {
+  Send({{ItemType::Treasure, kArtifactBox, 1}});
+  Begin(accounts::Settled);
+  CSVMgr::Instance()->LoadTable("RewardGroup", "a heading and no rows\n");
+  OpenMailbox();
+  Tap("MailMgr/0/Claim");
+  EXPECT_FALSE(screen::Reads("Reward received!"));
+  Tap("OneButtonMgr/OK");
+  Back();
+  OpenMailbox();
+  EXPECT_EQ(MailCount(), 1);
+  EXPECT_EQ(Player().GetArtifactCnt(), 0);
 }
 
 TEST_F(Mailbox, ReopenedWhileLoadingItListsEachMailOnce) {

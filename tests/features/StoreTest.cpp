@@ -1,6 +1,8 @@
 #include "features/store/StoreMgr.h"
 
+#include "core/device/PrefsMgr.h"
 #include "core/sheets/CSVMgr.h"
+#include "features/store/StoreNormalItem.h"
 #include "heroes/detail/SummonEffectMgr.h"
 #include "heroes/gacha/GachaEffectMgr.h"
 #include "heroes/gacha/GachaPercentMgr.h"
@@ -95,6 +97,20 @@ TEST_F(Store, CashBuysOnlyOnceItIsPaid) {
   ExpectNoMismatch();
 }
 
+TEST_F(Store, CashIsAskedInTheCurrencyOfTheLanguage) {
+  BeginWith(0);
+  Visit({});
+  EXPECT_TRUE(screen::Shows("StoreMgr/Normal/1/'$2'"));
+  Back();
+
+  PrefsMgr::Instance()->SetLanguage(0);
+  Visit({});
+  EXPECT_TRUE(screen::Shows("StoreMgr/Normal/1/'₩2,700'"));
+  Visit({"Passes", "Daily/0/Buy"});
+  Wait(0.5);
+  EXPECT_TRUE(screen::Shows("Purchase/'₩6,600'"));
+}
+
 TEST_F(Store, DiamondsBuyGoldAndBoostsUntilTheyRunOut) {
   BeginWith(50 + 90 + 30 + 30 + 10);
   const double gold = Player().GetResource(PaymentType::Gold);
@@ -150,7 +166,13 @@ TEST_F(Store, AWholeVideoPaysThenCoolsDownAndItsCountClearsAtMidnight) {
   WatchVideo();
   EXPECT_EQ(Diamonds(), 10);
   EXPECT_TRUE(screen::Reads("Daily 1/5"));
+  const auto countdown = [](int row) {
+    return static_cast<StoreNormalItem*>(StoreMgr::Instance()->_DynamicScroll[StoreMgr::Normal]->GetItem(row))
+        ->GetRemainChargedTime();
+  };
   EXPECT_TRUE(screen::Reads("Back in "));
+  EXPECT_TRUE(countdown(0).starts_with("Back in 4:5")) << countdown(0);
+  EXPECT_EQ(countdown(1), "None");
   EXPECT_TRUE(Refuses("Normal/0"));
 
   backend->clock.Advance(301);

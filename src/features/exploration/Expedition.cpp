@@ -17,12 +17,17 @@ std::string Expedition::TimeLeftText() const {
   return SystemMgr::GetDateTime(secondsLeft_, kUnits);
 }
 
-std::string Expedition::Picture(int tick) const {
+std::string PartyFrames::Picture(Expedition::State state) const {
+  if (state == Expedition::State::Free) return "Empty";
+  if (state == Expedition::State::Running) return Format("Run_animation{0}", _RunStep);
+  return Format("Yipee_animation{0}", _YipeeStep);
+}
+
+void PartyFrames::Advance() {
   constexpr int kRunFrames = 3;
   constexpr int kCheerFrames = 2;
-  if (state_ == State::Free) return "Empty";
-  if (state_ == State::Running) return Format("Run_animation{0}", tick % kRunFrames);
-  return Format("Yipee_animation{0}", tick % kCheerFrames);
+  _RunStep = (_RunStep + 1) % kRunFrames;
+  _YipeeStep = (_YipeeStep + 1) % kCheerFrames;
 }
 
 int FinishNowPrice(double secondsLeft) {

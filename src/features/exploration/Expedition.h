@@ -11,20 +11,29 @@ class Expedition {
 
   static constexpr int kHeroes = 4;
   static constexpr double kNoEnd = -1;
-  /// How often the screens renew its picture and its remaining time, in game seconds.
-  static constexpr double kTickSeconds = 0.8;
 
   explicit Expedition(int town);
 
   State GetState() const { return state_; }
   double SecondsLeft() const { return secondsLeft_; }
   std::string TimeLeftText() const;
-  /// The party, running or cheering, at that tick of its animation. Nothing for a free town.
-  std::string Picture(int tick) const;
 
  private:
   State state_;
   double secondsLeft_;
+};
+
+/// The frames of the party's picture: running while it is away, cheering once it is back.
+struct PartyFrames {
+  /// How long a frame lasts, in game seconds.
+  static constexpr double kSeconds = 0.8;
+
+  /// Nothing for a free town.
+  std::string Picture(Expedition::State state) const;
+  void Advance();
+
+  int _RunStep = 0;
+  int _YipeeStep = 0;
 };
 
 /// Diamonds for ending an expedition early.

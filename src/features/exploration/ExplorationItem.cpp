@@ -52,15 +52,15 @@ void ExplorationItem::OnClick() {
 }
 
 Routine ExplorationItem::Animation() {
-  for (int tick = 0;; ++tick) {
+  for (PartyFrames frames;; frames.Advance()) {
     const Expedition expedition(_Num);
     const bool finished = expedition.GetState() == Expedition::State::Finished;
     const bool free = expedition.GetState() == Expedition::State::Free;
     _Label[Status]->SetText(free ? "" : finished ? TextOf(kBackText) : expedition.TimeLeftText());
-    _Sprite[Party]->SetSprite(expedition.Picture(tick));
+    _Sprite[Party]->SetSprite(frames.Picture(expedition.GetState()));
     _Obj[Idle]->SetShown(free);
     _Obj[Finished]->SetShown(finished);
-    co_await GameSeconds(Expedition::kTickSeconds);
+    co_await GameSeconds(PartyFrames::kSeconds);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "features/exploration/ExplorationListMgr.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/device/ResourceMgr.h"
 #include "core/popups/Notices.h"
@@ -78,11 +79,17 @@ void ExplorationListMgr::Bind(Binder& layout) {
   layout.Field("plusMarks", plusMarks_);
   layout.Field("boxes", boxes_);
   layout.Field("roster", roster_);
-  layout.Handler("Click_HeroSlot", &ExplorationListMgr::Click_HeroSlot);
+  layout.Handler("Click_HeroSlot0", &ExplorationListMgr::Click_HeroSlot0);
+  layout.Handler("Click_HeroSlot1", &ExplorationListMgr::Click_HeroSlot1);
+  layout.Handler("Click_HeroSlot2", &ExplorationListMgr::Click_HeroSlot2);
+  layout.Handler("Click_HeroSlot3", &ExplorationListMgr::Click_HeroSlot3);
   layout.Handler("Click_Auto", &ExplorationListMgr::Click_Auto);
   layout.Handler("Click_Start", &ExplorationListMgr::Click_Start);
   layout.Handler("Click_Reward", &ExplorationListMgr::Click_Reward);
-  layout.Handler("Click_Box", &ExplorationListMgr::Click_Box);
+  layout.Handler("Click_Box0", &ExplorationListMgr::Click_Box0);
+  layout.Handler("Click_Box1", &ExplorationListMgr::Click_Box1);
+  layout.Handler("Click_Box2", &ExplorationListMgr::Click_Box2);
+  layout.Handler("Click_Box3", &ExplorationListMgr::Click_Box3);
   layout.Handler("Click_Close", &ExplorationListMgr::Click_Close);
 }
 
@@ -154,14 +161,13 @@ void ExplorationListMgr::ShowButtons() {
 bool ExplorationListMgr::IsOn(Buttons button) const { return _Button[button]->SpriteName() == kOnButton; }
 
 Routine ExplorationListMgr::Animation() {
-  constexpr int kDotCycle = 3;
-  for (int tick = 0;; ++tick) {
+  for (PartyFrames frames;; frames.Advance()) {
     const Expedition expedition(_Selected);
-    const std::string exploring = TextOf(kExploringText) + std::string(tick % kDotCycle, '.');
-    _Sprite[Party]->SetSprite(expedition.Picture(tick));
+    const std::string exploring = TextOf(kExploringText) + std::string(frames._RunStep, '.');
+    _Sprite[Party]->SetSprite(frames.Picture(expedition.GetState()));
     _Label[Status]->SetText(expedition.GetState() == Running ? Format("{0}\n{1}", exploring, expedition.TimeLeftText())
                                                              : TextOf(kBackText));
-    co_await GameSeconds(Expedition::kTickSeconds);
+    co_await GameSeconds(PartyFrames::kSeconds);
   }
 }
 
@@ -186,14 +192,18 @@ bool ExplorationListMgr::IsEligible(int hero) const {
          sheets.GetAwaken(hero) >= sheets.GetExplorationAwaken(_Selected) && player.CheckExplorationHero(hero);
 }
 
-void ExplorationListMgr::GetList() {
+bool ExplorationListMgr::HeroCompare::operator()(int x, int y) const {
   const PlayerMgr& player = *PlayerMgr::Instance();
+  const auto rank = [&](int hero) { return std::tuple(player.GetHeroAwaken(hero), player.GetHeroGrade(hero), -hero); };
+  return rank(x) > rank(y);
+}
+
+void ExplorationListMgr::GetList() {
   _HeroList.clear();
   for (int hero = 0; hero < CSVMgr::Instance()->GetHeroCnt(); ++hero) {
     if (IsEligible(hero)) _HeroList.push_back(hero);
   }
-  std::ranges::stable_sort(_HeroList, std::greater(),
-                           [&](int hero) { return std::pair(player.GetHeroAwaken(hero), player.GetHeroGrade(hero)); });
+  std::ranges::sort(_HeroList, HeroCompare());
   _DynamicScroll[0]->ShowFromStart(_HeroList.Count());
   _Label[NobodyLeft]->SetText(_HeroList.empty() ? TextOf(kNobodyLeftText) : "");
 }

@@ -37,6 +37,11 @@ class ExplorationListMgr final : public ScrollPopup<ExplorationListMgr> {
   enum Buttons { Start, Auto, Claim, ButtonCount };
   enum Sprites { Journey, Party, Diamond, Town, SpriteCount };
 
+  /// More stars lead, then the higher grade, then the lower id.
+  struct HeroCompare {
+    bool operator()(int x, int y) const;
+  };
+
   Expedition::State GetState() const { return Expedition(_Selected).GetState(); }
   int PartySize() const;
   bool IsEligible(int hero) const;
@@ -48,6 +53,10 @@ class ExplorationListMgr final : public ScrollPopup<ExplorationListMgr> {
   bool IsOn(Buttons button) const;
 
   void Click_HeroSlot(int slot);
+  void Click_HeroSlot0() { Click_HeroSlot(0); }
+  void Click_HeroSlot1() { Click_HeroSlot(1); }
+  void Click_HeroSlot2() { Click_HeroSlot(2); }
+  void Click_HeroSlot3() { Click_HeroSlot(3); }
   void RemoveHero(int slot);
   void Click_Auto();
   void Click_Start();
@@ -57,6 +66,10 @@ class ExplorationListMgr final : public ScrollPopup<ExplorationListMgr> {
   void Click_Reward();
   int CalBonusPercent() const;
   void Click_Box(int box);
+  void Click_Box0() { Click_Box(0); }
+  void Click_Box1() { Click_Box(1); }
+  void Click_Box2() { Click_Box(2); }
+  void Click_Box3() { Click_Box(3); }
 
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Button>, ButtonCount> _Button;
@@ -66,7 +79,7 @@ class ExplorationListMgr final : public ScrollPopup<ExplorationListMgr> {
   Array<Ref<Object>, kBoxCount> boxes_;
   Ref<Object> roster_;  // The journey takes its place while the heroes are away.
   int _Selected = 0;
-  List<int> _HeroList;  // those who could still join, best first
+  List<int> _HeroList;  // those who could still join
 };
 
 }  // namespace tenfold

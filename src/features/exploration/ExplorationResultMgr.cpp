@@ -1,6 +1,7 @@
 #include "features/exploration/ExplorationResultMgr.h"
 
 #include "core/device/ResourceMgr.h"
+#include "core/popups/ToolTipMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "core/widgets/RewardPicture.h"
 #include "features/exploration/ExplorationListMgr.h"
@@ -27,6 +28,7 @@ void ExplorationResultMgr::Bind(Binder& layout) {
   NormalPopup::Bind(layout);
   layout.Field("_Label", _Label);
   layout.Field("reward", picture_);
+  layout.Handler("Click_Item", &ExplorationResultMgr::Click_Item);
   layout.Handler("Click_Close", &ExplorationResultMgr::Click_Close);
 }
 
@@ -44,8 +46,15 @@ void ExplorationResultMgr::SetScreen() {
   _Label[Box]->SetText(Format(TextOf(_Bonus ? kAlsoFoundText : kBroughtText), box));
 
   const Reward reward = DrawReward(_RewardIDX).value();
-  picture_->Show(reward.kind, reward.id, reward.amount);
+  _Type = reward.kind;
+  _ID = reward.id;
+  picture_->Show(_Type, _ID, reward.amount);
   GrantReward(reward, HeroSource::BattleReward);
+}
+
+void ExplorationResultMgr::Click_Item() {
+  PlayClick();
+  ToolTipMgr::Instance()->Show(picture_->Owner().WorldPosition(), _Type, _ID);
 }
 
 void ExplorationResultMgr::Click_Close() {

@@ -20,11 +20,14 @@ class ExplorationResultMgr final : public NormalPopup<ExplorationResultMgr> {
   enum Labels { Title, Box, LabelCount };
 
   void SetScreen();
+  void Click_Item();
 
   Array<Ref<Label>, LabelCount> _Label;
   Ref<RewardPicture> picture_;
   int _RewardIDX = 0;  // a reward group
   bool _Bonus = false;
+  int _Type = -1;  // the ItemType of what was drawn
+  int _ID = -1;
 };
 
 }  // namespace tenfold

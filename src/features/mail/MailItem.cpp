@@ -49,8 +49,10 @@ Routine MailItem::UpdateContents() {
   constexpr int kTimeUnits = 3;
   constexpr int kRefreshSeconds = 60;
   const double expiry = MailMgr::Instance()->GetMailTime(_Num);
-  while (expiry >= SystemMgr::GetTimestamp()) {
-    _Label[Time]->SetText(SystemMgr::GetDateTime(expiry - SystemMgr::GetTimestamp(), kTimeUnits));
+  for (;;) {
+    _TimeStamp = expiry - SystemMgr::GetTimestamp();
+    if (_TimeStamp < 0) break;
+    _Label[Time]->SetText(SystemMgr::GetDateTime(_TimeStamp, kTimeUnits));
     co_await GameSeconds(kRefreshSeconds);
   }
   co_await NextFrame();  // The list may be in the middle of binding this row.

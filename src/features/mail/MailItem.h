@@ -27,6 +27,7 @@ class MailItem final : public DynamicScrollItem {
   Ref<Sprite> sign_;  // stands for a draw or a plain letter, which have no picture
   Ref<Label> _ItemLabel;
   Ref<Label> _ButtonLabel;
+  double _TimeStamp = 0;  // seconds until the mail expires
 };
 
 }  // namespace tenfold

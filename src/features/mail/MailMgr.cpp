@@ -57,11 +57,11 @@ void MailMgr::SetScreen() {
 void MailMgr::ResetScroll() {
   mails_.clear();
   _DynamicScroll[0]->ShowFromStart(0);
-  _Obj->SetShown(false);
+  _Obj[EmptyMarker]->SetShown(false);
 }
 
 void MailMgr::SetMail(int id, int name, int info, double time, int itemType, int itemIDX, int itemValue) {
-  mails_.push_back({id, name, info, time, {itemType, itemIDX, static_cast<double>(itemValue)}});
+  mails_.push_back({id, name, info, time, itemType, itemIDX, static_cast<double>(itemValue)});
 }
 
 void MailMgr::SetScroll() {
@@ -69,7 +69,7 @@ void MailMgr::SetScroll() {
     if (GetMailTime(index) < Now()) ResetMail(index, false);
   }
   _DynamicScroll[0]->ShowFromStart(mails_.Count());
-  _Obj->SetShown(mails_.empty());
+  _Obj[EmptyMarker]->SetShown(mails_.empty());
 }
 
 void MailMgr::ResetMail(int index, bool rebuild) {
@@ -80,16 +80,16 @@ void MailMgr::ResetMail(int index, bool rebuild) {
 
 void MailMgr::UpdateMail(int index) {
   Mail& mail = mails_[index];
-  Network().UpdateMail(mail._MailIDX, --mail.attachment.amount);
+  Network().UpdateMail(mail._MailIDX, --mail._MailItemValue);
 }
 
 std::string MailMgr::GetMailName(int index) const {
-  const Reward& item = GetAttachment(index);
+  const Reward item = GetAttachment(index);
   return item.kind == ItemType::Treasure ? Csv().GetRewardBoxName(item.id) : TextOf(mails_[index]._MailName);
 }
 
 std::string MailMgr::GetMailInfo(int index) const {
-  const Reward& item = GetAttachment(index);
+  const Reward item = GetAttachment(index);
   return item.kind == ItemType::Treasure ? Csv().GetRewardBoxDescription(item.id) : TextOf(mails_[index]._MailInfo);
 }
 

@@ -29,7 +29,12 @@ class MailMgr final : public ScrollPopup<MailMgr> {
   std::string GetMailName(int index) const;
   std::string GetMailInfo(int index) const;
   double GetMailTime(int index) const { return mails_[index]._MailTime; }
-  const Reward& GetAttachment(int index) const { return mails_[index].attachment; }
+  int GetMailItemType(int index) const { return mails_[index]._MailItemType; }
+  int GetMailItemIDX(int index) const { return mails_[index]._MailItemIDX; }
+  double GetMailItemValue(int index) const { return mails_[index]._MailItemValue; }
+  Reward GetAttachment(int index) const {
+    return {GetMailItemType(index), GetMailItemIDX(index), GetMailItemValue(index)};
+  }
   /// The row that shows that mail, or null.
   MailItem* GetMailItem(int index) const;
 
@@ -40,13 +45,16 @@ class MailMgr final : public ScrollPopup<MailMgr> {
 
  private:
   enum Labels { Title, Info, ReceiveAll, Empty, LabelCount };
+  enum Objects { EmptyMarker, ObjectCount };
 
   struct Mail {
     int _MailIDX;
     int _MailName;  // this and the body are text ids
     int _MailInfo;
-    double _MailTime;  // when it expires
-    Reward attachment;
+    double _MailTime;   // when it expires
+    int _MailItemType;  // an ItemType
+    int _MailItemIDX;
+    double _MailItemValue;
   };
 
   void CheckMail();
@@ -54,7 +62,7 @@ class MailMgr final : public ScrollPopup<MailMgr> {
   void ResetScroll();
 
   Array<Ref<Label>, LabelCount> _Label;
-  Ref<Object> _Obj;  // says that there is no mail
+  Array<Ref<Object>, ObjectCount> _Obj;
   List<Mail> mails_;
 };
 

@@ -1,5 +1,6 @@
 #include "features/missions/AchieveItem.h"
 
+#include "core/device/ResourceMgr.h"
 #include "core/sheets/TextLookup.h"
 #include "features/missions/AchieveMgr.h"
 #include "features/missions/Goal.h"
@@ -38,17 +39,18 @@ void AchieveItem::SetScreen() {
   const AchieveMgr& screen = *AchieveMgr::Instance();
   _AchieveNum = screen._AchieveList[_Num];
   const Goal goal = Goal::Current(screen.GetSelectTab(), _AchieveNum);
-  const double now = ShownGoalValue(goal.type, goal.value);
   _Type = goal.type;
+  _Now = ShownGoalValue(_Type, goal.value);
+  _Max = goal.target;
 
   _RewardIcon->SetSprite(Format("Item{0}", goal.rewardSlot));
   _Label[RewardAmount]->SetText(ToText(goal.rewardAmount));
-  _Label[Name]->SetText(Format(goal.name, goal.target));
-  _Label[Description]->SetText(Format(goal.description, goal.target));
-  _Label[Progress]->SetText(Format("{0} / {1}", now, goal.target));
-  _ProgressBar->SetValue(static_cast<float>(now / goal.target));
+  _Label[Name]->SetText(Format(goal.name, _Max));
+  _Label[Description]->SetText(Format(goal.description, _Max));
+  _Label[Progress]->SetText(Format("{0} / {1}", _Now, _Max));
+  _ProgressBar->SetValue(static_cast<float>(_Now / _Max));
 
-  const bool isClaimable = goal.isOpen && now >= goal.target;
+  const bool isClaimable = goal.isOpen && _Now >= _Max;
   _Label[State]->SetText(TextOf(goal.isOpen ? kClaimText : kDoneText));
   _Label[State]->color = ThemeColor(isClaimable ? "cream" : "mist");
   _Button->SetSprite(isClaimable ? kClaimableLook : kIdleLook);
@@ -56,6 +58,7 @@ void AchieveItem::SetScreen() {
 }
 
 void AchieveItem::Click_Reward() {
+  PlayClick();
   if (_Button->SpriteName() != kClaimableLook) return;
   AchieveMgr& screen = *AchieveMgr::Instance();
   PlayerMgr::Instance()->AddAchievementChecker(screen.GetSelectTab(), _AchieveNum);

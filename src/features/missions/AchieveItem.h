@@ -32,6 +32,8 @@ class AchieveItem final : public DynamicScrollItem {
   Ref<Sprite> _RewardIcon;
   int _Type = -1;  // A GoalType.
   int _AchieveNum = 0;
+  double _Now = 0;  // The progress as shown, towards _Max.
+  int _Max = 0;
 };
 
 }  // namespace tenfold

@@ -75,13 +75,14 @@ void AchieveMgr::GetList() {
   std::iota(_AchieveList.begin(), _AchieveList.end(), 0);
 }
 
-bool AchieveMgr::AchieveCompare::operator()(int x, int y) const {
+int AchieveMgr::AchieveCompare::Compare(int x, int y) const {
   const auto rank = [this](int number) {
     const Goal goal = Goal::Current(category, number);
     return std::tuple(goal.isOpen, goal.value >= goal.target,
                       CSVMgr::Instance()->GetAchievementOrderNum(category, number));
   };
-  return rank(x) > rank(y);
+  const auto order = rank(y) <=> rank(x);
+  return (order > 0) - (order < 0);
 }
 
 void AchieveMgr::Sorting() {

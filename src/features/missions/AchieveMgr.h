@@ -42,7 +42,9 @@ class AchieveMgr final : public ScrollPopup<AchieveMgr> {
 
   /// What can be claimed comes first and what is done comes last; among equals, the higher order number leads.
   struct AchieveCompare {
-    bool operator()(int x, int y) const;
+    /// Below 0 if x leads, above 0 if y does.
+    int Compare(int x, int y) const;
+    bool operator()(int x, int y) const { return Compare(x, y) < 0; }
     int category;
   };
 

@@ -35,7 +35,7 @@ void EventContentMgr::Click_Close() {
 
 void EventContentItem::Bind(Binder& layout) {
   layout.Field("_Button", _Button);
-  layout.Field("_Caption", _Caption);
+  layout.Field("caption", caption_);
   layout.Handler("Click_Enter", &EventContentItem::Click_Enter);
 }
 
@@ -46,11 +46,11 @@ Routine EventContentItem::UpdateContents() {
   constexpr int kNextTicketText = 1658;
   SetMainButton(*_Button, false);
   while (EventTickets() <= 0) {
-    _Caption->SetText(Format(TextOf(kNextTicketText), TimeToNextTicket(ChargedItemType::EventTicket)));
+    caption_->SetText(Format(TextOf(kNextTicketText), TimeToNextTicket(ChargedItemType::EventTicket)));
     co_await RealSeconds(1);
   }
   _Button->SetSprite("Button_005");
-  _Caption->SetText(TextOf(kEnterText));
+  caption_->SetText(TextOf(kEnterText));
   EventContentMgr::Instance()->SetScreen();
 }
 

@@ -15,7 +15,7 @@ class EventContentItem final : public DynamicScrollItem {
   Routine UpdateContents();
 
   Ref<Button> _Button;
-  Ref<Label> _Caption;
+  Ref<Label> caption_;
 };
 
 /// The entrance to the event stage.

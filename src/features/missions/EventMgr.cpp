@@ -2,27 +2,58 @@
 
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
-#include "core/widgets/RewardPicture.h"
 #include "host/platform/Format.h"
 #include "host/ui/Button.h"
-#include "host/ui/Gauge.h"
 #include "host/ui/Label.h"
 #include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 namespace {
+
+constexpr int kEndsText = 572;
+constexpr int kTodayText = 3320;
+constexpr int kNotYetText = 3321;
+
+/// A row of the open day's missions.
+class EventItem final : public DynamicScrollItem {
+ public:
+  void Bind(Binder& layout) override {
+    layout.Handler("Click_Reward", &EventItem::Click_Reward);
+    layout.Handler("Click_Item", &EventItem::Click_Item);
+  }
+
+  void SetScreen() override {
+    const CSVMgr& sheets = *CSVMgr::Instance();
+    const int mission = sheets.GetEventIDX(EventMgr::Instance()->_Selected + 1, _Num);
+    Card().Show(mission);
+    Card().ShowReward(sheets.GetEventRewardType(mission), sheets.GetEventRewardIDX(mission));
+  }
+  void ChangeItemData() override { SetScreen(); }
+
+ private:
+  EventMission& Card() { return Owner().Get<EventMission>(); }
+  void Click_Reward() { Card().Claim(); }
+  void Click_Item() { Card().Explain(); }
+};
+
 const LayoutClass<EventMgr> kEventMgr("EventMgr");
 const LayoutClass<EventItem> kEventItem("EventItem");
-const LayoutClass<EventMission> kEventMission("EventMission");
+
 }  // namespace
 
 void EventMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
   layout.Field("_Tabs", _Tabs);
-  layout.Field("_Badges", _Badges);
   layout.Field("_Labels", _Labels);
-  layout.Field("_FinalReward", _FinalReward);
-  layout.Handler("Tab_Day", &EventMgr::Tab_Day);
+  layout.Field("badges", badges_);
+  layout.Field("finalReward", finalReward_);
+  layout.Handler("Tab_Day1", &EventMgr::Tab_Day1);
+  layout.Handler("Tab_Day2", &EventMgr::Tab_Day2);
+  layout.Handler("Tab_Day3", &EventMgr::Tab_Day3);
+  layout.Handler("Tab_Day4", &EventMgr::Tab_Day4);
+  layout.Handler("Tab_Day5", &EventMgr::Tab_Day5);
+  layout.Handler("Click_FinalReward", &EventMgr::Click_FinalReward);
+  layout.Handler("Click_Item", &EventMgr::Click_Item);
   layout.Handler("Click_Close", &EventMgr::Click_Close);
 }
 
@@ -32,84 +63,40 @@ void EventMgr::Show() {
 }
 
 void EventMgr::SetScreen() {
-  constexpr int kEndsText = 572;
   _Labels[End]->SetText(Format("{0} {1}", TextOf(kEndsText), PlayerMgr::Instance()->GetEventEndDate().ToString()));
-  Tab_Day(0);
+  Tab_Day1();
 }
 
-void EventMgr::Tab_Day(int day) {
-  constexpr int kTodayText = 3320;
-  constexpr int kNotYetText = 3321;
+void EventMgr::ChooseDay(int day) {
   const int today = PlayerMgr::Instance()->GetEventDays();
   PlayClick();
   _Selected = day;
-  for (int tab = 0; tab < _Tabs.Count(); ++tab) _Tabs[tab]->SetSprite(tab == _Selected ? "Tab_on" : "Tab_off");
+  UpdateTabSprite();
   _Labels[Today]->SetText(Format(TextOf(day < today ? kTodayText : kNotYetText), today, day + 1));
   _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetEventCount(_Selected + 1));
   Refresh();
 }
 
+void EventMgr::UpdateTabSprite() {
+  for (int tab = 0; tab < _Tabs.Count(); ++tab) _Tabs[tab]->SetSprite(tab == _Selected ? "Tab_on" : "Tab_off");
+}
+
 void EventMgr::Refresh() {
   constexpr int kFinalDailyType = 0;
+  const CSVMgr& sheets = *CSVMgr::Instance();
   PlayerMgr& player = *PlayerMgr::Instance();
   player.UpdateEventCheckable();
-  for (int day = 0; day < _Badges.Count(); ++day) _Badges[day]->SetShown(player.GetEventCheckable(day + 1));
-  _FinalReward->Show(CSVMgr::Instance()->GetEventIDX(kFinalDailyType, 0));
+  for (int day = 0; day < badges_.Count(); ++day) badges_[day]->SetShown(player.GetEventCheckable(day + 1));
+
+  const int mission = sheets.GetEventIDX(kFinalDailyType, 0);
+  finalReward_->Show(mission);
+  UpdateRewardIcon(sheets.GetEventRewardType(mission), sheets.GetEventRewardIDX(mission));
   _DynamicScroll[0]->ChangeItemData();
 }
 
 void EventMgr::Click_Close() {
   PlayClick();
   Close();
-}
-
-void EventItem::SetScreen() {
-  Owner().Get<EventMission>().Show(CSVMgr::Instance()->GetEventIDX(EventMgr::Instance()->_Selected + 1, _Num));
-}
-
-void EventMission::Bind(Binder& layout) {
-  layout.Field("_Labels", _Labels);
-  layout.Field("_RewardIcon", _RewardIcon);
-  layout.Field("_ProgressBar", _ProgressBar);
-  layout.Field("_RewardButton", _RewardButton);
-  layout.Field("_Claimed", _Claimed);
-  layout.Handler("Click_Reward", &EventMission::Click_Reward);
-}
-
-void EventMission::Show(int mission) {
-  constexpr int kPiecesText = 560;
-  const CSVMgr& sheets = *CSVMgr::Instance();
-  const PlayerMgr& player = *PlayerMgr::Instance();
-  _EventIDX = mission;
-
-  const int value = player.GetEventValueFromIDX(mission);
-  const int target = sheets.GetEventAchivementValue(mission);
-  _Labels[Name]->SetText(sheets.GetEventName(mission));
-  _Labels[Description]->SetText(Format(sheets.GetEventDescription(mission), target));
-  _Labels[Progress]->SetText(Format("{0} / {1}", value, target));
-  _ProgressBar->SetValue(static_cast<float>(value) / static_cast<float>(target));
-
-  const int kind = sheets.GetEventRewardType(mission);
-  const int id = sheets.GetEventRewardIDX(mission);
-  const std::string amount = RewardPicture::AmountText(kind, id, sheets.GetEventRewardCount(mission));
-  _RewardIcon->Show(kind, id, amount + TextOf(kPiecesText));
-
-  _Claimed->SetShown(player.GetEventCheck(mission));
-  _RewardButton->SetShown(!player.GetEventCheck(mission));
-  _RewardButton->SetSprite(IsClaimable() ? "ButtonGold" : "ButtonGrey");
-}
-
-bool EventMission::IsClaimable() const {
-  const PlayerMgr& player = *PlayerMgr::Instance();
-  return !player.GetEventCheck(_EventIDX) &&
-         player.GetEventValueFromIDX(_EventIDX) >= CSVMgr::Instance()->GetEventAchivementValue(_EventIDX);
-}
-
-void EventMission::Click_Reward() {
-  PlayClick();
-  if (!IsClaimable()) return;
-  PlayerMgr::Instance()->CompleteEventCheck(_EventIDX);
-  EventMgr::Instance()->Refresh();
 }
 
 }  // namespace tenfold

@@ -1,41 +1,9 @@
 #pragma once
 
 #include "core/base/ScrollPopup.h"
+#include "features/missions/EventMission.h"
 
 namespace tenfold {
-
-class Button;
-class Gauge;
-class Label;
-class RewardPicture;
-
-/// One event mission with its progress and its reward, which can be claimed once.
-class EventMission final : public Component {
- public:
-  void Bind(Binder& layout) override;
-  /// `mission` is a row of the "Event" sheet.
-  void Show(int mission);
-  void Click_Reward();
-
- private:
-  enum Labels { Name, Description, Progress, LabelCount };
-
-  bool IsClaimable() const;
-
-  Array<Ref<Label>, LabelCount> _Labels;
-  Ref<RewardPicture> _RewardIcon;
-  Ref<Gauge> _ProgressBar;
-  Ref<Button> _RewardButton;
-  Ref<Object> _Claimed;
-  int _EventIDX = -1;
-};
-
-/// A row of the open day's missions.
-class EventItem final : public DynamicScrollItem {
- public:
-  void SetScreen() override;
-  void ChangeItemData() override { SetScreen(); }
-};
 
 /// The event's missions: five days of them, and a final reward.
 class EventMgr final : public ScrollPopup<EventMgr> {
@@ -45,19 +13,28 @@ class EventMgr final : public ScrollPopup<EventMgr> {
   void SetScreen();
   /// Shows the progress as it is now, and leaves the list where it is.
   void Refresh();
-  /// From 0.
-  void Tab_Day(int day);
   void Click_Close();
 
-  int _Selected = 0;
+  int _Selected = 0;  // The open day, from 0.
 
  private:
   enum Labels { End, Today, LabelCount };
 
+  void Tab_Day1() { ChooseDay(0); }
+  void Tab_Day2() { ChooseDay(1); }
+  void Tab_Day3() { ChooseDay(2); }
+  void Tab_Day4() { ChooseDay(3); }
+  void Tab_Day5() { ChooseDay(4); }
+  void ChooseDay(int day);
+  void UpdateTabSprite();
+  void UpdateRewardIcon(int rewardType, int rewardIdx) { finalReward_->ShowReward(rewardType, rewardIdx); }
+  void Click_FinalReward() { finalReward_->Claim(); }
+  void Click_Item() { finalReward_->Explain(); }
+
   List<Ref<Button>> _Tabs;
-  List<Ref<Object>> _Badges;
+  List<Ref<Object>> badges_;
   Array<Ref<Label>, LabelCount> _Labels;
-  Ref<EventMission> _FinalReward;
+  Ref<EventMission> finalReward_;
 };
 
 }  // namespace tenfold

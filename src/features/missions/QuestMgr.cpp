@@ -88,12 +88,12 @@ void QuestMgr::ShowEndOfLine() {
 
 Routine QuestMgr::UpdateContents() {
   const int type = CSVMgr::Instance()->GetQuestAchieveType(initTimeQuest);
-  const int target = CSVMgr::Instance()->GetQuestAchieveValue(initTimeQuest);
+  targetAchieveValue = CSVMgr::Instance()->GetQuestAchieveValue(initTimeQuest);
   for (;;) {
-    const double value = ShownGoalValue(type, PlayerMgr::Instance()->GetAchievementValue(AchieveType::Normal, type));
-    labels[Progress]->SetText(Format("{0}/{1}", value, target));
-    gauge_->SetValue(static_cast<float>(value / target));
-    SetReceiveButton(value >= target);
+    achieveValue = ShownGoalValue(type, PlayerMgr::Instance()->GetAchievementValue(AchieveType::Normal, type));
+    labels[Progress]->SetText(Format("{0}/{1}", achieveValue, targetAchieveValue));
+    gauge_->SetValue(static_cast<float>(achieveValue / targetAchieveValue));
+    SetReceiveButton(achieveValue >= targetAchieveValue);
     co_await GameSeconds(0.25);
   }
 }

@@ -47,6 +47,8 @@ class QuestMgr final : public SingleTon<QuestMgr> {
   Ref<Button> buttonReceive;
   Ref<Gauge> gauge_;
   int initTimeQuest = 0;  // The row that the panel was last drawn for.
+  double achieveValue = 0;
+  int targetAchieveValue = 0;
 };
 
 }  // namespace tenfold

@@ -35,8 +35,10 @@ void OptionMgr::Bind(Binder& layout) {
   layout.Field("_Label", _Label);
   layout.Field("_Obj", _Obj);
   layout.Field("_Slider", _Slider);
-  layout.Field("_SideTab", _SideTab);
-  layout.Field("pages", pages_);
+  for (int tab = 0; tab < TabCount; ++tab) {
+    layout.Field(Format("tab{0}", tab), _SideTab[tab]._Sprite);
+    layout.Field(Format("page{0}", tab), _SideTab[tab]._Obj);
+  }
   layout.Field("_Sprite", _Sprite);
   layout.Field("_SocialIcon", _SocialIcon);
   layout.Field("_Input", _Input);
@@ -85,8 +87,8 @@ void OptionMgr::Click_Close() {
 
 void OptionMgr::ShowPage(Tabs page) {
   for (int tab = 0; tab < TabCount; ++tab) {
-    pages_[tab]->SetShown(tab == page);
-    _SideTab[tab]->SetSprite(tab == page ? "Side_Tab_ON" : "Side_Tab_OFF");
+    _SideTab[tab]._Obj->SetShown(tab == page);
+    _SideTab[tab]._Sprite->SetSprite(tab == page ? "Side_Tab_ON" : "Side_Tab_OFF");
     _Label[GameOptionTab + tab]->color = tab == page ? sideOnColor : sideOffColor;
   }
 }

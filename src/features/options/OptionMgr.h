@@ -29,6 +29,11 @@ class OptionMgr final : public NormalPopup<OptionMgr> {
   enum Objects { CameraShakeOn, CameraShakeOff, LogOut, Link, NaverCafe, FacebookBack, GoogleAppleBack, ObjectCount };
   enum Sliders { FX, BGM, SliderCount };
 
+  struct SideTab {
+    Ref<Object> _Obj;  // Its page.
+    Ref<Sprite> _Sprite;
+  };
+
   static constexpr float volumeValue = 0.1f;
   static constexpr int _CameraShakeOn = 0;
   static constexpr int _CameraShakeOff = 1;
@@ -76,8 +81,7 @@ class OptionMgr final : public NormalPopup<OptionMgr> {
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Object>, ObjectCount> _Obj;
   Array<Ref<Slider>, SliderCount> _Slider;
-  Array<Ref<Sprite>, TabCount> _SideTab;
-  Array<Ref<Object>, TabCount> pages_;
+  Array<SideTab, TabCount> _SideTab;
   Ref<Sprite> _Sprite;  // The sign of the store's sign-in service.
   Ref<Sprite> _SocialIcon;
   Ref<TextField> _Input;

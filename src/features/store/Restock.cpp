@@ -4,7 +4,6 @@
 
 #include "core/device/ResourceMgr.h"
 #include "core/popups/Notices.h"
-#include "core/popups/TwoButtonMgr.h"
 #include "host/platform/Format.h"
 #include "host/ui/Label.h"
 #include "player/state/PlayerMgr.h"
@@ -36,11 +35,11 @@ float RestockPrice() {
 
 void StoreMgr::ShowRestock() {
   constexpr int kTimeUnits = 3;
-  const bool free = IsRestockFree();
-  _Obj[FreeUpdate]->SetShown(free);
-  _Obj[Alarm_Exchanger]->SetShown(free);
-  _Obj[NotFreeUpdate]->SetShown(!free);
-  if (free) return;
+  isFreeUpdate = IsRestockFree();
+  _Obj[FreeUpdate]->SetShown(isFreeUpdate);
+  _Obj[Alarm_Exchanger]->SetShown(isFreeUpdate);
+  _Obj[NotFreeUpdate]->SetShown(!isFreeUpdate);
+  if (isFreeUpdate) return;
 
   const double freeAt = PlayerMgr::Instance()->GetChargedTime(ChargedItemType::ExchangerRefresh) +
                         Csv().GetChargedItemTime(ChargedItemType::ExchangerRefresh);
@@ -58,8 +57,7 @@ void StoreMgr::Click_Change() {
     AskToConfirm(kNotEnoughDiamondsText, {PlayerMgr::Instance(), &PlayerMgr::DiaStore});
     return Click_Close();
   }
-  TwoButtonMgr::Instance()->Show({this, &StoreMgr::DiamondChange}, {}, kOkText, kCancelText, kNoticeTitleText,
-                                 Format(TextOf(kAskPaidRestockText), price));
+  AskToConfirm(Format(TextOf(kAskPaidRestockText), price), {this, &StoreMgr::DiamondChange});
 }
 
 void StoreMgr::FreeChange() {

@@ -30,8 +30,8 @@ void StoreDailyItem::Bind(Binder& layout) {
 void StoreDailyItem::SetScreen() {
   _PackageID = Csv().GetStore_DailyPackageID(_Num);
   _ProductID = Csv().GetStore_DailyProductID(_Num);
-  _PriceIDX = Csv().GetStore_DailyPriceIDX(_Num);
-  _PriceValue = Csv().GetStore_DailyPriceValue(_Num, 0);
+  SetPrice(Csv().GetStore_DailyPriceIDX(_Num), Csv().GetStore_DailyPriceValue(_Num, kPrice),
+           Csv().GetStore_DailyPriceValue(_Num, kWonPrice));
 
   _Label[Name]->SetText(Csv().GetStore_DailyName(_Num));
   _Label[Info]->SetText(Csv().GetStore_DailyDescription(_Num));
@@ -50,8 +50,10 @@ void StoreDailyItem::Click_Buy() {
 }
 
 void StoreDailyItem::BuyPackage() {
+  LogVideoPurchase();
+  ThankAndGive(Csv().GetStore_DailyBuyTextIDX(_Num));
   PlayerMgr::Instance()->SetStoreDaily(_PackageID, Csv().GetStore_DailyDailyCount(_Num), true);
-  GiveForVideo(Csv().GetStore_DailyBuyTextIDX(_Num));
+  ShowPurchase();
 }
 
 }  // namespace tenfold

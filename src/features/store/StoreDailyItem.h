@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/store/StoreItem.h"
+#include "features/store/StorePackageItem.h"
 
 namespace tenfold {
 

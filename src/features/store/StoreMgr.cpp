@@ -19,8 +19,10 @@ constexpr int kTitleText = 553;
 constexpr int kRestockText = 1796;
 constexpr int kFreeRestockText = 1797;
 
-const Color kButtonColor(0.88f, 0.74f, 0.36f, 1);
-const Color kWhiteAlphaColor(0.69f, 0.66f, 0.57f, 1);
+constexpr std::string_view _On_Side_Tab = "Side_Tab_ON";
+constexpr std::string_view _Off_Side_Tab = "Side_Tab_OFF";
+const Color buttonColor(0.88f, 0.74f, 0.36f, 1);
+const Color whiteAlphaColor(0.69f, 0.66f, 0.57f, 1);
 
 void Dress(Button& tab, std::string_view sprite, Color caption) {
   tab.SetSprite(sprite);
@@ -44,7 +46,13 @@ void StoreMgr::Bind(Binder& layout) {
   layout.Handler("Click_CashShop", &StoreMgr::Click_CashShop);
   layout.Handler("Click_DiaShop", &StoreMgr::Click_DiaShop);
   layout.Handler("Click_Exchanger", &StoreMgr::Click_Exchanger);
-  layout.Handler("Click_Tab", &StoreMgr::Click_Tab);
+  layout.Handler("Click_Tab_Dia", &StoreMgr::Click_Tab_Dia);
+  layout.Handler("Click_Tab_Pass", &StoreMgr::Click_Tab_Pass);
+  layout.Handler("Click_Tab_Package", &StoreMgr::Click_Tab_Package);
+  layout.Handler("Click_Tab_Gold", &StoreMgr::Click_Tab_Gold);
+  layout.Handler("Click_Tab_Gacha", &StoreMgr::Click_Tab_Gacha);
+  layout.Handler("Click_Tab_Item", &StoreMgr::Click_Tab_Item);
+  layout.Handler("Click_Tab_Ordeal", &StoreMgr::Click_Tab_Ordeal);
   layout.Handler("Click_Term", &StoreMgr::Click_Term);
   layout.Handler("Click_Change", &StoreMgr::Click_Change);
   layout.Handler("Click_Close", &StoreMgr::Click_Close);
@@ -89,11 +97,11 @@ void StoreMgr::HighlightTabs() {
   for (int store = 0; store < kStoreCount; ++store) {
     const OnOff& tabs = _OnOff[store];
     const bool open = store == _Store;
-    Dress(*tabs._Sprite, open ? "Tab_ON" : "Tab_OFF", open ? kBlack : kButtonColor);
+    Dress(*tabs._Sprite, open ? "Tab_ON" : "Tab_OFF", open ? kBlack : buttonColor);
     tabs._TabObj->SetShown(open);
     for (int tab = 0; tab < tabs._TabSprites.Count(); ++tab) {
       const bool chosen = open && tab == _Tab;
-      Dress(*tabs._TabSprites[tab], chosen ? "Side_Tab_ON" : "Side_Tab_OFF", chosen ? kButtonColor : kWhiteAlphaColor);
+      Dress(*tabs._TabSprites[tab], chosen ? _On_Side_Tab : _Off_Side_Tab, chosen ? buttonColor : whiteAlphaColor);
     }
   }
 }
@@ -132,9 +140,9 @@ Routine StoreMgr::UpdateContents() {
   }
 }
 
-void StoreMgr::Click_Tab(int tab) {
+void StoreMgr::ChooseSideTab(StoreType store, int tab) {
   PlayClick();
-  SetScreen(_Store, tab);
+  SetScreen(store, tab);
 }
 
 void StoreMgr::Click_Term() {

@@ -63,8 +63,14 @@ class StoreMgr final : public ScrollPopup<StoreMgr> {
   void Click_CashShop() { SetScreen(StoreType::CashShop, 0); }
   void Click_DiaShop() { SetScreen(StoreType::DiaShop, 0); }
   void Click_Exchanger() { SetScreen(StoreType::Exchanger, 0); }
-  /// A side tab of the store on show.
-  void Click_Tab(int tab);
+  void Click_Tab_Dia() { ChooseSideTab(StoreType::CashShop, kDiamondTab); }
+  void Click_Tab_Pass() { ChooseSideTab(StoreType::CashShop, kPassTab); }
+  void Click_Tab_Package() { ChooseSideTab(StoreType::DiaShop, kPackageTab); }
+  void Click_Tab_Gold() { ChooseSideTab(StoreType::DiaShop, kGoldTab); }
+  void Click_Tab_Gacha() { ChooseSideTab(StoreType::DiaShop, kGachaTab); }
+  void Click_Tab_Item() { ChooseSideTab(StoreType::DiaShop, kItemTab); }
+  void Click_Tab_Ordeal() { ChooseSideTab(StoreType::Exchanger, 0); }
+  void ChooseSideTab(StoreType store, int tab);
   void Click_Term();
 
   // ---- Restocking the exchanger (Restock.cpp) ----
@@ -81,7 +87,8 @@ class StoreMgr final : public ScrollPopup<StoreMgr> {
   Array<OnOff, kStoreCount> _OnOff;
   Ref<Object> CashNotice;
   Ref<Object> shopkeeper_;
-  int _ItemNum = 0;  // the balance shown at the top
+  int _ItemNum = 0;           // the balance shown at the top
+  bool isFreeUpdate = false;  // the exchanger's next restock costs nothing
 };
 
 }  // namespace tenfold

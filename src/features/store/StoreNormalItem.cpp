@@ -30,6 +30,14 @@ constexpr int kOddsText = 2384;
 
 constexpr int kGachaSheetTab = 3;
 
+// Hours and minutes, or under an hour minutes and seconds.
+std::string Countdown(double seconds, int text) {
+  constexpr int kHour = 3600;
+  const int whole = std::max(ToInt(seconds), 0);
+  const int smallUnits = whole >= kHour ? whole / 60 : whole;
+  return Format(TextOf(text), smallUnits / 60, smallUnits % 60);
+}
+
 }  // namespace
 
 void StoreNormalItem::Bind(Binder& layout) {
@@ -45,8 +53,9 @@ void StoreNormalItem::SetScreen() {
   _ProductID = Csv().GetStore_NormalProductID(_tabNum, _Num);
   _resetItemID = Csv().GetStore_NormalRI_IDX(_tabNum, _Num);
   _chargeItemID = Csv().GetStore_NormalCI_IDX(_tabNum, _Num);
-  _PriceIDX = Csv().GetStore_NormalPriceIDX(_tabNum, _Num);
-  _PriceValue = Csv().GetStore_NormalPriceValue(_tabNum, _Num, 0);
+  _purchaseLimitType = Csv().GetPurchaseLimitType(_resetItemID);
+  SetPrice(Csv().GetStore_NormalPriceIDX(_tabNum, _Num), Csv().GetStore_NormalPriceValue(_tabNum, _Num, kPrice),
+           Csv().GetStore_NormalPriceValue(_tabNum, _Num, kWonPrice));
 
   _Label[Name]->SetText(Csv().GetStore_NormalName(_tabNum, _Num));
   _Label[Info]->SetText(GetStoreDescription());
@@ -55,7 +64,7 @@ void StoreNormalItem::SetScreen() {
   _Obj[Badge]->SetShown(Csv().GetStore_NormalUp(_tabNum, _Num) > 0);
   _Obj[Limit]->SetShown(_resetItemID >= 0);
   _Obj[Gacha]->SetShown(_tabNum == kGachaSheetTab);
-  _Obj[Free]->SetShown(GetBuyType() == BuyType::Ads);
+  _Obj[Free]->SetShown(_BuyType == BuyType::Ads);
   RestartRoutine("KeepCurrent", KeepCurrent());
 }
 
@@ -80,32 +89,32 @@ Routine StoreNormalItem::KeepCurrent() {
 void StoreNormalItem::UpdateContents() {
   _Label[RemainTime]->SetText("");
   _Label[LimitCount]->SetText("");
-  if (StoreMgr::Instance()->_IsGachaFree) {
-    ShowPrice(kWatchVideoText);
-    return SetCaption(TextOf(kFreeText));
-  }
+  if (StoreMgr::Instance()->_IsGachaFree) return ShowOnSale(TextOf(kFreeText));
 
   const PlayerMgr& player = *PlayerMgr::Instance();
   if (_resetItemID >= 0) {
     const int bought = player.GetResetItem(_resetItemID);
     const int most = Csv().GetResetItemMax(_resetItemID);
-    _Label[LimitCount]->SetText(Format(TextOf(kFirstLimitText + Csv().GetResetItemReset(_resetItemID)), bought, most));
+    _Label[LimitCount]->SetText(Format(TextOf(kFirstLimitText + _purchaseLimitType), bought, most));
     if (bought >= most) return ShowUnavailable(TextOf(kSoldOutText));
   }
   if (_chargeItemID >= 0 && player.GetChargedItem(_chargeItemID) <= 0) {
-    _Label[RemainTime]->SetText(GetRemainChargedTime());
+    SetRemainTimeLabel(SecondsToNextCharge(), kCountdownText);
     return ShowUnavailable("");
   }
   ShowPrice(kWatchVideoText);
 }
 
-// Hours and minutes, or under an hour minutes and seconds.
+double StoreNormalItem::SecondsToNextCharge() const {
+  return PlayerMgr::Instance()->GetChargedTime(_chargeItemID) + Csv().GetChargedItemTime(_chargeItemID) - Now();
+}
+
+void StoreNormalItem::SetRemainTimeLabel(double seconds, int text) {
+  _Label[RemainTime]->SetText(Countdown(seconds, text));
+}
+
 std::string StoreNormalItem::GetRemainChargedTime() const {
-  constexpr int kHour = 3600;
-  const double readyAt = PlayerMgr::Instance()->GetChargedTime(_chargeItemID) + Csv().GetChargedItemTime(_chargeItemID);
-  const int seconds = std::max(ToInt(readyAt - Now()), 0);
-  const int smallUnits = seconds >= kHour ? seconds / 60 : seconds;
-  return Format(TextOf(kCountdownText), smallUnits / 60, smallUnits % 60);
+  return _chargeItemID < 0 ? "None" : Countdown(SecondsToNextCharge(), kCountdownText);
 }
 
 void StoreNormalItem::Click_Buy() {
@@ -116,9 +125,11 @@ void StoreNormalItem::Click_Buy() {
 }
 
 void StoreNormalItem::BuyPackage() {
+  LogVideoPurchase();
   StoreMgr::CountPurchase(_resetItemID, _chargeItemID);
   PlayerMgr::Instance()->UpdateLimitedNormalItemResetTime(_tabNum, _Num);
-  GiveForVideo(Csv().GetStore_NormalBuyTextIDX(_tabNum, _Num));
+  ThankAndGive(Csv().GetStore_NormalBuyTextIDX(_tabNum, _Num));
+  ShowPurchase();
 }
 
 void StoreNormalItem::Click_Gacha() {

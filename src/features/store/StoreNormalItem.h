@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/store/StoreItem.h"
+#include "features/store/StorePackageItem.h"
 
 namespace tenfold {
 
@@ -10,6 +10,8 @@ class StoreNormalItem final : public StorePackageItem {
   void SetScreen() override;
   /// The tutorials' free draw, in place of a purchase. `fix` makes it the hero that the story needs.
   void Tutorial_Gacha(bool fix);
+  /// The countdown of the row's cool-down, or "None" if it has none.
+  std::string GetRemainChargedTime() const;
 
   void Bind(Binder& layout) override;
 
@@ -18,7 +20,8 @@ class StoreNormalItem final : public StorePackageItem {
   enum Objects { Limit, Gacha, Badge, Free, ObjectCount };
 
   std::string GetStoreDescription() const;
-  std::string GetRemainChargedTime() const;
+  void SetRemainTimeLabel(double seconds, int text);
+  double SecondsToNextCharge() const;
   void UpdateContents();
   Routine KeepCurrent();
 
@@ -31,6 +34,7 @@ class StoreNormalItem final : public StorePackageItem {
   int _tabNum = 0;
   int _resetItemID = -1;   // the purchase limit
   int _chargeItemID = -1;  // the cool-down
+  PurchaseLimitType _purchaseLimitType = PurchaseLimitType::None;
 };
 
 }  // namespace tenfold

@@ -7,6 +7,7 @@
 #include "host/platform/Format.h"
 #include "host/ui/Label.h"
 #include "player/state/PlayerMgr.h"
+#include "player/state/Reward.h"
 
 namespace tenfold {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 const LayoutClass<StoreSecretItem> kStoreSecretItem("StoreSecretItem");
 
 constexpr int kExchangedText = 19;
+constexpr int kCannotPayText = 571;
 constexpr int kStockText = 3200;
 
 constexpr int kLimitedOffer = 1;
@@ -32,35 +34,38 @@ void StoreSecretItem::SetScreen() {
   _TabNum = StoreMgr::Instance()->GetTabNum();
   _PriceIDX = player.GetSecret_StorePriceIDX(_TabNum, _Num);
   _PriceValue = static_cast<float>(player.GetSecret_StorePriceValue(_TabNum, _Num));
-  product_.kind = player.GetSecret_StoreProductType(_TabNum, _Num);
-  product_.id = player.GetSecret_StoreProductID(_TabNum, _Num);
-  product_.amount = player.GetSecret_StoreProductCount(_TabNum, _Num);
+  _ProductType = static_cast<ProductType>(player.GetSecret_StoreProductType(_TabNum, _Num));
+  _ProductID = player.GetSecret_StoreProductID(_TabNum, _Num);
+  _ProductCount = player.GetSecret_StoreProductCount(_TabNum, _Num);
 
-  picture_->Show(product_.kind, product_.id);
+  picture_->Show(_ProductType, _ProductID);
   _Label[Name]->SetText(player.GetSecret_StoreName(_TabNum, _Num));
-  _Label[Count]->SetText(Format("x {0}", product_.amount));
-  _Label[Info]->SetText(product_.kind == ItemType::Artifact ? sheets.GetArtifactDescription(product_.id, 0, 0)
-                                                            : sheets.GetItemDescription(product_.id));
+  _Label[Count]->SetText(Format("x {0}", _ProductCount));
+  _Label[Info]->SetText(_ProductType == Artifact ? sheets.GetArtifactDescription(_ProductID, 0, 0)
+                                                 : sheets.GetItemDescription(_ProductID));
 
   const int left = player.GetSecret_StoreSCnt(_TabNum, _Num);
   _Label[Stock]->SetText(left > 0 ? Format(TextOf(kStockText), left) : "");
   if (left == 0) return ShowUnavailable(TextOf(kSoldOutText));
-  ShowPrice();
+  ShowGoodsPrice();
 }
 
 void StoreSecretItem::Click_Buy() {
   if (IsOnSale()) AskToConfirm(kAskToBuyText, {this, &StoreSecretItem::BuyOK});
 }
 
-// A payment that fails tells the player so itself.
 void StoreSecretItem::BuyOK() {
-  if (PlayerMgr::Instance()->UseResource(_PriceIDX, _PriceValue)) Provide();
+  if (!PlayerMgr::Instance()->UseResource(_PriceIDX, _PriceValue)) return ShowNotice(kCannotPayText);
+  Provide();
 }
 
 void StoreSecretItem::Provide() {
   PlayerMgr& player = *PlayerMgr::Instance();
   if (player.GetSecret_StoreSLimit(_TabNum, _Num) == kLimitedOffer) player.UseSecret_StoreSCnt(_TabNum, _Num);
-  if (GrantReward(product_)) ShowReward(kExchangedText, product_.kind, product_.id, product_.amount);
+  if (_ProductType == Item || _ProductType == Artifact) {
+    GrantReward({_ProductType, _ProductID, static_cast<double>(_ProductCount)});
+    ShowReward(kExchangedText, _ProductType, _ProductID, _ProductCount);
+  }
   if (StoreMgr::Instance()->isOpen) SetScreen();
   StoreMgr::Instance()->ShowFunds();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/types/Items.h"
 #include "features/store/StoreItem.h"
-#include "player/state/Reward.h"
 
 namespace tenfold {
 
@@ -16,6 +16,7 @@ class StoreSecretItem final : public StoreItem {
 
  private:
   enum Labels { Name, Info, Count, Stock, LabelCount };
+  enum ProductType : int { Item = ItemType::Goods, Artifact = ItemType::Artifact };
 
   void Click_Buy() override;
   void BuyOK();
@@ -24,7 +25,9 @@ class StoreSecretItem final : public StoreItem {
   Array<Ref<Label>, LabelCount> _Label;
   Ref<RewardPicture> picture_;
   int _TabNum = 0;
-  Reward product_;
+  ProductType _ProductType = Item;
+  int _ProductID = 0;
+  int _ProductCount = 0;
 };
 
 }  // namespace tenfold

@@ -1,0 +1,94 @@
+#include "features/store/StorePackageItem.h"
+
+#include "core/device/ConfigMgr.h"
+#include "core/popups/Notices.h"
+#include "features/store/StoreMgr.h"
+#include "host/outside/Outside.h"
+#include "host/platform/Format.h"
+#include "host/ui/Sprite.h"
+#include "player/state/PlayerMgr.h"
+#include "player/state/StateServices.h"
+#include "services/ads/VungleMgr.h"
+#include "services/analytics/SocialEvents.h"
+
+namespace tenfold {
+namespace {
+
+std::string NameOf(BuyType type) { return type == BuyType::Ads ? "Ads" : type == BuyType::Cash ? "Cash" : "Goods"; }
+
+bool MarketTakesCash() {
+  const int market = ConfigMgr::Instance()->GetMarketType();
+  return market >= MarketType::GooglePlay && market <= MarketType::OneStore;
+}
+
+}  // namespace
+
+void StorePackageItem::Bind(Binder& layout) {
+  StoreItem::Bind(layout);
+  layout.Field("_Texture", _Texture);
+}
+
+void StorePackageItem::ChangeItemData() {
+  if (Owner().IsShown() && _Num < _Parent->GetCnt()) SetScreen();
+}
+
+void StorePackageItem::SetPrice(int priceIdx, float price, float wonPrice) {
+  _PriceIDX = priceIdx;
+  _PriceValue = price;
+  _BuyType = priceIdx < 0 ? static_cast<BuyType>(priceIdx) : BuyType::Goods;
+  wonPrice_ = wonPrice;
+}
+
+void StorePackageItem::ShowPrice(int videoCaption) {
+  switch (_BuyType) {
+    case BuyType::Ads:
+      return ShowOnSale(TextOf(videoCaption));
+    case BuyType::Cash:
+      return ShowOnSale(CashPrice());
+    case BuyType::Goods:
+      return ShowGoodsPrice();
+  }
+}
+
+std::string StorePackageItem::CashPrice() const {
+  const std::string currency = PlayerMgr::Instance()->GetCurrencySymbol();
+  return Format("{0}{1:#,###}", currency, currency == "₩" ? wonPrice_ : _PriceValue);
+}
+
+void StorePackageItem::Checkout(const std::string& contentId, const std::string& title) {
+  LogInitiateCheckoutEvent(contentId);
+  switch (_BuyType) {
+    case BuyType::Ads:
+      return VungleMgr::Instance()->ShowAD({this, &StorePackageItem::BuyPackage});
+    case BuyType::Cash:
+      if (!MarketTakesCash()) return;
+      return Outside::Get().purchase->Buy({_ProductID, title, CashPrice()},
+                                          {StoreMgr::Instance(), &StoreMgr::BuyPackage});
+    case BuyType::Goods:
+      return AskToConfirm(kAskToBuyText, {this, &StorePackageItem::BuyOK});
+  }
+}
+
+void StorePackageItem::LogInitiateCheckoutEvent(const std::string& contentId) const {
+  social_events::InitiatedCheckout(contentId, NameOf(_BuyType), _Num, _PriceValue);
+}
+
+void StorePackageItem::BuyOK() {
+  if (_PriceValue > 0 && PlayerMgr::Instance()->UseResource(_PriceIDX, _PriceValue)) {
+    StoreMgr::Instance()->BuyPackage(_ProductID);
+  }
+}
+
+void StorePackageItem::LogVideoPurchase() const { NetworkMgr::Instance()->UpdatePackageLog(_PackageID, _ProductID); }
+
+void StorePackageItem::ThankAndGive(int thanks) const {
+  if (thanks >= 0) ShowNotice(thanks);
+  StoreMgr::Give(_PackageID);
+}
+
+void StorePackageItem::ShowPurchase() {
+  ChangeItemData();
+  StoreMgr::Instance()->ShowFunds();
+}
+
+}  // namespace tenfold

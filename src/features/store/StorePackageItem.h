@@ -1,0 +1,42 @@
+#pragma once
+
+#include "features/store/StoreItem.h"
+
+namespace tenfold {
+
+/// A row that sells a package: for cash, for a watched video or for a balance.
+class StorePackageItem : public StoreItem {
+ public:
+  void Bind(Binder& layout) override;
+  void ChangeItemData() override;
+
+ protected:
+  /// A row of the sheets has two prices. The second is the cash price in won.
+  enum Prices { kPrice, kWonPrice };
+
+  void SetPrice(int priceIdx, float price, float wonPrice);
+  /// Enables the button and writes the price on it; `videoCaption` is a text id.
+  void ShowPrice(int videoCaption);
+  /// Starts whichever payment the row asks for. `contentId` names the list for the social network.
+  void Checkout(const std::string& contentId, const std::string& title);
+  /// The reward of a watched video.
+  virtual void BuyPackage() = 0;
+  void LogVideoPurchase() const;
+  /// `thanks` is a text id or -1.
+  void ThankAndGive(int thanks) const;
+  void ShowPurchase();
+
+  Ref<Sprite> _Texture;
+  int _PackageID = -1;
+  std::string _ProductID;
+  BuyType _BuyType = BuyType::Goods;
+
+ private:
+  std::string CashPrice() const;
+  void LogInitiateCheckoutEvent(const std::string& contentId) const;
+  void BuyOK();
+
+  float wonPrice_ = 0;
+};
+
+}  // namespace tenfold
