@@ -284,9 +284,11 @@ TEST_F(RankingTest, EachBoardPlacesThePlayerAndOnlyTheNewestReplyCounts) {
     accounts::Rich(store, account);
     store.Write(account, "T_Player", {{"Resurrection", 9999}, {"Name", kOddName}});
   });
-  Settle(*this);
+  Tap("TopBar/Menu");
+  Wait(2);
+  Settle(*this);  // The request must be on its way, and not waiting its turn, when the next is made.
   http.latency = 3;
-  OpenRankings();
+  Tap("SideMenu/Ranking");
   EXPECT_TRUE(screen::Shows("RankingMgr/Own/'63'"));
   Wait(1);
   Back();
