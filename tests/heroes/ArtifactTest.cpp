@@ -84,6 +84,10 @@ TEST_F(Artifacts, SlotsTakeFullyEnchantedSpareArtifactsOfOneGrade) {
   }
   EXPECT_TRUE(screen::Reads("\n60%"));  // 55 for the fourth star, and 2 x 2 + 1 x 1 from the materials
 
+  Tap("ArtifactMgr/Slot4");
+  EXPECT_TRUE(screen::Reads("\n0%"));
+  Tap("ArtifactMgr/List/4");
+
   Tap("ArtifactMgr/UpgradeWithScroll");
   Tap("TwoButtonMgr/OK");
   EXPECT_EQ(Player().GetArtifactCnt(), 8) << "there is no scroll";
@@ -94,6 +98,23 @@ TEST_F(Artifacts, SlotsTakeFullyEnchantedSpareArtifactsOfOneGrade) {
   EXPECT_FALSE(screen::Shows("ArtifactMgr/List/Frame"));
   Tap("ArtifactMgr/Upgrade");
   EXPECT_FALSE(screen::Shows("TwoButtonMgr/OK"));
+}
+
+TEST_F(Artifacts, ATargetWithAllItsStarsCannotBeAwakenedButLendsThemToAComposition) {
+  Enter([](server::AccountStore& store, int account) {
+    for (const int stars : {5, 0, 0, 0, 0}) {
+      store.AddArtifact(account, kFineKnife, false, kFineMaximum + 5 * stars, stars);
+    }
+  });
+  SetFineChances(300);
+  OpenWorkshop("AwakenTab");
+  FillSlots();
+  Tap("ArtifactMgr/Upgrade");
+  EXPECT_FALSE(screen::Shows("TwoButtonMgr/OK"));
+
+  for (const char* step : {"ComposeTab", "ArtifactMgr/List/0", "TwoButtonMgr/OK"}) Tap(step);
+  FillSlots();
+  EXPECT_TRUE(screen::Reads("\n55%"));
 }
 
 struct UpgradeCase {
@@ -137,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
     Artifacts, Upgrades,
     testing::Values(UpgradeCase{"Awakened", "AwakenTab", "UpgradeWithScroll", 950, 1, 1, "gained a star"},
                     UpgradeCase{"NotAwakened", "AwakenTab", "Upgrade", 0, 1, 0, "slept through it"},
-                    UpgradeCase{"Composed", "ComposeTab", "Upgrade", 1000, 2, 0, "A new artifact"},
+                    UpgradeCase{"Composed", "ComposeTab", "UpgradeWithScroll", 900, 2, 0, "A new artifact"},
                     UpgradeCase{"NotComposed", "ComposeTab", "Upgrade", 0, 0, 0, "One Common artifact"}),
     [](const auto& info) { return info.param.name; });
 
@@ -161,6 +182,7 @@ TEST_F(Artifacts, AnEquippedArtifactStrengthensTheFightingHeroesAndFillsItsCell)
   const double bare = Hero(0).GetNormalAttackDamage();
   Tap("BottomUIMgr/Artifacts");
   Tap("EquipMgr/1/Equip");
+  EXPECT_TRUE(screen::Reads("Artifacts owned: 2"));
   EXPECT_FALSE(screen::Shows("InventoryMgr/Window")) << "the second cell is locked";
   Tap("EquipMgr/0/Equip");
   Tap("InventoryMgr/Use");

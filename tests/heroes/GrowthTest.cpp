@@ -117,6 +117,15 @@ TEST_F(GrowthTest, OnlyACollectedFairyCanBeChosen) {
   ExpectNoMismatch();
 }
 
+TEST_F(GrowthTest, ARefreshRegistersNoFurtherSceneHandlers) {
+  OpenPaused(Holding(0));
+  ActionList& handlers = SystemMgr::Instance()->SceneChangeAction;
+  ASSERT_FALSE(handlers.IsEmpty());
+  handlers.Clear();
+  Tap("HeroAndFairyMgr/Step10");
+  EXPECT_TRUE(handlers.IsEmpty());
+}
+
 TEST_F(GrowthTest, NoHeroIsAddedDuringABossFight) {
   Begin([](server::AccountStore& store, int account) {
     accounts::Settled(store, account);

@@ -1,12 +1,14 @@
 #include "battle/field/UnitMgr.h"
 #include "battle/fighters/HeroMgr.h"
 #include "core/sheets/CSVMgr.h"
-#include "heroes/detail/DisplayedStats.h"
 #include "heroes/detail/HeroAwakeEffectMgr.h"
+#include "heroes/detail/HeroInfoMgr.h"
 #include "heroes/detail/SummonEffectMgr.h"
 #include "heroes/detail/UpgradeResultMgr.h"
 #include "heroes/party/HeroListMgr.h"
 #include "heroes/party/HeroViewMgr.h"
+#include "heroes/party/TeamColorMgr.h"
+#include "host/platform/Format.h"
 #include "player/state/PlayerMgr.h"
 #include "playtest/Playtest.h"
 
@@ -37,6 +39,7 @@ class RosterTest : public Playtest {
 
 TEST_F(RosterTest, AnEditIsSavedOnlyWhenConfirmedAndThenFights) {
   OpenEditor();
+  EXPECT_TRUE(screen::Shows("HeroListMgr/Slot0/'LV.1'"));
   Tap("HeroListMgr/Slot3/Card");
   Tap("HeroListMgr/Roster/2/Place");
   EXPECT_EQ(Editor()._HeroSlot, (PlayerMgr::LineUp{{0, 2, -1, -1}}));
@@ -82,6 +85,7 @@ TEST_F(RosterTest, TheArenaAndTheTowerKeepLineUpsOfTheirOwnThatCannotBeEmpty) {
     Editor().Show(party);
     Tap("HeroListMgr/Confirm");
     ASSERT_TRUE(Editor().isOpen);
+    EXPECT_FALSE(screen::Reads("LV.1")) << "they fight at the player's level there";
     Tap("HeroListMgr/Slot0/Card");
     Tap(party == PartyType::Tower ? "HeroListMgr/Roster/2/Place" : "HeroListMgr/Roster/1/Place");
     Tap("HeroListMgr/Confirm");
@@ -119,6 +123,33 @@ TEST_F(RosterTest, SortsAndFiltersAndForgetsTheFilterOnClosing) {
   for (const char* step : {"BottomUIMgr/Heroes", "HeroListMgr/Filter", "PartyFilter/OK", "BookTab"}) Tap(step);
   EXPECT_EQ(Editor()._HeroList.Count(), 3);
   EXPECT_EQ(book.Count(), CSVMgr::Instance()->GetCanHaveHeroCnt());
+}
+
+TEST_F(RosterTest, TheBondsTabKeepsTheChosenKindUntilTheEditorCloses) {
+  OpenEditor();
+  const auto listed = [] { return TeamColorMgr::Instance()->_DynamicScroll[0]->GetCnt(); };
+  const int inForce = Player().GetTeamColor().Count();
+  const int ofRaces = List<int>(CSVMgr::Instance()->GetPartyEffect(PartyEffectType::Race)).Count();
+  ASSERT_NE(inForce, ofRaces);
+
+  for (const char* step : {"BondsTab", "HeroListMgr/Filter", "EffectFilter/Choice1", "EffectFilter/Close"}) Tap(step);
+  EXPECT_EQ(listed(), inForce) << "nothing is applied before OK";
+  for (const char* step : {"HeroListMgr/Filter", "EffectFilter/OK", "PartyTab", "BondsTab"}) Tap(step);
+  EXPECT_EQ(listed(), ofRaces);
+  Back();
+  for (const char* step : {"BottomUIMgr/Heroes", "BondsTab"}) Tap(step);
+  EXPECT_EQ(listed(), inForce);
+}
+
+TEST_F(RosterTest, TheStatPageAddsALevelToTheGrownValuesOrToAStrangersBase) {
+  Begin(accounts::Settled);
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  const double collection = 1 + Player().GetHeroCollectionBuff() / 1000.0;
+  HeroInfoMgr::Instance()->Show(1);
+  EXPECT_TRUE(screen::Reads(Format("Attack: {0}", RoundHalfEven(sheets.GetATK(1) * collection) + sheets.GetAddATK(1))));
+  HeroInfoMgr::Instance()->Show(3);
+  EXPECT_TRUE(screen::Reads("LV: 0"));
+  EXPECT_TRUE(screen::Reads(Format("Attack: {0}", sheets.GetATK(3) + sheets.GetAddATK(3))));
 }
 
 TEST_F(RosterTest, TheBookAndTheBondsOpenedAloneCloseByButtonAndBackKey) {
@@ -192,7 +223,8 @@ TEST_F(RosterTest, DisplayedStatsAreTheFightersWithoutSkills) {
   const Ref<HeroMgr> fighter = UnitMgr::Instance()->GetHeroMgr(0);
   fighter->_PassiveBuff = {};
   fighter->ResetActiveBuff();
-  const DisplayedStats shown(fighter->_TableNum);
+  HeroInfoMgr& shown = *HeroInfoMgr::Instance();
+  shown.Show(fighter->_TableNum);
   EXPECT_NEAR(shown.GetNormalAttackDamage(), fighter->GetNormalAttackDamage(), 1);
   EXPECT_NEAR(shown.GetDefense(), fighter->GetDefense(), 1);
   EXPECT_NEAR(shown.GetMaxHP(), fighter->GetMaxHP(), 1);

@@ -11,6 +11,7 @@
 #include "hud/help/HeroInfoHelpMgr.h"
 #include "modes/challenge/ChallengeMgr.h"
 #include "player/system/SystemMgr.h"
+#include "playtest/Lessons.h"
 
 namespace tenfold {
 namespace {
@@ -65,6 +66,16 @@ TEST_F(HudTest, TheFirstPlayHintsHoldTheStageOnceAndGiveTheBoostedSpeedBack) {
   EXPECT_FALSE(Shows("InfoMgr/Start"));
 }
 
+TEST_F(HudTest, TheFirstTutorialDoesNotCloseTheHintsASecondTime) {
+  Prepare(Lessons().front().account);
+  ReachStage();
+  WaitUntil([] { return Shows("InfoMgr/Start"); });
+  Tap("InfoMgr/Start");
+  ASSERT_TRUE(Shows("TutorialMgr/Shade"));
+  EXPECT_EQ(GameClock().Scale(), 0);
+  EXPECT_LE(Battle::Instance()->_Phase, 1);
+}
+
 TEST_F(HudTest, TheStageDecidesWhichButtonsShow) {
   EnterWith({}, 49);
   EXPECT_TRUE(Reads("Stage 50"));
@@ -108,6 +119,13 @@ TEST_F(HudTest, TheCountdownEntersTheBossAndASurrenderSwitchesItOff) {
 TEST_F(HudTest, TheCountdownDoesNotFollowThePlayerOutOfTheStage) {
   EnterWith({}, 9);
   ArmTheCountdown();
+  Tap("BottomUIMgr/Temple");
+  Wait(10);
+  EXPECT_EQ(Scene(), "Temple");
+
+  SystemMgr::Instance()->MoveScene("Stage", true);
+  WaitForScene("Stage");
+  Wait(1);
   SystemMgr::Instance()->Restart();
   Wait(10);
   EXPECT_EQ(Scene(), "Title");
@@ -132,6 +150,19 @@ TEST_F(HudTest, ThePanelHidesTheStageButtonsUntilItClosesWithItsScreen) {
     EXPECT_EQ(Bar().GetShowState(), BottomUIMgr::ShowState::Down);
     EXPECT_TRUE(Shows("BottomUIMgr/Store"));
   }
+}
+
+TEST_F(HudTest, ThePanelCanRiseEmptyOnceAndStraightToTheTower) {
+  EnterWith({{"Resurrection", 4}});
+  Bar().Click_Challenge();
+  Bar().OpenBottomUIWithOutShow(BottomUIMgr::LeftMenuButton::Challenge);
+  Wait(0.5);
+  EXPECT_EQ(Bar().GetShowState(), BottomUIMgr::ShowState::Up);
+  EXPECT_FALSE(ChallengeMgr::Instance()->isOpen);
+
+  Bar().Click_Tower();
+  Wait(0.5);
+  EXPECT_TRUE(Shows("TowerInfoMgr/Enter"));
 }
 
 TEST_F(HudTest, ThePanelStaysOpenFromOneStageToTheNext) {

@@ -61,6 +61,12 @@ void DynamicScroll::ShowFromStart(int count) {
   PositionReset();
 }
 
+void DynamicScroll::Redraw() {
+  for (const Ref<DynamicScrollItem>& row : _ItemPool) {
+    if (row->Owner().IsShown()) row->SetScreen();
+  }
+}
+
 void DynamicScroll::PositionReset() { Owner().Get<ScrollView>().ScrollToStart(); }
 
 void DynamicScroll::PositionZero() {

@@ -46,6 +46,8 @@ class DynamicScroll : public Component {
   void SetList();
   /// Sets the count, binds the rows and scrolls to the start.
   void ShowFromStart(int count);
+  /// Fills the rows again where they stand.
+  void Redraw();
 
   void PositionReset();
   void PositionZero();

@@ -23,31 +23,18 @@ constexpr int kEnchantText = 576;
 constexpr int kNoArtifactsText = 3500;
 constexpr int kNoneFullyEnchantedText = 3501;
 
-/// A cell of the workshop's list.
-class ArtifactItem final : public DynamicScrollItem {
- public:
-  void Bind(Binder& layout) override {
-    DynamicScrollItem::Bind(layout);
-    layout.Field("card", card_);
-    layout.Field("frame", frame_);
-  }
+const LayoutClass<ArtifactMgr> kArtifactMgr("ArtifactMgr");
 
-  void SetScreen() override {
-    _A_IDX = ArtifactMgr::Instance()->GetArtifactIDX(_Num);
-    card_->ShowOwned(_A_IDX);
-    ChangeItemData();
-  }
-  void ChangeItemData() override { frame_->SetShown(ArtifactMgr::Instance()->IsPicked(_A_IDX)); }
-  void OnClick() override { ArtifactMgr::Instance()->Pick(_A_IDX); }
-
- private:
-  Ref<ArtifactCard> card_;
-  Ref<Object> frame_;
-  int _A_IDX = ArtifactMgr::kNoArtifact;
+/// An artifact with what it is sorted by, looked up once: its grade, then its stars, then its enchantment.
+struct Listed {
+  std::tuple<int, int, int> rank;
+  int id;
 };
 
-const LayoutClass<ArtifactMgr> kArtifactMgr("ArtifactMgr");
-const LayoutClass<ArtifactItem> kArtifactItem("ArtifactItem");
+/// The best come first.
+struct ArtifactCompare {
+  bool operator()(const Listed& x, const Listed& y) const { return x.rank > y.rank; }
+};
 
 }  // namespace
 
@@ -66,7 +53,7 @@ void ArtifactMgr::Bind(Binder& layout) {
   layout.Field("_ButtonEnchant", _ButtonEnchant);
   layout.Field("_LabelAwaken", _LabelAwaken);
   layout.Field("_UpgradeButtons", _UpgradeButtons);
-  layout.Field("_ArtifactSlot", _ArtifactSlot);
+  layout.Field("_UpgradeArtifacts", _UpgradeArtifacts);
   layout.Field("_LevelUpParticleSystem", _LevelUpParticleSystem);
   layout.Handler("Click_Close", &ArtifactMgr::Click_Close);
   layout.Handler("Tab_Enchant", &ArtifactMgr::Tab_Enchant);
@@ -120,13 +107,8 @@ void ArtifactMgr::ShowBalance() {
 // ---- The list ----
 
 void ArtifactMgr::GetList() {
-  struct Ranked {
-    std::tuple<int, int, int> rank;
-    int id;
-  };
-
   const PlayerMgr& player = *PlayerMgr::Instance();
-  std::vector<Ranked> listed;
+  std::vector<Listed> listed;
   for (int position = 0; position < player.GetArtifactCnt(); ++position) {
     const int id = player.GetArtifactIDX(position);
     const int enchant = player.GetArtifactEnchant(id);
@@ -134,28 +116,19 @@ void ArtifactMgr::GetList() {
                       (player.GetArtifactEquip(id) <= 0 && enchant >= player.GetArtifactMaxEnchant(id));
     if (fits) listed.push_back({{player.GetArtifactGrade(id), player.GetArtifactAwaken(id), enchant}, id});
   }
-  std::ranges::stable_sort(listed, std::greater(), &Ranked::rank);
+  std::ranges::stable_sort(listed, ArtifactCompare());
 
   _ArtifactIDX.clear();
-  for (const Ranked& artifact : listed) _ArtifactIDX.push_back(artifact.id);
+  for (const Listed& artifact : listed) _ArtifactIDX.push_back(artifact.id);
 }
 
 void ArtifactMgr::SetList(bool posReset) {
   DynamicScroll& list = *_DynamicScroll[0];
-  if (posReset) return list.ShowFromStart(_ArtifactIDX.Count());
-  for (const Ref<DynamicScrollItem>& row : list._ItemPool) {
-    if (row->Owner().IsShown()) row->SetScreen();
-  }
+  posReset ? list.ShowFromStart(_ArtifactIDX.Count()) : list.Redraw();
 }
 
 bool ArtifactMgr::IsPicked(int id) const {
   return _SelectTab == ArtifactType::Enchant ? id == _A_IDX : IsInUpgradeList(id);
-}
-
-void ArtifactMgr::Pick(int id) {
-  PlayClick();
-  if (_SelectTab == ArtifactType::Enchant) return SelectEnchant(id);
-  OfferForUpgrade(id);
 }
 
 void ArtifactMgr::Forget(int id) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/base/ScrollPopup.h"
 #include "core/types/Items.h"
 
@@ -27,16 +29,21 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   /// With an artifact, opens on enchanting it; with kNoArtifact, as it was left.
   void Show(int openArtifact);
   void Click_Close();
+  ArtifactType GetTab() const { return _SelectTab; }
   int GetArtifactIDX(int position) const { return _ArtifactIDX[position]; }
   /// Whether the artifact is the one being worked on, or in a slot.
   bool IsPicked(int id) const;
-  /// A tap on the artifact in the list.
-  void Pick(int id);
   /// The artifact is gone, and another may get its id.
   void Forget(int id);
+  void SelectEnchant(int id);
 
   // ---- Awakening and composing (ArtifactUpgrade.cpp) ----
 
+  bool IsInUpgradeList(int id) const;
+  /// The artifact in the target slot, or kNoArtifact.
+  int GetUpgradeArray() const;
+  /// Puts it into the first empty slot.
+  void SelectUpgrade(int id);
   void Click_ResetSlot(int slot);
 
  private:
@@ -52,6 +59,9 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   enum class Labels_Upgrade { Scroll, Normal, Percent, Hint, Count };
   enum class Buttons_Upgrade { Scroll, Normal, Count };
 
+  using Tab = Button;
+  using UpgradeArtifacts = ArtifactSlot;
+
   /// One T for each member of the enumeration.
   template <class Enum, class T>
   using Each = Array<Ref<T>, static_cast<std::size_t>(Enum::Count)>;
@@ -64,22 +74,23 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   void ShowBalance();
   void GetList();
   void SetList(bool posReset);
-  void SelectEnchant(int id);
   void Click_Enchant();
 
   void OpenUpgradeTab(ArtifactType tab);
   bool IsAwakening() const { return _SelectTab == ArtifactType::Awaken; }
-  bool IsInUpgradeList(int id) const;
-  int GetUpgradeArray() const { return _UpgradeArtifacts[_Target_Array]; }
-  void OfferForUpgrade(int id);
-  void SelectUpgrade(int id);
+  void EmptySlots();
   void SetUpgrade();
-  bool IsUpgradeReady() const;
-  float UpgradeChance() const;
+  void SetAwaken();
+  void SetCompose();
+  int StarBonus(int firstSlot) const;
+  /// There is no chance to show until the slots are ready.
+  void ShowOffer(int actionText, int hintText, std::optional<float> chance);
   void Click_UpgradeScroll();
   void Click_Upgrade();
-  void ScrollUpgrade();
-  void Upgrade();
+  bool SpendScroll();
+  void ScrollAwaken();
+  void ScrollCompose();
+  void MeltAndRoll();
   void Awaken();
   void Compose();
   Routine UpgradeEffect();
@@ -88,7 +99,7 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   Ref<Object> _Waiting;  // Blocks input, and closing, while an upgrade's effect plays.
   Each<Labels, Label> _Label;
   Ref<Sprite> _Sprite;  // the tab's currency
-  Array<Ref<Button>, kTabCount> _MainTab;
+  Array<Ref<Tab>, kTabCount> _MainTab;
   Ref<Object> enchantPage_;
   Ref<Object> upgradePage_;
   ArtifactType _SelectTab = ArtifactType::Enchant;
@@ -106,8 +117,7 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
 
   Each<Labels_Upgrade, Label> _LabelAwaken;
   Each<Buttons_Upgrade, Button> _UpgradeButtons;
-  Array<Ref<ArtifactSlot>, kSlotCount> _ArtifactSlot;
-  Array<int, kSlotCount> _UpgradeArtifacts{};  // the id in each slot, or kNoArtifact
+  Array<Ref<UpgradeArtifacts>, kSlotCount> _UpgradeArtifacts;
   Ref<Object> _LevelUpParticleSystem;
   float _Porbability = 0;  // per cent
   bool _UseScroll = false;

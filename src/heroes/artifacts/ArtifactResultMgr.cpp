@@ -34,17 +34,24 @@ void ArtifactResultMgr::Bind(Binder& layout) {
 }
 
 void ArtifactResultMgr::Show(ArtifactResultType result, int type, int awaken) {
-  using enum ArtifactResultType;
-  const bool success = result == AwakenSuccess || result == ComposeSuccess;
+  _Result = result;
+  _IDX = type;
+  _Awaken = awaken;
   Open();
+  SetScreen();
+}
+
+void ArtifactResultMgr::SetScreen() {
+  using enum ArtifactResultType;
+  const bool success = _Result == AwakenSuccess || _Result == ComposeSuccess;
   _Label[Reuslt]->SetText(TextOf(success ? kSuccessText : kFailureText));
-  _Label[Info]->SetText(TextOf(kOutcomes[result]));
+  _Label[Info]->SetText(TextOf(kOutcomes[_Result]));
   _Label[Button]->SetText(TextOf(kOkText));
-  _Label[Name]->SetText(CSVMgr::Instance()->GetArtifactName(type));
-  _Obj[Artifact]->SetShown(result != AwakenFail);
-  _Obj[Asleep]->SetShown(result == AwakenFail);
+  _Label[Name]->SetText(CSVMgr::Instance()->GetArtifactName(_IDX));
+  _Obj[Artifact]->SetShown(_Result != AwakenFail);
+  _Obj[Asleep]->SetShown(_Result == AwakenFail);
   _Obj[Particle]->SetShown(success);
-  card_->Show(type, awaken, 0);
+  card_->Show(_IDX, _Awaken, 0);
   ResourceMgr::Instance()->PlaySound("FX", success ? kRevealSound : kRefusalSound);
 }
 

@@ -21,9 +21,14 @@ class ArtifactResultMgr final : public NormalPopup<ArtifactResultMgr> {
   enum Labels { Reuslt, Info, Button, Name, LabelCount };
   enum Objects { Artifact, Particle, Asleep, ObjectCount };
 
+  void SetScreen();
+
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Object>, ObjectCount> _Obj;
   Ref<ArtifactCard> card_;
+  ArtifactResultType _Result = ArtifactResultType::AwakenFail;
+  int _IDX = 0;  // the artifact's type
+  int _Awaken = 0;
 };
 
 }  // namespace tenfold

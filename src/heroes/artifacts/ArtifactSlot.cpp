@@ -19,6 +19,7 @@ void ArtifactSlot::Bind(Binder& layout) {
 }
 
 void ArtifactSlot::SetArtifact(int id) {
+  _Array = id;
   _TweenPosition->ResetToBeginning();
   _TweenPosition->Owner().SetShown(id != ArtifactMgr::kNoArtifact);
   card_->ShowOwned(id);

@@ -12,6 +12,7 @@ class ArtifactSlot final : public Component {
  public:
   /// -1 empties it.
   void SetArtifact(int id);
+  int GetArtifact() const { return _Array; }
   void FlyToCentre();
 
   void Bind(Binder& layout) override;
@@ -20,6 +21,7 @@ class ArtifactSlot final : public Component {
   void OnClick();
 
   int _Slot = 0;
+  int _Array = -1;  // the id of the artifact in it
   Ref<ArtifactCard> card_;
   Ref<Tween> _TweenPosition;  // Its object holds the card and its glow.
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/device/ResourceMgr.h"
 #include "core/popups/Notices.h"
@@ -27,8 +28,6 @@ constexpr int kScrollText = 1835;
 constexpr int kChanceText = 1836;
 constexpr int kAskHopelessComposeText = 1846;
 constexpr int kSameGradeOnlyText = 1847;
-constexpr int kAskAwakenedMaterialText = 1858;
-constexpr int kAskAwakenedIngredientText = 1859;
 constexpr int kAwakenHintText = 3503;
 constexpr int kComposeHintText = 3504;
 
@@ -45,76 +44,85 @@ float WithScroll(float chance) {
 
 void ArtifactMgr::OpenUpgradeTab(ArtifactType tab) {
   OnOffTab(tab);
-  _UpgradeArtifacts.fill(kNoArtifact);
+  EmptySlots();
   SetList(true);
   SetUpgrade();
 }
 
-bool ArtifactMgr::IsInUpgradeList(int id) const { return std::ranges::count(_UpgradeArtifacts, id) > 0; }
-
-// Stars are dear, so the player is asked before an awakened artifact goes where it will be used up.
-void ArtifactMgr::OfferForUpgrade(int id) {
-  if (IsInUpgradeList(id)) return;
-  const bool keepsItsStars = IsAwakening() && GetUpgradeArray() == kNoArtifact;
-  if (keepsItsStars || PlayerMgr::Instance()->GetArtifactAwaken(id) == 0) return SelectUpgrade(id);
-  AskToConfirm(IsAwakening() ? kAskAwakenedMaterialText : kAskAwakenedIngredientText,
-               {this, [this, id] { SelectUpgrade(id); }});
+void ArtifactMgr::EmptySlots() {
+  for (const Ref<ArtifactSlot>& slot : _UpgradeArtifacts) slot->SetArtifact(kNoArtifact);
 }
+
+bool ArtifactMgr::IsInUpgradeList(int id) const {
+  return std::ranges::count(_UpgradeArtifacts, id, &ArtifactSlot::GetArtifact) > 0;
+}
+
+int ArtifactMgr::GetUpgradeArray() const { return _UpgradeArtifacts[_Target_Array]->GetArtifact(); }
 
 void ArtifactMgr::SelectUpgrade(int id) {
   if (GetUpgradeArray() != kNoArtifact && PlayerMgr::Instance()->GetArtifactGrade(id) != _TargetGrade) {
     return ShowNotice(kSameGradeOnlyText);
   }
-  const auto free = std::ranges::find(_UpgradeArtifacts, kNoArtifact);
+  const auto free = std::ranges::find(_UpgradeArtifacts, kNoArtifact, &ArtifactSlot::GetArtifact);
   if (free == _UpgradeArtifacts.end()) return;
-  *free = id;
+  (*free)->SetArtifact(id);
   SetUpgrade();
 }
 
 void ArtifactMgr::Click_ResetSlot(int slot) {
-  if (_UpgradeArtifacts[slot] == kNoArtifact) return;
+  if (_UpgradeArtifacts[slot]->GetArtifact() == kNoArtifact) return;
   PlayClick();
-  _UpgradeArtifacts[slot] = kNoArtifact;
-  if (slot == _Target_Array) _UpgradeArtifacts.fill(kNoArtifact);
+  slot == _Target_Array ? EmptySlots() : _UpgradeArtifacts[slot]->SetArtifact(kNoArtifact);
   SetUpgrade();
 }
 
+// ---- The chance ----
+
 void ArtifactMgr::SetUpgrade() {
-  using enum Labels_Upgrade;
   const PlayerMgr& player = *PlayerMgr::Instance();
-  for (int slot = 0; slot < kSlotCount; ++slot) _ArtifactSlot[slot]->SetArtifact(_UpgradeArtifacts[slot]);
   _DynamicScroll[0]->ChangeItemData();
   if (const int target = GetUpgradeArray(); target != kNoArtifact) {
     _TargetType = player.GetArtifactType(target);
     _TargetAwaken = player.GetArtifactAwaken(target);
     _TargetGrade = player.GetArtifactGrade(target);
   }
-
-  const bool ready = IsUpgradeReady();
-  _Porbability = ready ? UpgradeChance() : 0;
-  _LabelAwaken[Hint]->SetText(TextOf(IsAwakening() ? kAwakenHintText : kComposeHintText));
-  _LabelAwaken[Percent]->SetText(Format("{0}\n{1}%", TextOf(kChanceText), _Porbability));
-  _LabelAwaken[Scroll]->SetText(TextOf(kScrollText));
-  _LabelAwaken[Normal]->SetText(TextOf(IsAwakening() ? kAwakenText : kComposeText));
-  for (const Ref<Button>& button : _UpgradeButtons) button->SetSprite(ready ? _On_Button : _Off_Button);
+  IsAwakening() ? SetAwaken() : SetCompose();
 }
 
-bool ArtifactMgr::IsUpgradeReady() const {
-  const bool full = !IsInUpgradeList(kNoArtifact);
-  return full && (!IsAwakening() || _TargetAwaken < _Max_Awaken);
+void ArtifactMgr::SetAwaken() {
+  std::optional<float> chance;
+  if (!IsInUpgradeList(kNoArtifact) && _TargetAwaken < _Max_Awaken) {
+    chance = CSVMgr::Instance()->GetAwaken_Porbability(_TargetGrade, _TargetAwaken) + StarBonus(_Target_Array + 1);
+  }
+  ShowOffer(kAwakenText, kAwakenHintText, chance);
 }
 
-// The sheet's chance, and the square of the stars of each artifact that is used up.
-float ArtifactMgr::UpgradeChance() const {
-  const CSVMgr& sheets = *CSVMgr::Instance();
-  const float base = IsAwakening() ? sheets.GetAwaken_Porbability(_TargetGrade, _TargetAwaken)
-                                   : sheets.GetGrade_Porbability(_TargetGrade);
+void ArtifactMgr::SetCompose() {
+  std::optional<float> chance;
+  if (!IsInUpgradeList(kNoArtifact)) {
+    chance = CSVMgr::Instance()->GetGrade_Porbability(_TargetGrade) + StarBonus(_Target_Array);
+  }
+  ShowOffer(kComposeText, kComposeHintText, chance);
+}
+
+// Each artifact that is used up adds the square of its stars.
+int ArtifactMgr::StarBonus(int firstSlot) const {
   int bonus = 0;
-  for (int slot = IsAwakening() ? _Target_Array + 1 : 0; slot < kSlotCount; ++slot) {
-    const int stars = PlayerMgr::Instance()->GetArtifactAwaken(_UpgradeArtifacts[slot]);
+  for (int slot = firstSlot; slot < kSlotCount; ++slot) {
+    const int stars = PlayerMgr::Instance()->GetArtifactAwaken(_UpgradeArtifacts[slot]->GetArtifact());
     bonus += stars * stars;
   }
-  return std::clamp(base + static_cast<float>(bonus), 0.0f, kCertain);
+  return bonus;
+}
+
+void ArtifactMgr::ShowOffer(int actionText, int hintText, std::optional<float> chance) {
+  using enum Labels_Upgrade;
+  _Porbability = std::clamp(chance.value_or(0), 0.0f, kCertain);
+  _LabelAwaken[Hint]->SetText(TextOf(hintText));
+  _LabelAwaken[Percent]->SetText(Format("{0}\n{1}%", TextOf(kChanceText), _Porbability));
+  _LabelAwaken[Scroll]->SetText(TextOf(kScrollText));
+  _LabelAwaken[Normal]->SetText(TextOf(actionText));
+  for (const Ref<Button>& button : _UpgradeButtons) button->SetSprite(chance ? _On_Button : _Off_Button);
 }
 
 // ---- The upgrade ----
@@ -123,7 +131,8 @@ void ArtifactMgr::Click_UpgradeScroll() {
   if (_UpgradeButtons[Buttons_Upgrade::Scroll]->SpriteName() != _On_Button) return;
   PlayClick();
   const int question = IsAwakening() ? kAskScrollAwakenText : kAskScrollComposeText;
-  AskToConfirm(Format(TextOf(question), WithScroll(_Porbability)), {this, &ArtifactMgr::ScrollUpgrade});
+  AskToConfirm(Format(TextOf(question), WithScroll(_Porbability)),
+               {this, IsAwakening() ? &ArtifactMgr::ScrollAwaken : &ArtifactMgr::ScrollCompose});
 }
 
 void ArtifactMgr::Click_Upgrade() {
@@ -131,38 +140,48 @@ void ArtifactMgr::Click_Upgrade() {
   PlayClick();
   const int composeQuestion = _Porbability > 0 ? kAskComposeText : kAskHopelessComposeText;
   const int question = IsAwakening() ? kAskAwakenText : composeQuestion;
-  AskToConfirm(Format(TextOf(question), _Porbability), {this, &ArtifactMgr::Upgrade});
+  AskToConfirm(Format(TextOf(question), _Porbability),
+               {this, IsAwakening() ? &ArtifactMgr::Awaken : &ArtifactMgr::Compose});
 }
 
-void ArtifactMgr::ScrollUpgrade() {
-  if (!PlayerMgr::Instance()->UseResource(PaymentType::Scroll, 1)) return;
+bool ArtifactMgr::SpendScroll() {
+  if (!PlayerMgr::Instance()->UseResource(PaymentType::Scroll, 1)) return false;
   ShowBalance();
   _UseScroll = true;
   _Porbability = WithScroll(_Porbability);
-  Upgrade();
+  return true;
+}
+
+void ArtifactMgr::ScrollAwaken() {
+  if (SpendScroll()) Awaken();
+}
+
+void ArtifactMgr::ScrollCompose() {
+  if (SpendScroll()) Compose();
 }
 
 // The outcome is settled and saved at once; the effect only delays the news.
-void ArtifactMgr::Upgrade() {
+void ArtifactMgr::MeltAndRoll() {
   RestartRoutine("UpgradeEffect", UpgradeEffect());
   for (int slot = kSlotCount - 1; slot >= 0; --slot) {
-    PlayerMgr::Instance()->RemoveArtifact(_UpgradeArtifacts[slot]);
-    Forget(_UpgradeArtifacts[slot]);
+    const int id = _UpgradeArtifacts[slot]->GetArtifact();
+    PlayerMgr::Instance()->RemoveArtifact(id);
+    Forget(id);
   }
   _UpgradeResult = _Porbability > static_cast<float>(Service<Random>().Int(0, 100));
-  IsAwakening() ? Awaken() : Compose();
-  _UseScroll = false;
 }
 
 void ArtifactMgr::Awaken() {
+  MeltAndRoll();
   if (_UpgradeResult) ++_TargetAwaken;
-  SystemMgr::Instance()->Tracker_ArtifactAwaken(_TargetType, _UseScroll);
+  SystemMgr::Instance()->Tracker_ArtifactAwaken(_TargetType, std::exchange(_UseScroll, false));
   PlayerMgr::Instance()->AddArtifact(_TargetType, 1, _TargetAwaken);
 }
 
 void ArtifactMgr::Compose() {
+  MeltAndRoll();
   const int grade = _UpgradeResult ? std::min(_TargetGrade + 1, CSVMgr::kArtifactGrades - 1) : 0;
-  SystemMgr::Instance()->Tracker_ArtifactFusion(grade, _UseScroll);
+  SystemMgr::Instance()->Tracker_ArtifactFusion(grade, std::exchange(_UseScroll, false));
   _ComposeType = CSVMgr::Instance()->GetUpgrade_ResultID(grade);
   PlayerMgr::Instance()->AddArtifact(_ComposeType, 1, 0);
 }
@@ -174,10 +193,10 @@ Routine ArtifactMgr::UpgradeEffect() {
 
   _Waiting->SetShown(true);
   _DynamicScroll[0]->SetEnabled(false);  // A list that still glides must not bind a row to a melted artifact.
-  for (const Ref<ArtifactSlot>& slot : _ArtifactSlot) slot->FlyToCentre();
+  for (const Ref<ArtifactSlot>& slot : _UpgradeArtifacts) slot->FlyToCentre();
   co_await GameSeconds(kGatherSeconds);
 
-  for (const Ref<ArtifactSlot>& slot : _ArtifactSlot) slot->SetArtifact(kNoArtifact);
+  EmptySlots();
   _LevelUpParticleSystem->SetShown(true);
   ResourceMgr::Instance()->PlaySound("FX", kChargeSound);
   co_await GameSeconds(kBlazeSeconds);

@@ -27,31 +27,34 @@ void HeroAwakeEffectMgr::Bind(Binder& layout) {
   layout.Field("_Animators", _Animators);
   layout.Field("stars", stars_);
   layout.Field("name", name_);
+  layout.Handler("Click_BG", &HeroAwakeEffectMgr::Click_BG);
 }
 
 void HeroAwakeEffectMgr::Show(int hero) {
+  _HeroIDX = hero;
+  _Awaken = PlayerMgr::Instance()->GetHeroAwaken(hero);
   Open();
-  RestartRoutine("AwakeEffect", AwakeEffect(hero, PlayerMgr::Instance()->GetHeroAwaken(hero)));
+  RestartRoutine("AwakeEffect", AwakeEffect());
 }
 
-Routine HeroAwakeEffectMgr::AwakeEffect(int hero, int awaken) {
+Routine HeroAwakeEffectMgr::AwakeEffect() {
   constexpr float kAdmireSeconds = 5;
   Animator& opening = *_Animators[Opening];
   Animator& stars = *_Animators[Stars];
 
-  name_->SetText(CSVMgr::Instance()->GetHeroName(hero));
-  for (int star = 0; star < stars_.Count(); ++star) stars_[star]->SetShown(star < awaken);
+  name_->SetText(CSVMgr::Instance()->GetHeroName(_HeroIDX));
+  for (int star = 0; star < stars_.Count(); ++star) stars_[star]->SetShown(star < _Awaken);
   stars.SetInt("awaken", -1);
-  const Ref<Model> model = MountHero(*_ModelPos, hero);
+  const Ref<Model> model = MountHero(*_ModelPos, _HeroIDX);
   co_await EndOfFrame();
   co_await Until([&] { return opening.StateName() != "play"; });
 
-  stars.SetInt("awaken", awaken);
+  stars.SetInt("awaken", _Awaken);
   model->Play("Skill1");
-  LightWeapon(model->Owner(), awaken);
+  LightWeapon(model->Owner(), _Awaken);
   ResourceMgr::Instance()->PlaySound("FX", kNewStarSound);
   co_await NextFrame();
-  co_await Until([&] { return stars.StateName() != Format("{0}.play", awaken); });
+  co_await Until([&] { return stars.StateName() != Format("{0}.play", _Awaken); });
 
   stars.SetInt("awaken", -1);
   model->Play("Idle");

@@ -7,7 +7,6 @@
 #include "core/sheets/CSVMgr.h"
 #include "core/widgets/HeroCard.h"
 #include "core/widgets/Tabs.h"
-#include "heroes/detail/DisplayedStats.h"
 #include "heroes/detail/GrowthBar.h"
 #include "heroes/detail/HeroAwakeEffectMgr.h"
 #include "heroes/detail/HeroLooks.h"
@@ -16,7 +15,6 @@
 #include "heroes/growth/HeroAndFairyMgr.h"
 #include "heroes/party/HeroListMgr.h"
 #include "heroes/party/HeroViewMgr.h"
-#include "host/platform/Format.h"
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
 #include "host/world/Model.h"
@@ -27,8 +25,6 @@
 namespace tenfold {
 namespace {
 
-constexpr int kAttackText = 544;  // The other stats follow in the order of their labels.
-constexpr int kSecondsText = 575;
 constexpr int kTooFewPiecesText = 2330;
 constexpr int kSummonQuestionText = 2331;
 constexpr int kAwakenQuestionText = 2332;
@@ -155,6 +151,7 @@ void HeroInfoMgr::ShowInfo() {
   _Labels[Story]->SetText(sheets.GetHeroDescription(_HeroNum));
   ShowStars(*_StarSprite, IsOwned() ? PlayerMgr::Instance()->GetHeroAwaken(_HeroNum) : sheets.GetAwaken(_HeroNum));
   ShowBars();
+  ReadStats();
 }
 
 void HeroInfoMgr::ShowBars() {
@@ -179,31 +176,6 @@ void HeroInfoMgr::ShowPage(InfoType page) {
   ShowTabs(_OnOff, page);
 }
 
-void HeroInfoMgr::ShowStat() {
-  const CSVMgr& sheets = *CSVMgr::Instance();
-  const int hero = _HeroNum;
-  const auto write = [&](Status line, const std::string& value) {
-    _Status[line]->SetText(Format("{0}: {1}", TextOf(kAttackText + (line - Attack)), value));
-  };
-  const auto amount = [](double value) { return SystemMgr::GetDoubleString(value, false); };
-  const auto percent = [](int perMille) { return Format("{0}%", static_cast<float>(perMille) * 0.1f); };
-
-  ShowPage(Stat);
-  _Status[Level]->SetText(Format("LV: {0}", PlayerMgr::Instance()->GetHeroLv(hero) + 1));
-  // Levels are shown from 1, and these three with the first level's increase.
-  const DisplayedStats stats(hero);
-  write(Attack, amount((IsOwned() ? stats.GetNormalAttackDamage() : sheets.GetATK(hero)) + sheets.GetAddATK(hero)));
-  write(Defence, amount((IsOwned() ? stats.GetDefense() : sheets.GetDEF(hero)) + sheets.GetAddDEF(hero)));
-  write(HP, amount((IsOwned() ? stats.GetMaxHP() : sheets.GetHP(hero)) + sheets.GetAddHP(hero)));
-  const float attackSeconds = RoundHalfEven(_Hero->ClipLength("Attack") * 1000) * 0.001f;
-  write(AttackSpeed, Format("{0:0.##}{1}", attackSeconds, TextOf(kSecondsText)));
-  write(Critical, percent(sheets.GetCritical(hero)));
-  write(CriticalAmount, percent(sheets.GetCriticalATK(hero)));
-  write(Peneration, percent(sheets.GetPenetration(hero)));
-  write(HitRate, percent(sheets.GetHitRate(hero)));
-  write(Avoid, percent(sheets.GetAvoid(hero)));
-}
-
 void HeroInfoMgr::ShowSkill() {
   ShowPage(Skill);
   _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetValidSkillCount(_HeroNum));
@@ -219,13 +191,20 @@ void HeroInfoMgr::Click_Skill() {
 
 // ---- Growth ----
 
-int HeroInfoMgr::GetHeroSummonItem(int hero) { return CSVMgr::Instance()->GetAwaken(hero) * 20 + 10; }
+int HeroInfoMgr::GetHeroSummonItem(int hero) {
+  constexpr int kForOneStar = 10;
+  constexpr int kPerFurtherStar = 20;
+  return kForOneStar + kPerFurtherStar * CSVMgr::Instance()->GetAwaken(hero);
+}
 
 int HeroInfoMgr::GetHeroAwakenItem(int hero) { return PlayerMgr::Instance()->GetHeroAwakenCost(hero); }
 
-int HeroInfoMgr::GetHeroUpgradeItem(int hero) { return 25 << PlayerMgr::Instance()->GetHeroGrade(hero); }
+int HeroInfoMgr::GetHeroUpgradeItem(int hero) {
+  constexpr int kForTheFirstGrade = 25;  // It doubles with each grade.
+  return kForTheFirstGrade << PlayerMgr::Instance()->GetHeroGrade(hero);
+}
 
-bool HeroInfoMgr::IsOwned() const { return PlayerMgr::Instance()->GetHeroLv(_HeroNum) >= 0; }
+int HeroInfoMgr::HeroLevel() const { return PlayerMgr::Instance()->GetHeroLv(_HeroNum); }
 
 bool HeroInfoMgr::CanAwaken() const {
   return IsOwned() && PlayerMgr::Instance()->GetHeroAwaken(_HeroNum) < CSVMgr::Instance()->GetHeroMaxAwaken(_HeroNum);

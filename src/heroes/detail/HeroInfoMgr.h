@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/ScrollPopup.h"
+#include "core/types/Abilities.h"
 
 namespace tenfold {
 
@@ -16,7 +17,7 @@ class HeroInfoMgr final : public ScrollPopup<HeroInfoMgr> {
   void Show(int hero);
   void Click_Close();
 
-  // What the hero's next step takes: pieces to summon, pieces to awaken, stones to promote.
+  /// What the hero's next step takes: pieces to summon, pieces to awaken, stones to promote.
   static int GetHeroSummonItem(int hero);
   static int GetHeroAwakenItem(int hero);
   static int GetHeroUpgradeItem(int hero);
@@ -30,6 +31,11 @@ class HeroInfoMgr final : public ScrollPopup<HeroInfoMgr> {
   void Click_Summon();
   void Click_Awaken();
   void Click_Upgrade();
+
+  /// What the hero on show, if owned, brings to a normal battle, leaving out skills and the newcomer boost.
+  double GetNormalAttackDamage() const;
+  double GetDefense() const;
+  double GetMaxHP() const;
 
   void Bind(Binder& layout) override;
 
@@ -53,16 +59,31 @@ class HeroInfoMgr final : public ScrollPopup<HeroInfoMgr> {
     StatusCount
   };
   enum class SliderType { Awaken, Upgrade, Summon };
+  using Sliders = GrowthBar;
+  using OnOff = Button;
 
   void SetScreen();
   void ShowInfo();
   void ShowBars();
   void ShowPage(InfoType page);
-  void ShowStat();
   void ShowSkill();
   Routine Strike();
 
-  bool IsOwned() const;
+  // ---- The stat page (HeroStatPage.cpp) ----
+
+  void ReadStats();
+  void ShowStat();
+  double Grown(double base, float perGrade, AbilityType rate, AbilityType value) const;
+  float GetGradeRate() const;
+  static float GetPlayerLvRate();
+  float GetTotalEquipAbility(AbilityType ability) const;
+  /// Outside a battle no skill is at work, so those two sources add nothing.
+  static float GetTotalBuffAbilityValue(AbilityType ability, GetBuffAbilityFlag sources);
+
+  // ---- Growth ----
+
+  int HeroLevel() const;
+  bool IsOwned() const { return HeroLevel() >= 0; }
   bool CanAwaken() const;
   bool CanUpgrade() const;
   void Summon();
@@ -74,12 +95,15 @@ class HeroInfoMgr final : public ScrollPopup<HeroInfoMgr> {
   Array<Ref<Label>, LabelCount> _Labels;
   Array<Ref<Sprite>, TextureCount> _Textures;
   Array<Ref<Object>, InfoTypeCount> _Objects;
-  Array<Ref<Button>, InfoTypeCount> _OnOff;
+  Array<Ref<OnOff>, InfoTypeCount> _OnOff;
   Ref<Sprite> _StarSprite;
   Array<Ref<Label>, StatusCount> _Status;
-  Array<Ref<GrowthBar>, 3> _Sliders;
+  Array<Ref<Sliders>, 3> _Sliders;
   Ref<Model> _Hero;
   InfoType curInfoType = Stat;
+  double _AttackData = 0;
+  double _DefenceData = 0;
+  double _HPData = 0;
 };
 
 }  // namespace tenfold

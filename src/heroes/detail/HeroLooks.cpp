@@ -2,8 +2,10 @@
 
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/TextLookup.h"
+#include "host/platform/Format.h"
 #include "host/runtime/Object.h"
 #include "host/world/Model.h"
+#include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 namespace {
@@ -16,6 +18,8 @@ constexpr int kFirstClassText = 483;
 std::string RaceName(int race) { return TextOf(kFirstRaceText + race); }
 
 std::string ClassName(int heroClass) { return TextOf(kFirstClassText + heroClass); }
+
+std::string LevelCaption(int hero) { return Format("LV.{0}", PlayerMgr::Instance()->GetHeroLv(hero) + 1); }
 
 Ref<Model> MountHero(Object& mount, int hero) {
   ClearMount(mount);

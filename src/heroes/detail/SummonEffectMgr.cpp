@@ -1,5 +1,7 @@
 #include "heroes/detail/SummonEffectMgr.h"
 
+#include <utility>
+
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "heroes/detail/HeroInfoMgr.h"
@@ -60,8 +62,11 @@ Routine SummonEffectMgr::Summon() {
   if (_SkipReady) HideChargeUp();
 
   const Ref<Model> model = Reveal();
-  model->Play("Skill1");
-  co_await Until([&] { return _SkipReady || !model->IsPlaying("Skill1"); });
+  if (const char* entrance = model->HasClip("Skill1") ? "Skill1" : "Ready"; model->HasClip(entrance)) {
+    model->Play(entrance);
+    co_await EndOfFrame();
+    co_await Until([&] { return _SkipReady || !model->IsPlaying(entrance); });
+  }
   model->Play("Idle");
 
   _SkipReady = true;

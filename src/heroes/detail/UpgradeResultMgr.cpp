@@ -11,15 +11,25 @@ namespace tenfold {
 namespace {
 
 const LayoutClass<UpgradeResultMgr> kUpgradeResultMgr("UpgradeResultMgr");
+const LayoutClass<UpgradeResultMgr::LevelUps> kLevelUps("PromotionRow");
 
 constexpr int kClosesInText = 1735;
 
 }  // namespace
 
-void UpgradeResultMgr::Bind(Binder& layout) {
-  NormalPopup::Bind(layout);
+void UpgradeResultMgr::LevelUps::Bind(Binder& layout) {
   layout.Field("_BeforeValue", _BeforeValue);
   layout.Field("_AfterValue", _AfterValue);
+}
+
+void UpgradeResultMgr::LevelUps::Show(std::string before, std::string after) {
+  _BeforeValue->SetText(std::move(before));
+  _AfterValue->SetText(std::move(after));
+}
+
+void UpgradeResultMgr::Bind(Binder& layout) {
+  NormalPopup::Bind(layout);
+  layout.Field("_LevelUp", _LevelUp);
   layout.Field("countdown", countdown_);
   layout.Field("_Particle", _Particle);
   layout.Handler("Click_Close", &UpgradeResultMgr::Click_Close);
@@ -30,17 +40,16 @@ int UpgradeResultMgr::GetGradeRate(int grade) { return GradePerMille(grade) / 10
 void UpgradeResultMgr::Show(int newGrade) {
   Open();
   _Particle->Play();
-  _BeforeValue[Grade]->SetText(ToText(newGrade - 1));
-  _AfterValue[Grade]->SetText(ToText(newGrade));
+  _LevelUp[Grade]->Show(ToText(newGrade - 1), ToText(newGrade));
   for (const LevelupLabels stat : {Attack, Defence, HP}) {
-    _BeforeValue[stat]->SetText(Format("{0}%", GetGradeRate(newGrade - 1)));
-    _AfterValue[stat]->SetText(Format("{0}%", GetGradeRate(newGrade)));
+    _LevelUp[stat]->Show(Format("{0}%", GetGradeRate(newGrade - 1)), Format("{0}%", GetGradeRate(newGrade)));
   }
   RestartRoutine("CloseTimer", CloseTimer());
 }
 
 Routine UpgradeResultMgr::CloseTimer() {
-  for (int seconds = 3; seconds > 0; --seconds) {
+  constexpr int kSecondsShown = 3;
+  for (int seconds = kSecondsShown; seconds > 0; --seconds) {
     countdown_->SetText(Format(TextOf(kClosesInText), seconds));
     co_await RealSeconds(1);
   }

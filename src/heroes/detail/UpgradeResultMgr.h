@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/base/NormalPopup.h"
 
 namespace tenfold {
@@ -10,6 +12,15 @@ class Particles;
 /// What a promotion has brought, before and after. It closes itself after a short countdown.
 class UpgradeResultMgr final : public NormalPopup<UpgradeResultMgr> {
  public:
+  /// A row of the table.
+  struct LevelUps final : Component {
+    void Bind(Binder& layout) override;
+    void Show(std::string before, std::string after);
+
+    Ref<Label> _BeforeValue;
+    Ref<Label> _AfterValue;
+  };
+
   void Show(int newGrade);
   void Click_Close();
 
@@ -23,8 +34,7 @@ class UpgradeResultMgr final : public NormalPopup<UpgradeResultMgr> {
 
   Routine CloseTimer();
 
-  Array<Ref<Label>, RowCount> _BeforeValue;
-  Array<Ref<Label>, RowCount> _AfterValue;
+  Array<Ref<LevelUps>, RowCount> _LevelUp;
   Ref<Label> countdown_;
   Ref<Particles> _Particle;
 };

@@ -38,7 +38,7 @@ class GachaEffectMgr final : public NormalPopup<GachaEffectMgr> {
   /// The draw's cards are the last ones; this is the first of them.
   int FirstCard() const;
 
-  // The intro calls these two as it plays.
+  /// The intro calls these two as it plays.
   void Foretell();
   void DealCards();
 

@@ -1,6 +1,5 @@
 #include "heroes/growth/HeroAndFairyMgr.h"
 
-#include "battle/stage/StageMgr.h"
 #include "core/device/PrefsMgr.h"
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
@@ -29,14 +28,6 @@ int Step() { return PrefsMgr::Instance()->GetUp(); }
 
 std::string Amount(double amount) { return SystemMgr::GetDoubleString(amount, false); }
 
-std::string Countdown(int seconds) {
-  const int hours = seconds / 3600 % 24;
-  const int minutes = seconds / 60 % 60;
-  if (hours > 0) return Format("{0:00}:{1:00}", hours, minutes);
-  if (minutes > 0) return Format("{0:00}:{1:00}", minutes, seconds % 60);
-  return Format("0:{0:00}", seconds % 60);
-}
-
 }  // namespace
 
 void HeroAndFairyMgr::Bind(Binder& layout) {
@@ -56,8 +47,6 @@ void HeroAndFairyMgr::Bind(Binder& layout) {
   layout.Handler("Click_FairyLvUp", &HeroAndFairyMgr::Click_FairyLvUp);
   layout.Handler("Click_FairyAlbum", &HeroAndFairyMgr::Click_FairyAlbum);
 }
-
-// ---- The screen ----
 
 void HeroAndFairyMgr::Show() {
   Open();
@@ -103,10 +92,12 @@ void HeroAndFairyMgr::ShowFairy() {
 }
 
 void HeroAndFairyMgr::ShowStep() {
-  const int selected = Step() == 1 ? 0 : Step() == 10 ? 1 : 2;
-  for (int i = 0; i < _LvUpValueButton.Count(); ++i) {
-    _LvUpValueButton[i]->SetSprite(i == selected ? "BTN_01_Nor" : "BTN_01_OnClick");
-  }
+  constexpr const char* _On_Button_LvUp_Value = "BTN_01_Nor";
+  constexpr const char* _Off_Button_LvUp_Value = "BTN_01_OnClick";
+  using enum LvUpValueButtons;
+  const LvUpValueButtons selected = Step() == 1 ? LvUp1 : Step() == 10 ? LvUp10 : LvUp100;
+  for (const Ref<Button>& button : _LvUpValueButton) button->SetSprite(_Off_Button_LvUp_Value);
+  _LvUpValueButton[selected]->SetSprite(_On_Button_LvUp_Value);
 }
 
 void HeroAndFairyMgr::SetUpNum(int upNum) {
@@ -141,53 +132,5 @@ void HeroAndFairyMgr::Click_FairyAlbum() {
 }
 
 Ref<Object> HeroAndFairyMgr::GetFairyLvUpButtonTr() const { return &_FairyLvUpButton->Owner(); }
-
-// ---- The fairy's work ----
-
-void HeroAndFairyMgr::StartWork() {
-  RestartRoutine("UpdateContents_Fairy", UpdateContents_Fairy());
-  RestartRoutine("UpdateContents_Gauge", UpdateContents_Gauge());
-}
-
-void HeroAndFairyMgr::StopWork() {
-  StopRoutine("UpdateContents_Fairy");
-  StopRoutine("UpdateContents_Gauge");
-}
-
-Routine HeroAndFairyMgr::UpdateContents_Fairy() {
-  for (;;) {
-    const PlayerMgr& player = *PlayerMgr::Instance();
-    _FairyLvUpButton->SetUsable(player._CheckTime && !player.GetFairyIsMaxLv() &&
-                                player.GetFairyLvUpCost(Step()) <= player.GetResource(PaymentType::Gold));
-    FairyWork();
-    co_await GameSeconds(1);
-  }
-}
-
-// The fairy's very first period begins on the road.
-void HeroAndFairyMgr::FairyWork() {
-  if (StageMgr::Instance() && PlayerMgr::Instance()->_FairyWorkTime == 0) PlayerMgr::Instance()->StartFairyWork();
-}
-
-Routine HeroAndFairyMgr::UpdateContents_Gauge() {
-  for (;;) {
-    if (PlayerMgr::Instance()->_FairyWorkTime != 0) WatchPeriod();
-    co_await RealSeconds(0.05);
-  }
-}
-
-// A period pays once, however late it is looked at.
-void HeroAndFairyMgr::WatchPeriod() {
-  PlayerMgr& player = *PlayerMgr::Instance();
-  const double worked = SystemMgr::GetTimestamp() - player._FairyWorkTime;
-  const double duration = player.GetFairyTime();
-  if (isOpen) {
-    _FairyWorkGage->SetValue(static_cast<float>(worked) / static_cast<float>(duration));
-    _Labels[Fairy_WorkTime]->SetText(Countdown(std::max(ToInt(duration - worked), 0)));
-  }
-  if (worked < duration) return;
-  player.AddResource(PaymentType::Gold, player.GetFairyReward(), true);
-  player.StartFairyWork();
-}
 
 }  // namespace tenfold

@@ -27,11 +27,14 @@ class HeroAndFairyMgr final : public NormalPopup<HeroAndFairyMgr> {
   void Click_FairyLvUp();
   void Click_FairyAlbum();
 
+  // ---- The fairy's work (FairyWork.cpp) ----
+
   void StartWork();
   /// For the end of a login: time that passes from here on belongs to the offline reward.
   void StopWork();
 
-  // What the tutorials point at and press.
+  // ---- What the tutorials point at and press ----
+
   Ref<Object> GetFairyLvUpButtonTr() const;
   Ref<Object> GetFairyInfoTr() const { return _Transform[FairyInfo]; }
   Ref<Object> GetPartyInfoTr() const { return _Transform[PartyInfo]; }
@@ -58,6 +61,7 @@ class HeroAndFairyMgr final : public NormalPopup<HeroAndFairyMgr> {
     LabelCount
   };
   enum Transforms { FairyInfo, PartyInfo, LvUp10, TransformCount };
+  enum class LvUpValueButtons { LvUp1, LvUp10, LvUp100 };
 
   void SetUpNum(int upNum);
   void ShowParty();
@@ -68,7 +72,7 @@ class HeroAndFairyMgr final : public NormalPopup<HeroAndFairyMgr> {
   Routine UpdateContents_Fairy();
   Routine UpdateContents_Gauge();
   void FairyWork();
-  void WatchPeriod();
+  void ShowWork();
 
   Array<Ref<Label>, LabelCount> _Labels;
   Array<Ref<Object>, TransformCount> _Transform;
@@ -77,6 +81,10 @@ class HeroAndFairyMgr final : public NormalPopup<HeroAndFairyMgr> {
   Array<Ref<Button>, 3> _LvUpValueButton;
   Ref<Button> _FairyLvUpButton;
   Ref<Tween> fairyBounce_;
+  // The running period, as the gauge last saw it.
+  double _WorkStartedTime = 0;  // 0 before the very first
+  double _TotalWorkTime = 0;
+  double _WorkDuration = 0;
 };
 
 }  // namespace tenfold

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/field/UnitMgr.h"
+#include "battle/fighters/HeroMgr.h"
 #include "core/device/PrefsMgr.h"
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
@@ -55,9 +56,10 @@ void HeroLVUPItem::SetScreen() {
 }
 
 Routine HeroLVUPItem::UpdateContents() {
+  constexpr double kCheckSeconds = 0.5;
   while (_HeroIDX >= 0) {
     _LvUpButton->SetUsable(StepPrice() <= PlayerMgr::Instance()->GetResource(PaymentType::Gold));
-    co_await GameSeconds(0.5);
+    co_await GameSeconds(kCheckSeconds);
   }
 }
 
@@ -88,7 +90,8 @@ void HeroLVUPItem::Click_LvUp() {
   player.SetHeroLv(_HeroIDX, levels);
   bounce_->Restart();
   HeroAndFairyMgr::Instance()->SetScreen();
-  if (UnitMgr::Instance()) UnitMgr::Instance()->SetStatus(_HeroIDX);
+  const Ref<HeroMgr> fighter = UnitMgr::Instance() ? UnitMgr::Instance()->GetHeroMgr(_SlotNum) : nullptr;
+  if (fighter && fighter->_TableNum == _HeroIDX) fighter->SetStatus();
   player.AddGoalProgress(GoalType::HeroLevelsBought, levels);
 }
 

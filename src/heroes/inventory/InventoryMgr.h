@@ -41,6 +41,7 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
   static constexpr int kTabCount = 4;
 
   enum class Tabs { All, Artifact, Piece, Normal };
+  using Tab = Button;
   enum Labels { Title, Name, Count, Info, UseCaption, SellCaption, Price, Payment, EmptyNotice, LabelCount };
   enum Sprites { ItemIcon, PriceIcon, PaymentIcon, SpriteCount };
   enum Objects { Main, Empty, Item, Piece, Use, Sell, Sale, Balance, ObjectCount };
@@ -71,7 +72,7 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Sprite>, SpriteCount> _Sprite;
   Array<Ref<Object>, ObjectCount> _Obj;
-  Array<Ref<Button>, kTabCount> _MainTab;
+  Array<Ref<Tab>, kTabCount> _MainTab;
   Ref<ArtifactCard> card_;
   Tabs _SelectTab = Tabs::All;
   int _SelectedItem = kNothing;

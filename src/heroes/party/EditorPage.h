@@ -41,10 +41,7 @@ class EditorPage : public ScrollPopup<T> {
   void ShowEntries(int count, bool fromStart) {
     DynamicScroll& list = *this->_DynamicScroll[0];
     empty_->SetShown(count == 0);
-    if (fromStart) return list.ShowFromStart(count);
-    for (const Ref<DynamicScrollItem>& row : list._ItemPool) {
-      if (row->Owner().IsShown()) row->SetScreen();
-    }
+    fromStart ? list.ShowFromStart(count) : list.Redraw();
   }
 
  private:

@@ -8,21 +8,39 @@
 namespace tenfold {
 namespace {
 
-// What the buttons stand for, in their order. The classes follow the races as a second group.
-constexpr Array<RaceType, 7> kRaces{{RaceType::All, RaceType::Human, RaceType::Elf, RaceType::Angel, RaceType::Demon,
-                                     RaceType::Kemono, RaceType::Dragon}};
-constexpr Array<ClassType, 4> kClasses{{ClassType::All, ClassType::Dealer, ClassType::Supporter, ClassType::Tanker}};
-constexpr Array<PartyEffectType, 4> kEffectKinds{
+constexpr Array<PartyEffectType, 4> kEffectChoices{
     {PartyEffectType::Apply, PartyEffectType::Race, PartyEffectType::Class, PartyEffectType::Kizuna}};
 
-constexpr int kGroupSize = kRaces.Count();
+// A panel's buttons are numbered through: the classes follow the races as a second group.
+constexpr int kGroupSize = kRaceChoices.Count();
+enum Group { FirstGroup, ClassGroup, GroupCount };
+
+/// A button of a panel.
+class FilterItem final : public Component {
+ public:
+  void Bind(Binder& layout) override {
+    layout.Setting("number", _Num);
+    layout.Field("_checkObj", _checkObj);
+    layout.Handler("OnClick", &FilterItem::OnClick);
+  }
+
+  void OnOff(bool ticked) { _checkObj->SetShown(ticked); }
+
+ private:
+  void OnClick() {
+    PlayClick();
+    HeroListFilterMgr::Instance()->SelectNumAndEffect(_Num);
+  }
+
+  Ref<Object> _checkObj;
+  int _Num = 0;
+};
 
 }  // namespace
 
-/// Buttons in one or two groups, with one tick in each group.
-class FilterPanel final : public Component {
+class HeroListFilterMgr::Filter final : public Component {
  public:
-  void Bind(Binder& layout) override { layout.Field("_checkObj", _checkObj); }
+  void Bind(Binder& layout) override { layout.Field("_FilterItems", _FilterItems); }
   void OnWake() override { ShowTicks(); }
 
   void Tick(int button) {
@@ -35,24 +53,24 @@ class FilterPanel final : public Component {
     ShowTicks();
   }
 
-  RaceType Race() const { return kRaces[_Selected[0]]; }
-  ClassType Class() const { return kClasses[_Selected[1]]; }
-  PartyEffectType EffectKind() const { return kEffectKinds[_Selected[0]]; }
+  /// The ticked button's place within that group.
+  int Choice(int group) const { return _Selected[group]; }
 
  private:
   void ShowTicks() {
-    for (int button = 0; button < _checkObj.Count(); ++button) {
-      _checkObj[button]->SetShown(_Selected[button / kGroupSize] == button % kGroupSize);
+    for (int button = 0; button < _FilterItems.Count(); ++button) {
+      _FilterItems[button]->OnOff(Choice(button / kGroupSize) == button % kGroupSize);
     }
   }
 
-  List<Ref<Object>> _checkObj;
-  Array<int, 2> _Selected{};  // The ticked button's place within each group.
+  List<Ref<FilterItem>> _FilterItems;
+  Array<int, GroupCount> _Selected{};
 };
 
 namespace {
 
-const LayoutClass<FilterPanel> kFilterPanel("FilterPanel");
+const LayoutClass<FilterItem> kFilterItem("FilterItem");
+const LayoutClass<HeroListFilterMgr::Filter> kFilter("FilterPanel");
 const LayoutClass<HeroListFilterMgr> kHeroListFilterMgr("HeroListFilterMgr");
 
 }  // namespace
@@ -62,7 +80,6 @@ void HeroListFilterMgr::Bind(Binder& layout) {
   layout.Field("_Filter", _Filter);
   layout.Handler("Click_OK", &HeroListFilterMgr::Click_OK);
   layout.Handler("Click_Close", &HeroListFilterMgr::Click_Close);
-  layout.Handler("SelectNumAndEffect", &HeroListFilterMgr::SelectNumAndEffect);
 }
 
 void HeroListFilterMgr::Show(HeroListType tab) {
@@ -74,32 +91,29 @@ void HeroListFilterMgr::Show(HeroListType tab) {
   _Filter[tab]->Owner().SetShown(true);
 }
 
-void HeroListFilterMgr::SelectNumAndEffect(int button) {
-  PlayClick();
-  _Filter[curListType]->Tick(button);
-}
+void HeroListFilterMgr::SelectNumAndEffect(int button) { _Filter[curListType]->Tick(button); }
 
 void HeroListFilterMgr::FilterClear() {
   clearsWithEditor_ = false;
-  for (const Ref<FilterPanel>& panel : _Filter) panel->Clear();
+  for (const Ref<Filter>& panel : _Filter) panel->Clear();
 }
 
 void HeroListFilterMgr::Click_OK() {
-  const FilterPanel& panel = *_Filter[curListType];
+  const Filter& panel = *_Filter[curListType];
   switch (curListType) {
     case HeroListType::Party:
-      HeroListMgr::Instance()->AllowFilter(panel.Race(), panel.Class());
+      HeroListMgr::Instance()->AllowFilter(panel.Choice(FirstGroup), panel.Choice(ClassGroup));
       break;
     case HeroListType::Book: {
       HeroViewMgr& book = *HeroViewMgr::Instance();
-      book._Race = panel.Race();
-      book._Class = panel.Class();
+      book._Race = kRaceChoices[panel.Choice(FirstGroup)];
+      book._Class = kClassChoices[panel.Choice(ClassGroup)];
       book.GetList();
       book.SetList(true);
       break;
     }
     case HeroListType::Kizuna:
-      TeamColorMgr::Instance()->Show(panel.EffectKind());
+      TeamColorMgr::Instance()->Show(kEffectChoices[panel.Choice(FirstGroup)]);
       break;
   }
   Click_Close();

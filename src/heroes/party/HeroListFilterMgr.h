@@ -5,11 +5,12 @@
 
 namespace tenfold {
 
-class FilterPanel;
-
 /// Narrows the list of the party editor's tab. Each tab has a panel of its own, which remembers its ticks.
 class HeroListFilterMgr final : public NormalPopup<HeroListFilterMgr> {
  public:
+  /// A panel: buttons in one or two groups, with one tick in each group.
+  class Filter;
+
   void Show(HeroListType tab);
   void Click_OK();
   void Click_Close();
@@ -20,7 +21,7 @@ class HeroListFilterMgr final : public NormalPopup<HeroListFilterMgr> {
  private:
   void FilterClear();
 
-  Array<Ref<FilterPanel>, 3> _Filter;
+  Array<Ref<Filter>, 3> _Filter;
   HeroListType curListType = HeroListType::Party;
   bool clearsWithEditor_ = false;
 };

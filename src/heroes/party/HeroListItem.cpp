@@ -4,8 +4,8 @@
 #include "core/sheets/CSVMgr.h"
 #include "core/widgets/HeroCard.h"
 #include "heroes/detail/HeroInfoMgr.h"
+#include "heroes/detail/HeroLooks.h"
 #include "heroes/party/HeroListMgr.h"
-#include "heroes/party/PartyItem.h"
 #include "host/ui/Label.h"
 #include "player/state/PlayerMgr.h"
 
@@ -27,7 +27,8 @@ void HeroListItem::Bind(Binder& layout) {
 void HeroListItem::SetScreen() {
   const PlayerMgr& player = *PlayerMgr::Instance();
   _HeroNum = HeroListMgr::Instance()->_HeroList[_Num];
-  ShowEditorCard(*card_, _HeroNum);
+  card_->ShowOwned(_HeroNum);
+  card_->SetCaption(HeroListMgr::Instance()->ShowsLevels() ? LevelCaption(_HeroNum) : "");
   name_->SetText(CSVMgr::Instance()->GetHeroName(_HeroNum));
   _Obj[NewAlarm]->SetShown(player.GetHeroNew(_HeroNum) || player.GetHeroUP(_HeroNum));
   ChangeItemData();

@@ -1,5 +1,8 @@
 #include "heroes/party/HeroListMgr.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/TextLookup.h"
 #include "core/widgets/Tabs.h"
@@ -131,7 +134,10 @@ void HeroListMgr::LoadLineUp() {
 }
 
 void HeroListMgr::SetParty() {
-  for (int slot = 0; slot < kPartySize; ++slot) _PartyItem[slot]->SetItem(slot);
+  for (int slot = 0; slot < kPartySize; ++slot) {
+    _PartyItem[slot]->SetItem(slot);
+    _PartyItem[slot]->LevelOnOff(ShowsLevels());
+  }
 }
 
 void HeroListMgr::SelectNumAndEffect(int slot) {
@@ -215,17 +221,25 @@ void HeroListMgr::Change_Sort() {
   HeroViewMgr::Instance()->Sort(_Sort);
 }
 
-void HeroListMgr::AllowFilter(RaceType race, ClassType heroClass) {
-  _Race = race;
-  _Class = heroClass;
+void HeroListMgr::AllowFilter(int raceChoice, int classChoice) {
+  _Race = kRaceChoices[raceChoice];
+  _Class = kClassChoices[classChoice];
   Refresh();
 }
 
 void HeroListMgr::Refresh() {
   if (!isOpen) return;
+  GetList();
+  Sorting();
+}
+
+void HeroListMgr::GetList() {
   _HeroList = ListHeroes(_Race, _Class);
   std::erase_if(_HeroList, [](int hero) { return PlayerMgr::Instance()->GetHeroLv(hero) < 0; });
-  SortHeroes(_HeroList, _Sort);
+}
+
+void HeroListMgr::Sorting() {
+  std::ranges::sort(_HeroList, HeroCompare{_Sort});
   ShowRoster();
 }
 

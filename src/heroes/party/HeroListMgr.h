@@ -30,11 +30,14 @@ class HeroListMgr final : public ScrollPopup<HeroListMgr> {
   /// Puts the hero into the selected slot, if there is one.
   void ChangeHero(int hero);
   bool HasHeroInParty(int hero) const;
+  /// Only the normal line-up fights at its heroes' own levels.
+  bool ShowsLevels() const { return _PartyType == PartyType::Normal; }
   /// Redraws the slot of a hero who has grown.
   void CheckInParty(int hero);
 
   void Refresh();
-  void AllowFilter(RaceType race, ClassType heroClass);
+  /// Takes places in kRaceChoices and kClassChoices.
+  void AllowFilter(int raceChoice, int classChoice);
   /// The roster cell that shows that position, or null.
   HeroListItem* GetHeroListItem(int position) const;
 
@@ -50,6 +53,7 @@ class HeroListMgr final : public ScrollPopup<HeroListMgr> {
 
  private:
   enum Labels { Title, Hint, LabelCount };
+  using OnOff = Button;
 
   void SetScreen(HeroListType tab);
   void LoadLineUp();
@@ -62,10 +66,12 @@ class HeroListMgr final : public ScrollPopup<HeroListMgr> {
 
   void SetSortPopup();
   void Change_Sort();
+  void GetList();
+  void Sorting();
   void ShowRoster();
 
   Array<Ref<Label>, LabelCount> _Label;
-  Array<Ref<Button>, 3> _OnOff;
+  Array<Ref<OnOff>, 3> _OnOff;
   Ref<Object> partyPage_;
   Ref<Object> nobody_;
   Ref<DropDown> _SortPopup;

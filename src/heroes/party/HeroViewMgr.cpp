@@ -1,8 +1,12 @@
 #include "heroes/party/HeroViewMgr.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/sheets/CSVMgr.h"
 #include "core/widgets/HeroCard.h"
 #include "heroes/detail/HeroInfoMgr.h"
+#include "heroes/detail/HeroLooks.h"
 #include "host/platform/Format.h"
 #include "host/ui/Gauge.h"
 #include "host/ui/Label.h"
@@ -27,13 +31,12 @@ class HeroBookItem final : public DynamicScrollItem {
   void SetScreen() override {
     const PlayerMgr& player = *PlayerMgr::Instance();
     _HeroNum = HeroViewMgr::Instance()->_HeroList[_Num];
-    const int level = player.GetHeroLv(_HeroNum);
-    const bool owned = level >= 0;
+    const bool owned = player.GetHeroLv(_HeroNum) >= 0;
     const int pieces = ToInt(player.GetHeroAwakenItem(_HeroNum));
     const int cost = HeroInfoMgr::GetHeroSummonItem(_HeroNum);
 
     card_->ShowOwned(_HeroNum);
-    card_->SetCaption(owned ? Format("LV.{0}", level + 1) : "");
+    card_->SetCaption(owned ? LevelCaption(_HeroNum) : "");
     _Obj[On]->SetShown(owned);
     _Obj[Off]->SetShown(!owned);
     _Obj[Alarm]->SetShown(!owned && pieces >= cost);
@@ -75,7 +78,7 @@ void HeroViewMgr::Close() {
 }
 
 void HeroViewMgr::Sort(HeroSortingType sorting) {
-  SortHeroes(_HeroList, sorting);
+  std::ranges::sort(_HeroList, HeroCompare{sorting});
   SetList(true);
 }
 

@@ -3,10 +3,10 @@
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "core/widgets/HeroCard.h"
+#include "heroes/detail/HeroLooks.h"
 #include "heroes/party/HeroListMgr.h"
-#include "host/platform/Format.h"
 #include "host/ui/Label.h"
-#include "player/state/PlayerMgr.h"
+#include "host/ui/Tween.h"
 
 namespace tenfold {
 namespace {
@@ -14,12 +14,6 @@ namespace {
 const LayoutClass<PartyItem> kPartyItem("PartyItem");
 
 }  // namespace
-
-void ShowEditorCard(HeroCard& card, int hero) {
-  const bool ownLevel = HeroListMgr::Instance()->_PartyType == PartyType::Normal;
-  card.ShowOwned(hero);
-  card.SetCaption(ownLevel ? Format("LV.{0}", PlayerMgr::Instance()->GetHeroLv(hero) + 1) : "");
-}
 
 void PartyItem::Bind(Binder& layout) {
   layout.Field("card", card_);
@@ -31,10 +25,10 @@ void PartyItem::Bind(Binder& layout) {
 
 void PartyItem::SetItem(int slot) {
   _Num = slot;
-  const int hero = HeroListMgr::Instance()->_HeroSlot[slot];
-  ShowEditorCard(*card_, hero);
-  name_->SetText(hero < 0 ? "" : CSVMgr::Instance()->GetHeroName(hero));
-  vacancy_->SetShown(hero < 0);
+  _HeroNum = HeroListMgr::Instance()->_HeroSlot[slot];
+  card_->ShowOwned(_HeroNum);
+  name_->SetText(_HeroNum < 0 ? "" : CSVMgr::Instance()->GetHeroName(_HeroNum));
+  vacancy_->SetShown(_HeroNum < 0);
 }
 
 void PartyItem::OnClick() {
@@ -43,5 +37,9 @@ void PartyItem::OnClick() {
 }
 
 void PartyItem::CheckParticleOnOff(bool on) { mark_->SetShown(on); }
+
+void PartyItem::LevelOnOff(bool on) { card_->SetCaption(on && _HeroNum >= 0 ? LevelCaption(_HeroNum) : ""); }
+
+void PartyItem::SetIgnoreTimeScale(bool on) { mark_->Get<Tween>().onGameTime = !on; }
 
 }  // namespace tenfold

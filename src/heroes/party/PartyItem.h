@@ -13,6 +13,9 @@ class PartyItem final : public Component {
   void SetItem(int slot);
   void OnClick();
   void CheckParticleOnOff(bool on);
+  void LevelOnOff(bool on);
+  /// Whether the selection mark pulses on while the game is paused, as it does at first.
+  void SetIgnoreTimeScale(bool on);
 
   void Bind(Binder& layout) override;
 
@@ -22,9 +25,7 @@ class PartyItem final : public Component {
   Ref<Object> vacancy_;
   Ref<Object> mark_;
   int _Num = 0;
+  int _HeroNum = -1;
 };
-
-/// An owned hero as the editor shows it. Only the normal line-up fights at its own levels, so only there they show.
-void ShowEditorCard(HeroCard& card, int hero);
 
 }  // namespace tenfold

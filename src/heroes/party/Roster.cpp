@@ -30,8 +30,9 @@ List<int> ListHeroes(RaceType race, ClassType heroClass) {
   return heroes;
 }
 
-void SortHeroes(List<int>& heroes, HeroSortingType sorting) {
-  std::ranges::sort(heroes, std::greater{}, [sorting](int hero) { return Merits(hero, sorting); });
+int HeroCompare::Compare(int x, int y) const {
+  const auto order = Merits(y, _Sorting) <=> Merits(x, _Sorting);
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 }  // namespace tenfold

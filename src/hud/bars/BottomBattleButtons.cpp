@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/field/Battle.h"
 #include "battle/temple/UserSkillMgr.h"
 #include "core/device/PrefsMgr.h"
@@ -35,9 +37,9 @@ void BottomUIMgr::SetBossButton() {
 }
 
 void BottomUIMgr::PlaceBossButton() {
-  constexpr glm::vec3 kBesideTheSkill{-484, -80, 0};
-  constexpr glm::vec3 kAtTheEdge{-564, -80, 0};
-  BossButton().position = objects[Objects::UserSkill]->IsShown() ? kBesideTheSkill : kAtTheEdge;
+  constexpr glm::vec3 _On_Pos_UserSkill{-484, -80, 0};
+  constexpr glm::vec3 _Off_Pos_UserSkill{-564, -80, 0};
+  BossButton().position = objects[Objects::UserSkill]->IsShown() ? _On_Pos_UserSkill : _Off_Pos_UserSkill;
 }
 
 Routine BottomUIMgr::BossAutoEnter() {
@@ -75,7 +77,7 @@ void BottomUIMgr::ShowUserSkillButton(bool show) {
 
 void BottomUIMgr::SetUserSkillButton(TempleType templeType, int grade) {
   constexpr Array<int, 4> kGodNames{{1759, 1760, 1757, 1758}};
-  constexpr Array<const char*, 6> kSkillGradeNames{
+  constexpr Array<const char*, 6> skillGradeNames{
       {"None", "Temple_Step_i", "Temple_Step_ii", "Temple_Step_iii", "Temple_Step_iv", "Temple_Step_v"}};
 
   const bool isBehindPanel = IsOnStage() && !objects[Objects::OnlyStageObjects]->IsShown();
@@ -84,7 +86,7 @@ void BottomUIMgr::SetUserSkillButton(TempleType templeType, int grade) {
   if (!shown) return;
   skillButton->SetSprite(Format("userSkill{0:00}", templeType + 1));
   labels[Labels::Skill]->SetText(TextOf(kGodNames[templeType]));
-  spriteSkillGrade->SetSprite(kSkillGradeNames[grade]);
+  spriteSkillGrade->SetSprite(skillGradeNames[grade]);
 }
 
 void BottomUIMgr::SetSkillCoolFill(float fill) {

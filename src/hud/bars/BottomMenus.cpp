@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <utility>
 
 #include "core/base/PopupMgr.h"
 #include "core/device/ResourceMgr.h"
@@ -6,12 +6,8 @@
 #include "core/popups/OneButtonMgr.h"
 #include "core/sheets/TextLookup.h"
 #include "features/hub/ContentsMgr.h"
-#include "features/mail/MailMgr.h"
-#include "features/missions/AchieveMgr.h"
 #include "features/missions/EventMgr.h"
 #include "features/missions/QuestMgr.h"
-#include "features/options/OptionMgr.h"
-#include "features/ranking/RankingMgr.h"
 #include "features/store/StoreMgr.h"
 #include "heroes/artifacts/EquipMgr.h"
 #include "heroes/growth/HeroAndFairyMgr.h"
@@ -20,12 +16,9 @@
 #include "host/runtime/Object.h"
 #include "host/ui/Tween.h"
 #include "hud/bars/BottomUIMgr.h"
-#include "hud/bars/StageUIMgr.h"
-#include "hud/help/HeroInfoHelpMgr.h"
 #include "modes/arena/ColosseumInfoMgr.h"
 #include "modes/challenge/ChallengeMgr.h"
 #include "modes/tower/TowerInfoMgr.h"
-#include "player/attendance/AttendanceMgr.h"
 #include "player/rebirth/RebirthMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
@@ -210,78 +203,6 @@ void BottomUIMgr::Click_Auto() {
 void BottomUIMgr::Click_Double() {
   PlayClick();
   if (!objects[Objects::SpeedEffect]->IsShown()) StoreMgr::Instance()->Show(StoreType::DiaShop, kBoostTab);
-}
-
-// ---- The side menu ----
-
-void BottomUIMgr::SetTweenSideMenu(bool show) {
-  _movingExpandMenus = true;
-  objects[Objects::BlackBackBG]->SetShown(show);
-  if (show) {
-    objects[Objects::SideMenuFrame]->SetShown(true);
-    twSubMenu->PlayForward();
-  } else {
-    twSubMenu->PlayReverse();
-  }
-}
-
-void BottomUIMgr::EndOfSubMenuTween() {
-  _movingExpandMenus = false;
-  objects[Objects::SideMenuFrame]->SetShown(twSubMenu->IsForward());
-}
-
-// The menu may have stayed open into a scene that has no top bar.
-bool BottomUIMgr::FoldSideMenu() {
-  if (StageUIMgr::Instance()) return StageUIMgr::Instance()->HideExpandMenus();
-  SetTweenSideMenu(false);
-  return true;
-}
-
-// How each of its entries begins. False while the menu is still sliding open.
-bool BottomUIMgr::LeaveSideMenu() {
-  if (!FoldSideMenu()) return false;
-  PlayClick();
-  Click_Close();
-  return true;
-}
-
-void BottomUIMgr::Click_Mail() {
-  if (LeaveSideMenu()) MailMgr::Instance()->Show();
-}
-
-void BottomUIMgr::Click_Attendance() {
-  if (LeaveSideMenu()) AttendanceMgr::Instance()->Show();
-}
-
-void BottomUIMgr::Click_Achievement() {
-  if (LeaveSideMenu()) AchieveMgr::Instance()->Show();
-}
-
-void BottomUIMgr::Click_Rank() {
-  if (LeaveSideMenu()) RankingMgr::Instance()->Show(RankingType::Stage);
-}
-
-void BottomUIMgr::Click_Option() {
-  if (LeaveSideMenu()) OptionMgr::Instance()->Show();
-}
-
-void BottomUIMgr::Click_Help() {
-  if (LeaveSideMenu()) HeroInfoHelpMgr::Instance()->Show(HelpInfoType::Grade);
-}
-
-void BottomUIMgr::SetMailAlarm(bool isActive) {
-  subMenuAlarms[SubMenuAlarm::Mail]->SetShown(isActive);
-  SetSubMenuAlarm();
-}
-
-void BottomUIMgr::SetAchieveAlarm(bool isActive) {
-  subMenuAlarms[SubMenuAlarm::Achievement]->SetShown(isActive);
-  SetSubMenuAlarm();
-}
-
-void BottomUIMgr::SetSubMenuAlarm() {
-  const bool isAnyOn = std::ranges::any_of(subMenuAlarms, [](const Ref<Object>& alarm) { return alarm->IsShown(); });
-  if (StageUIMgr::Instance()) StageUIMgr::Instance()->SetSubMenuAlarm(isAnyOn);
 }
 
 }  // namespace tenfold

@@ -36,6 +36,9 @@ constexpr int kGiveUpText = 2537;
 constexpr int kRebirthText = 2540;
 constexpr int kOffText = 3004;
 
+constexpr std::string_view _On_UserSkill_Scene = "Stage Boss";
+constexpr float kRefreshSeconds = 0.2f;
+
 std::string TimeLeft(double expiry) {
   const double seconds = expiry - SystemMgr::GetTimestamp();
   return seconds > 0 ? SystemMgr::GetDateTime(seconds, 1) : TextOf(kOffText);
@@ -102,7 +105,7 @@ void BottomUIMgr::SetScreen() {
   SetBossButton();
   // The stage's buttons come first: the temple skill hides for as long as they do.
   SetStageButtons();
-  ShowUserSkillButton(IsOnStage() || _curSceneName == "Boss");
+  ShowUserSkillButton(_On_UserSkill_Scene.find(_curSceneName) != std::string_view::npos);
   PlaceBossButton();
   SetHeroButtons();
   RestartRoutine("UpdateContents", UpdateContents());
@@ -119,11 +122,12 @@ void BottomUIMgr::LabelSetting() {
 }
 
 void BottomUIMgr::SetStageInfo() {
+  constexpr Array<const char*, 2> stageStepNames{{"Icon_step_off", "Icon_step_on"}};
   const PlayerMgr& player = *PlayerMgr::Instance();
   labels[Labels::StageTitle]->SetText(CSVMgr::Instance()->GetEpisodeName());
   labels[Labels::StageName]->SetText(Format("{0} {1}", TextOf(kStageText), player.GetStageFull() + 1));
   for (int step = 0; step < stageSteps.Count(); ++step) {
-    stageSteps[step]->SetSprite(step > player.GetStageInEpisode() ? "Icon_step_off" : "Icon_step_on");
+    stageSteps[step]->SetSprite(stageStepNames[step <= player.GetStageInEpisode()]);
   }
 }
 
@@ -176,7 +180,7 @@ Routine BottomUIMgr::UpdateContents() {
     objects[Objects::BossPassButton]->SetShown(passes > 0);
     labels[Labels::BossPassCount]->SetText(Format("{0:n0}", passes));
     SetBoosts();
-    co_await GameSeconds(0.2f);
+    co_await GameSeconds(kRefreshSeconds);
   }
 }
 

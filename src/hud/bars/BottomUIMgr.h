@@ -31,11 +31,10 @@ class BottomUIMgr final : public NormalPopup<BottomUIMgr> {
   /// Rewrites the fixed captions.
   void LabelSetting();
   void SetHeroButtons();
-  void SurrenderActive(bool isActive);
   /// Marks both boosts as running.
   void ActiveItemEffect();
 
-  // ---- The panel, the side menu and the screens they open (BottomMenus.cpp) ----
+  // ---- The panel, the menu buttons and the screens they open (BottomMenus.cpp) ----
 
   /// Closes the panel with the screens it hosts, and brings the bar's buttons back.
   void Click_Close();
@@ -46,9 +45,6 @@ class BottomUIMgr final : public NormalPopup<BottomUIMgr> {
   void ShowMenuBlackBG(bool show);
   /// Raises the panel with no screen in it.
   void OpenBottomUIWithOutShow(LeftMenuButton button);
-  void SetTweenSideMenu(bool show);
-  void SetMailAlarm(bool isActive);
-  void SetAchieveAlarm(bool isActive);
 
   void Click_Artifact();
   void Click_Hero();
@@ -59,6 +55,12 @@ class BottomUIMgr final : public NormalPopup<BottomUIMgr> {
   void Click_Tower();
   void Click_Face();
   void Click_Rebirth();
+
+  // ---- The side menu (SideMenu.cpp) ----
+
+  void SetTweenSideMenu(bool show);
+  void SetMailAlarm(bool isActive);
+  void SetAchieveAlarm(bool isActive);
   void Click_Mail();
   void Click_Attendance();
   void Click_Achievement();
@@ -69,6 +71,7 @@ class BottomUIMgr final : public NormalPopup<BottomUIMgr> {
   // ---- The boss, the temple skill and surrender (BottomBattleButtons.cpp) ----
 
   void Click_Boss();
+  void SurrenderActive(bool isActive);
   void SetUserSkillButton(TempleType templeType, int grade);
   /// From 1, just used, down to 0, ready.
   void SetSkillCoolFill(float fill);

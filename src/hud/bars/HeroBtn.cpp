@@ -52,8 +52,9 @@ void HeroBtn::SetHeroBtn(int slot) {
 void HeroBtn::SetStars(int stars) {
   constexpr int kStarSize = 18;
   constexpr int kCrowdedStarWidth = 15;
+  constexpr int kCrowdedFrom = 3;
   _Sprite[Star]->SetSprite(Format("UI_Star{0}", stars));
-  _Sprite[Star]->size = {stars * (stars < 3 ? kStarSize : kCrowdedStarWidth), kStarSize};
+  _Sprite[Star]->size = {stars * (stars < kCrowdedFrom ? kStarSize : kCrowdedStarWidth), kStarSize};
 }
 
 Object& HeroBtn::Portrait() const { return _Sprite[Grade]->Owner(); }
@@ -73,8 +74,9 @@ void HeroBtn::SkillOnOff() {
 }
 
 void HeroBtn::Click_Face() {
+  constexpr std::string_view _On_Face_Scene = "Stage Boss";
   const std::string& scene = SystemMgr::Instance()->GetSceneName();
-  if (scene == "Stage" || scene == "Boss") BottomUIMgr::Instance()->Click_Face();
+  if (_On_Face_Scene.find(scene) != std::string_view::npos) BottomUIMgr::Instance()->Click_Face();
 }
 
 void HeroBtn::Click_Skill() {

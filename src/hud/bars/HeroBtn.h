@@ -16,7 +16,7 @@ class HeroBtn final : public Component {
 
   /// Shows the fighter of that slot, or hides if the slot is empty.
   void SetHeroBtn(int slot);
-  // These two do nothing once the fighter's scene has ended.
+  /// These two do nothing once the fighter's scene has ended.
   void CheckHP();
   void SkillOnOff();
   Object& Portrait() const;

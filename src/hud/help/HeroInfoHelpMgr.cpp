@@ -45,10 +45,12 @@ void HeroInfoHelpMgr::SideTab::Bind(Binder& layout) {
 }
 
 void HeroInfoHelpMgr::SideTab::SetCurrent(bool current) {
-  constexpr Color kOnSideColor{0.88f, 0.74f, 0.36f, 1};
-  constexpr Color kOffSideColor{0.69f, 0.66f, 0.57f, 1};
-  _Sprite->SetSprite(current ? "Side_Tab_ON" : "Side_Tab_OFF");
-  _Label->color = current ? kOnSideColor : kOffSideColor;
+  constexpr Color _On_Side_Color{0.88f, 0.74f, 0.36f, 1};
+  constexpr Color _Off_Side_Color{0.69f, 0.66f, 0.57f, 1};
+  constexpr const char* _On_Side_Tab = "Side_Tab_ON";
+  constexpr const char* _Off_Side_Tab = "Side_Tab_OFF";
+  _Sprite->SetSprite(current ? _On_Side_Tab : _Off_Side_Tab);
+  _Label->color = current ? _On_Side_Color : _Off_Side_Color;
   _Visible->SetShown(current);
 }
 
@@ -82,12 +84,12 @@ void HeroInfoHelpMgr::OnWake() {
 }
 
 void HeroInfoHelpMgr::Show(HelpInfoType topic) {
-  constexpr int kGridSize = 60;
+  constexpr int _GridSize = 60;
   constexpr int kEndOfList = 274;
   Open();
   SetScreen(topic);
   sideList_->ScrollToStart();
-  sideList_->Shift({0, std::min(topic * kGridSize, kEndOfList)});
+  sideList_->Shift({0, std::min(topic * _GridSize, kEndOfList)});
 }
 
 void HeroInfoHelpMgr::SetScreen(HelpInfoType topic) {
@@ -98,12 +100,12 @@ void HeroInfoHelpMgr::SetScreen(HelpInfoType topic) {
 }
 
 void HeroInfoHelpMgr::SetTables() {
-  constexpr Array<int, 4> kHeadings{{kRankText, kRewardText, kPercentileText, kRewardText}};
-  for (int label = 0; label < kGradeLabelCount; ++label) _GradeLabel[label]->SetText(TextOf(kFirstGradeText + label));
-  for (int label = 0; label < kRankLabelCount; ++label) {
-    const int rank = label - kHeadings.Count();
-    _RankName[label]->SetText(TextOf(rank < 0 ? kHeadings[label] : kFirstRankText + rank));
-  }
+  for (int label = Grade1; label <= Percent5; ++label) _GradeLabel[label]->SetText(TextOf(kFirstGradeText + label));
+  _RankName[Rank]->SetText(TextOf(kRankText));
+  _RankName[Rank_Reward]->SetText(TextOf(kRewardText));
+  _RankName[Percent]->SetText(TextOf(kPercentileText));
+  _RankName[Percent_Reward]->SetText(TextOf(kRewardText));
+  for (int rank = Winner; rank <= Iron; ++rank) _RankName[rank]->SetText(TextOf(kFirstRankText + rank - Winner));
 }
 
 void HeroInfoHelpMgr::SelectTopic(HelpInfoType topic) {

@@ -30,9 +30,16 @@ class HeroInfoHelpMgr final : public NormalPopup<HeroInfoHelpMgr> {
 
  private:
   enum Labels { Title, SubTitle, Info, LabelCount };
+  // clang-format off
+  enum GradeLabels {
+    Grade1, Grade2, Grade3, Grade4, Grade5, Percent1, Percent2, Percent3, Percent4, Percent5, GradeLabelCount
+  };
+  enum RankLabels {
+    Rank, Rank_Reward, Percent, Percent_Reward, Winner, Top5, Top10, Top50, Challenger, GrandMaster, Master, Diamond,
+    Emerald, Platinum, Gold, Silver, Bronze, Iron, RankLabelCount
+  };
+  // clang-format on
   static constexpr int kTopicCount = 10;
-  static constexpr int kGradeLabelCount = 10;  // five names, then their five bonuses
-  static constexpr int kRankLabelCount = 18;   // four headings, then the ranks from the winner down
 
   void SetScreen(HelpInfoType topic);
   void SetTables();
@@ -52,8 +59,8 @@ class HeroInfoHelpMgr final : public NormalPopup<HeroInfoHelpMgr> {
   Array<Ref<Label>, LabelCount> _Labels;
   Array<Ref<SideTab>, kTopicCount> _SideTabs;
   Array<Ref<Object>, kTopicCount> pages_;
-  Array<Ref<Label>, kGradeLabelCount> _GradeLabel;
-  Array<Ref<Label>, kRankLabelCount> _RankName;
+  Array<Ref<Label>, GradeLabelCount> _GradeLabel;
+  Array<Ref<Label>, RankLabelCount> _RankName;
   Ref<ScrollView> sideList_;
   Ref<SideTab> _CurTab;
 };
