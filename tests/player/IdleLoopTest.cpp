@@ -62,7 +62,7 @@ TEST_F(IdleLoop, ARebirthTradesThisLifeForStonesAndPaysNothingForTheRunningFight
   EXPECT_EQ(Balance(PaymentType::FreeCash), 49);
   EXPECT_EQ(Player().GetResurrection(), 1);
   EXPECT_EQ(Player().GetStageFull(), 0);
-  EXPECT_EQ(BestStage(Player()), 50);
+  EXPECT_EQ(Player().GetBestStage(), 50);
   EXPECT_EQ(Player().GetHeroLv(3), 0);
   EXPECT_EQ(Player().GetFairyLv(), 0);
   Tap("OneButtonMgr/OK");
@@ -84,6 +84,15 @@ TEST_F(IdleLoop, DiamondsDoubleTheStonesAndTheTutorialGivesThatForNothing) {
   EXPECT_EQ(Balance(PaymentType::RebirthStone), 200);
   EXPECT_EQ(Balance(PaymentType::FreeCash), 60);
   ExpectNoMismatch();
+}
+
+TEST_F(IdleLoop, ClosingTheGameKeepsWhatTheRunningFightHasGathered) {
+  constexpr double kGathered = 1e15;
+  Begin(accounts::Settled);
+  StageMgr::Instance()->SetData(Battle::kGold, kGathered);
+  Leave();
+  LogIn();
+  EXPECT_NEAR(Balance(PaymentType::Gold), kGathered, kGathered / 100);
 }
 
 TEST(RebirthSkillPrice, SumsTheLevelsInSinglePrecision) {

@@ -19,7 +19,7 @@
 
 namespace tenfold {
 
-// A server that accepts everything and remembers it.
+/// A server that accepts everything and remembers it.
 struct AgreeableServer final : HttpClient {
   std::unique_ptr<HttpRequest> Get(const std::string& url) override;
   std::unique_ptr<HttpRequest> Post(const std::string& url, const HttpForm& form) override;
@@ -27,23 +27,23 @@ struct AgreeableServer final : HttpClient {
   std::vector<Json> requests;
 };
 
-// The core managers on the shipped sheets, with a logged-in player who owns nothing, among scenes that are empty.
-// The wall clock moves only when a test moves it.
+/// The core managers on the shipped sheets, with a logged-in player who owns nothing, among scenes that are empty.
+/// The wall clock moves only when a test moves it.
 class PlayerTest : public ::testing::Test {
  protected:
   PlayerTest();
   ~PlayerTest() override;
 
-  // Replaces a sheet by these rows, and logs in afresh.
+  /// Replaces a sheet by these rows, and logs in afresh.
   void UseSheet(std::string_view name, const std::string& rows);
   void UseRegion(const std::string& region);
   void Frame() { runtime.RunFrame(0.1f); }
   void Wait(double realSeconds);
-  // Long enough for one pass of the player's tick.
+  /// Long enough for one pass of the player's tick.
   void Tick() { Wait(1.1); }
   void Enter(const std::string& scene);
   double Now() const { return clock.Now(); }
-  // Drains the queue. For each request since the last call that has all these members: their values, with blanks.
+  /// Drains the queue. For each request since the last call that has all these members: their values, with blanks.
   std::vector<std::string> Sent(std::initializer_list<std::string_view> members);
   bool Shows(int text) const;
 
@@ -55,7 +55,7 @@ class PlayerTest : public ::testing::Test {
   SilentAudio audio;
   RecordingDevice device;
   Outside outside;
-  // What the outside services were told, a line each.
+  /// What the outside services were told, a line each.
   std::vector<std::string> reports;
   bool socialLogin = false;
 

@@ -87,7 +87,7 @@ void PlayerSnapshot::NoteCollections(const PlayerMgr& player) {
   NoteEach("HeroSlot", player._HeroSlot);
   NoteEach("T_HeroSlot", player._T_HeroSlot);
   NoteEach("C_HeroSlot", player._C_HeroSlot);
-  for (const PlayerMgr::Artifact& artifact : player._Artifacts) {
+  for (const PlayerMgr::Artifact& artifact : player.artifacts_) {
     Note(At("Artifact", artifact._ArtifactIDX),
          Format("type {0} enchant {1} awakening {2} equip {3}", artifact._ArtifactType, artifact._ArtifactEnchant,
                 artifact._ArtifactAwaken, artifact._ArtifactEquip));
@@ -130,7 +130,7 @@ void PlayerSnapshot::NoteGoals(const PlayerMgr& player) {
 
 void PlayerSnapshot::NoteStore(const PlayerMgr& player) {
   NoteEach("ResetItem", player._ResetItem);
-  for (const PlayerMgr::DailyPackage& package : player._StoreDaily) {
+  for (const PlayerMgr::DailyPackage& package : player.dailyPackages_) {
     Note(At("StoreDaily", package._StoreDailyID), package._StoreDailyCnt);
   }
   for (int tab = 0; tab < player._Secret_Store.Count(); ++tab) {

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "player/PlayerTest.h"
-#include "services/analytics/Router.h"
+#include "services/analytics/AttributionTokens.h"
 #include "services/analytics/SocialEvents.h"
 
 namespace tenfold {

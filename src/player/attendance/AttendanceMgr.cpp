@@ -9,29 +9,17 @@
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
 #include "host/ui/Sprite.h"
+#include "player/attendance/AttendanceItem.h"
 #include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 namespace {
 
 const LayoutClass<AttendanceMgr> kAttendanceMgr("AttendanceMgr");
-const LayoutClass<AttendanceItem> kAttendanceItem("AttendanceItem");
 
 constexpr int kTitleText = 1762;
 constexpr int kDayText = 1763;
 constexpr int kToMailboxText = 2378;
-
-void ShowRewardOf(int day, RewardPicture& picture, Label& count) {
-  const CSVMgr& sheets = *CSVMgr::Instance();
-  picture.Show(sheets.GetAttendanceRewardType(day), sheets.GetAttendanceRewardIDX(day));
-  count.SetText(Format("x {0}", sheets.GetAttendanceRewardCount(day)));
-}
-
-void ExplainRewardOf(int day, const Object& beside) {
-  const CSVMgr& sheets = *CSVMgr::Instance();
-  ToolTipMgr::Instance()->Show(beside.WorldPosition(), sheets.GetAttendanceRewardType(day),
-                               sheets.GetAttendanceRewardIDX(day));
-}
 
 }  // namespace
 
@@ -53,22 +41,26 @@ void AttendanceMgr::Show() {
 }
 
 void AttendanceMgr::SetScreen() {
-  const int days = CSVMgr::Instance()->GetAttendanceCnt();
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  const int days = sheets.GetAttendanceCnt();
   _Attendance = std::clamp(PlayerMgr::Instance()->GetAttendance(), 0, days - 1);
+  _Type = sheets.GetAttendanceRewardType(_Attendance);
+  _Idx = sheets.GetAttendanceRewardIDX(_Attendance);
   _Labels[Title]->SetText(TextOf(kTitleText));
   _Labels[Info]->SetText(Format(TextOf(kDayText), _Attendance + 1));
   _Labels[Receive]->SetText(TextOf(kToMailboxText));
-  ShowRewardOf(_Attendance, *reward_, *_Labels[Count]);
+  _Labels[Count]->SetText(Format("x {0}", sheets.GetAttendanceRewardCount(_Attendance)));
+  reward_->Show(_Type, _Idx);
 
   for (int day = 0; day < _AttendanceItem.Count(); ++day) {
     _AttendanceItem[day]->Owner().SetShown(day < days);
-    if (day < days) _AttendanceItem[day]->SetItem(day, _Attendance);
+    if (day < days) _AttendanceItem[day]->SetItem(day);
   }
 }
 
 void AttendanceMgr::Click_Reward() {
   PlayClick();
-  ExplainRewardOf(_Attendance, reward_->Owner());
+  ToolTipMgr::Instance()->Show(reward_->Owner().WorldPosition(), _Type, _Idx);
 }
 
 void AttendanceMgr::Click_Receive() {
@@ -80,21 +72,5 @@ void AttendanceMgr::Click_Close() {
   PlayClick();
   Close();
 }
-
-void AttendanceItem::Bind(Binder& layout) {
-  layout.Field("_Label", _Label);
-  layout.Field("_Obj", _Obj);
-  layout.Handler("OnClick", &AttendanceItem::OnClick);
-}
-
-void AttendanceItem::SetItem(int day, int today) {
-  _Num = day;
-  _Label[Num]->SetText(ToText(day + 1));
-  ShowRewardOf(day, Owner().Get<RewardPicture>(), *_Label[Count]);
-  _Obj[Check]->SetShown(day <= today);
-  _Obj[Back]->SetShown(day < today);
-}
-
-void AttendanceItem::OnClick() { ExplainRewardOf(_Num, Owner()); }
 
 }  // namespace tenfold

@@ -16,6 +16,8 @@ class AttendanceMgr final : public NormalPopup<AttendanceMgr> {
   void Click_Reward();
   void Click_Receive();
   void Click_Close();
+  /// The day on show as today: the last of the month for a player who has attended more.
+  int Today() const { return _Attendance; }
 
   void Bind(Binder& layout) override;
 
@@ -31,23 +33,8 @@ class AttendanceMgr final : public NormalPopup<AttendanceMgr> {
   Ref<RewardPicture> reward_;
   List<Ref<AttendanceItem>> _AttendanceItem;
   int _Attendance = 0;  // Today, counted from 0.
-};
-
-/// One day of the calendar.
-class AttendanceItem final : public Component {
- public:
-  void SetItem(int day, int today);
-  void OnClick();
-
-  void Bind(Binder& layout) override;
-
- private:
-  enum Labels { Num, Count, LabelCount };
-  enum Objects { Check, Back, ObjectCount };  // The tick of a day attended, and the shade over a day gone by.
-
-  Array<Ref<Label>, LabelCount> _Label;
-  Array<Ref<Object>, ObjectCount> _Obj;
-  int _Num = 0;
+  int _Type = 0;        // Today's reward: an ItemType and its id.
+  int _Idx = 0;
 };
 
 }  // namespace tenfold

@@ -1,6 +1,5 @@
 #include "player/offline/OfflineGains.h"
 
-#include "core/types/Goals.h"
 #include "host/platform/Format.h"
 #include "player/state/PlayerMgr.h"
 
@@ -21,7 +20,7 @@ OfflineGains OfflineGains::Until(double now, const PlayerMgr& player) {
 
   const float walked = std::min(static_cast<float>(gains.seconds), kLongestWalkSeconds);
   const int stages = ToInt(OfflineStagesPerMinute(player) * std::trunc(walked / 60));
-  gains.stages = std::max(0, std::min(stages, BestStage(player) - player.GetStageFull()));
+  gains.stages = std::max(0, std::min(stages, player.GetBestStage() - player.GetStageFull()));
   if (gains.stages > 0) gains.boxes = ToInt(walked / kSecondsPerBox);
   return gains;
 }
@@ -30,10 +29,6 @@ float OfflineStagesPerMinute(const PlayerMgr& player) {
   int levels = 0;
   for (int slot = 0; slot < kPartySize; ++slot) levels += player.GetHeroLvInSlot(slot) + 1;
   return static_cast<float>(levels) / kLevelsPerStageAMinute * player.GetPlaySpeed();
-}
-
-int BestStage(const PlayerMgr& player) {
-  return ToInt(player.GetAchievementValue(AchieveType::Normal, GoalType::BestStage));
 }
 
 }  // namespace tenfold

@@ -15,9 +15,7 @@ struct OfflineGains {
   int boxes = 0;
 };
 
+/// The pace of the party left to itself, which grows with its levels.
 float OfflineStagesPerMinute(const PlayerMgr& player);
-
-/// The highest stage counter ever reached, which is as far as the party walks alone.
-int BestStage(const PlayerMgr& player);
 
 }  // namespace tenfold

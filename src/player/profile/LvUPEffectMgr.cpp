@@ -22,33 +22,38 @@ constexpr int kSecondsShown = 5;
 void LvUPEffectMgr::Bind(Binder& layout) {
   NormalPopup::Bind(layout);
   layout.Field("_Label", _Label);
-  layout.Field("_Title", _Title);
-  layout.Field("_BeforeValue", _BeforeValue);
-  layout.Field("_AfterValue", _AfterValue);
+  for (int stat = Attack; stat < StatCount; ++stat) {
+    layout.Field(Format("_Title{0}", stat), _LevelUp[stat]._Title);
+    layout.Field(Format("_BeforeValue{0}", stat), _LevelUp[stat]._BeforeValue);
+    layout.Field(Format("_AfterValue{0}", stat), _LevelUp[stat]._AfterValue);
+  }
   layout.Handler("Click_Close", &LvUPEffectMgr::Click_Close);
 }
 
 void LvUPEffectMgr::Show() {
   Close();  // A notice that is still open makes its entrance again.
   Open();
-  social_events::AchievedLevel(Format("레벨업:{0}", PlayerMgr::Instance()->GetLv()));
+  LogAchievedLevelEvent(Format("레벨업:{0}", PlayerMgr::Instance()->GetLv()));
   SetScreen();
 }
 
+void LvUPEffectMgr::LogAchievedLevelEvent(const std::string& level) { social_events::AchievedLevel(level); }
+
 void LvUPEffectMgr::SetScreen() {
   const int level = PlayerMgr::Instance()->GetLv();
-  _Label[Level]->SetText(ToText(level + 1));
+  _Label[Labels::Level]->SetText(ToText(level + 1));
   for (int stat = Attack; stat < StatCount; ++stat) {
-    _Title[stat]->SetText(TextOf(kFirstStatText + stat));
-    _BeforeValue[stat]->SetText(Format("{0}%", std::max(0, level - 1) * kPercentPerLevel));
-    _AfterValue[stat]->SetText(Format("{0}%", level * kPercentPerLevel));
+    const LevelUps& line = _LevelUp[stat];
+    line._Title->SetText(TextOf(kFirstStatText + stat));
+    line._BeforeValue->SetText(Format("{0}%", std::max(0, level - 1) * kPercentPerLevel));
+    line._AfterValue->SetText(Format("{0}%", level * kPercentPerLevel));
   }
   RestartRoutine("CloseTimer", CloseTimer());
 }
 
 Routine LvUPEffectMgr::CloseTimer() {
   for (_Timer = kSecondsShown; _Timer > 0; --_Timer) {
-    _Label[Countdown]->SetText(Format(TextOf(kCountdownText), _Timer));
+    _Label[Labels::Close]->SetText(Format(TextOf(kCountdownText), _Timer));
     co_await RealSeconds(1);
   }
   Close();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/base/NormalPopup.h"
 
 namespace tenfold {
@@ -15,16 +17,22 @@ class LvUPEffectMgr final : public NormalPopup<LvUPEffectMgr> {
   void Bind(Binder& layout) override;
 
  private:
-  enum Labels { Level, Countdown, LabelCount };
+  enum class Labels { Level, Close, Count };
   enum LevelupLabels { Attack, Defence, Hp, StatCount };
 
+  /// The line of one stat.
+  struct LevelUps {
+    Ref<Label> _Title;
+    Ref<Label> _BeforeValue;
+    Ref<Label> _AfterValue;
+  };
+
+  static void LogAchievedLevelEvent(const std::string& level);
   void SetScreen();
   Routine CloseTimer();
 
-  Array<Ref<Label>, LabelCount> _Label;
-  Array<Ref<Label>, StatCount> _Title;
-  Array<Ref<Label>, StatCount> _BeforeValue;
-  Array<Ref<Label>, StatCount> _AfterValue;
+  Array<Ref<Label>, static_cast<int>(Labels::Count)> _Label;
+  Array<LevelUps, StatCount> _LevelUp;
   int _Timer = 0;  // Real seconds until it closes.
 };
 

@@ -65,7 +65,7 @@ void ProfileMgr::UpdateProfileData() {
   const PlayerMgr& player = *PlayerMgr::Instance();
   _Labels[LevelData]->SetText(
       Format("{0} ({1}/{2})", player.GetLv() + 1, player.GetExp(), CSVMgr::Instance()->GetPlayerNeedExp()));
-  _Labels[MaxStageData]->SetText(ToText(BestStage(player) + 1));
+  _Labels[MaxStageData]->SetText(ToText(player.GetBestStage() + 1));
 }
 
 void ProfileMgr::Click_OK() {

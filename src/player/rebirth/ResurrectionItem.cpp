@@ -17,12 +17,13 @@ namespace {
 const LayoutClass<ResurrectionItem> kResurrectionItem("ResurrectionItem");
 
 constexpr int kMaxText = 8;
+constexpr int kAtMaximumText = 27;
 constexpr int kLevelUpText = 116;
 constexpr int kBuyQuestionText = 1643;
 constexpr int kLockedText = 2212;
 constexpr int kLevelsAtOnce = 10;
-constexpr std::string_view kOnButton = "UI_Button";
-constexpr std::string_view kOffButton = "UI_Button_off";
+constexpr std::string_view _On_Button = "UI_Button";
+constexpr std::string_view _Off_Button = "UI_Button_off";
 
 }  // namespace
 
@@ -49,6 +50,9 @@ void ResurrectionItem::SetScreen() {
   _NowLv = player.GetPlayerSkillEnchant(_IDX);
   _MaxLv = sheets.GetPlayerSkillMaxEnchant(_IDX);
   _PriceType = sheets.GetPlayerSkillEnchantPriceType(_IDX);
+  _PriceValue = player.GetPlayerSkillEnchantTotalPriceValue(_IDX);
+  _EnchantPriceValue = sheets.GetPlayerSkillEnchantPriceValue(_IDX);
+  _EnchantAddPriceValue = sheets.GetPlayerSkillEnchantAddPriceValue(_IDX);
   const int rebirthsNeeded = sheets.GetPlayerSkillRebirthCount(_IDX);
   const bool locked = player.GetResurrection() < rebirthsNeeded;
 
@@ -68,7 +72,7 @@ void ResurrectionItem::ShowOffer(Purchase purchase, bool locked) {
   const bool atMaximum = _NowLv >= _MaxLv;
   const int price = PriceOf(purchase);
   const bool onSale = !locked && !atMaximum && PlayerMgr::Instance()->GetResource(_PriceType) >= price;
-  _Button[purchase]->SetSprite(onSale ? kOnButton : kOffButton);
+  _Button[purchase]->SetSprite(onSale ? _On_Button : _Off_Button);
   _Label[purchase == One ? OnePrice : TenPrice]->SetText(atMaximum ? TextOf(kMaxText) : ToText(price));
   _Sprite[purchase == One ? OneCurrency : TenCurrency]->SetSprite(Format("Item{0}", _PriceType));
 }
@@ -78,15 +82,16 @@ int ResurrectionItem::LevelsOf(Purchase purchase) const {
 }
 
 int ResurrectionItem::PriceOf(Purchase purchase) const {
-  if (purchase == One) return PlayerMgr::Instance()->GetPlayerSkillEnchantTotalPriceValue(_IDX);
-  const CSVMgr& sheets = *CSVMgr::Instance();
-  return PriceOfLevels(sheets.GetPlayerSkillEnchantPriceValue(_IDX), sheets.GetPlayerSkillEnchantAddPriceValue(_IDX),
-                       _NowLv, _NowLv + LevelsOf(purchase));
+  if (purchase == One) return _PriceValue;
+  return PriceOfLevels(_EnchantPriceValue, _EnchantAddPriceValue, _NowLv, _NowLv + LevelsOf(purchase));
 }
 
 void ResurrectionItem::Ask(Purchase purchase) {
   PlayClick();
-  if (_Button[purchase]->SpriteName() == kOffButton) return;
+  if (_Button[purchase]->SpriteName() == _Off_Button) return;
+  if (_NowLv >= _MaxLv) return ShowNotice(kAtMaximumText);
+  if (PlayerMgr::Instance()->GetPlayerSkillIsMaxEnchant(_IDX)) return;
+
   const Action buy(this, purchase == One ? &ResurrectionItem::PurchaseOK : &ResurrectionItem::Purchase10OK);
   if (_PriceType == PaymentType::Diamond || _PriceType == PaymentType::FreeCash) {
     AskToConfirm(kBuyQuestionText, buy);

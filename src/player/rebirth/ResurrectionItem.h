@@ -42,7 +42,10 @@ class ResurrectionItem final : public DynamicScrollItem {
   int _IDX = 0;     // The skill's row in its sheet.
   int _NowLv = -1;  // -1 until it is learned.
   int _MaxLv = 0;
-  int _PriceType = 0;  // The balance that pays.
+  int _PriceType = 0;             // The balance that pays.
+  int _PriceValue = 0;            // Of the next level.
+  int _EnchantPriceValue = 0;     // Of the first level.
+  int _EnchantAddPriceValue = 0;  // What each level adds to the price.
 };
 
 }  // namespace tenfold

@@ -25,8 +25,10 @@ void ResurrectionMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
   layout.Field("_Label", _Label);
   layout.Field("_Sprite", _Sprite);
-  layout.Field("_MainTab", _MainTab);
-  layout.Field("tabCaptions", tabCaptions_);
+  for (int tab = 0; tab < kTabs; ++tab) {
+    layout.Field(Format("_MainTab{0}", tab), _MainTab[tab]._Sprite);
+    layout.Field(Format("caption{0}", tab), _MainTab[tab]._Label);
+  }
   layout.Handler("Tab_Normal", &ResurrectionMgr::Tab_Normal);
   layout.Handler("Tab_Premium", &ResurrectionMgr::Tab_Premium);
   layout.Handler("Click_Close", &ResurrectionMgr::Click_Close);
@@ -39,15 +41,15 @@ void ResurrectionMgr::Show() {
 
 void ResurrectionMgr::SetScreen() {
   _Label[Title]->SetText(TextOf(kTitleText));
-  tabCaptions_[RebirthSkillType::Normal]->SetText(TextOf(kNormalTabText));
-  tabCaptions_[RebirthSkillType::Premium]->SetText(TextOf(kPremiumTabText));
+  _MainTab[RebirthSkillType::Normal]._Label->SetText(TextOf(kNormalTabText));
+  _MainTab[RebirthSkillType::Premium]._Label->SetText(TextOf(kPremiumTabText));
   OnOffTab(RebirthSkillType::Normal);
 }
 
 void ResurrectionMgr::OnOffTab(RebirthSkillType tab) {
   PlayClick();
   _SelectTab = tab;
-  ShowTabs(_MainTab, tab);
+  for (int each = 0; each < kTabs; ++each) ShowTab(*_MainTab[each]._Sprite, each == tab);
   _Payment = tab == RebirthSkillType::Normal ? PaymentType::RebirthStone : PaymentType::FreeCash;
   SetItem();
   _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetPlayer_SkillOrderCnt(tab));
@@ -67,6 +69,6 @@ Ref<ResurrectionItem> ResurrectionMgr::GetResurrectionItem(int position) const {
   return static_cast<ResurrectionItem*>(_DynamicScroll[0]->GetItem(position));
 }
 
-Object& ResurrectionMgr::GetPremiumTabTr() const { return _MainTab[RebirthSkillType::Premium]->Owner(); }
+Object& ResurrectionMgr::GetPremiumTabTr() const { return _MainTab[RebirthSkillType::Premium]._Sprite->Owner(); }
 
 }  // namespace tenfold

@@ -32,13 +32,17 @@ class ResurrectionMgr final : public ScrollPopup<ResurrectionMgr> {
   enum Labels { Title, Balance, LabelCount };
   static constexpr int kTabs = 2;
 
+  struct Tab {
+    Ref<Button> _Sprite;
+    Ref<Label> _Label;
+  };
+
   void SetScreen();
   void OnOffTab(RebirthSkillType tab);
 
   Array<Ref<Label>, LabelCount> _Label;
   Ref<Sprite> _Sprite;  // The currency.
-  Array<Ref<Button>, kTabs> _MainTab;
-  Array<Ref<Label>, kTabs> tabCaptions_;
+  Array<Tab, kTabs> _MainTab;
   RebirthSkillType _SelectTab = RebirthSkillType::Normal;
   PaymentType _Payment = PaymentType::RebirthStone;
 };

@@ -17,20 +17,20 @@ enum ArtifactLog { kCreated, kEnchanted, kUnequipped, kEquipped };
 }  // namespace
 
 int PlayerMgr::FindArtifact(int id) const {
-  const auto found = std::ranges::find(_Artifacts, id, &Artifact::_ArtifactIDX);
-  if (found == _Artifacts.end()) throw std::out_of_range("the player has no artifact " + std::to_string(id));
-  return static_cast<int>(found - _Artifacts.begin());
+  const auto found = std::ranges::find(artifacts_, id, &Artifact::_ArtifactIDX);
+  if (found == artifacts_.end()) throw std::out_of_range("the player has no artifact " + std::to_string(id));
+  return static_cast<int>(found - artifacts_.begin());
 }
 
 void PlayerMgr::AddArtifact(int id, int type, int enchant, int awaken, int equip) {
-  if (std::ranges::find(_Artifacts, id, &Artifact::_ArtifactIDX) != _Artifacts.end()) return;
-  _Artifacts.push_back({id, type, enchant, awaken, equip, false});
+  if (std::ranges::find(artifacts_, id, &Artifact::_ArtifactIDX) != artifacts_.end()) return;
+  artifacts_.push_back({id, type, enchant, awaken, equip, false});
 }
 
 void PlayerMgr::AddArtifact(int type, int count, int awaken) {
   for (int made = 0; made < count; ++made) {
     const int id = CreateArtifactIDX();
-    _Artifacts.push_back({id, type, 0, awaken != 0 ? awaken : Csv().GetArtifactAwaken(type), 0, true});
+    artifacts_.push_back({id, type, 0, awaken != 0 ? awaken : Csv().GetArtifactAwaken(type), 0, true});
     if (InventoryMgr::Instance()) InventoryMgr::Instance()->NewInventory();
     Network().UpdateArtifact(id, kCreated);
   }
@@ -38,35 +38,35 @@ void PlayerMgr::AddArtifact(int type, int count, int awaken) {
 
 // The smallest free id. Among n artifacts, one of 0 to n is always free.
 int PlayerMgr::CreateArtifactIDX() const {
-  List<bool> taken(_Artifacts.size() + 1);
-  for (const Artifact& artifact : _Artifacts) {
+  List<bool> taken(artifacts_.size() + 1);
+  for (const Artifact& artifact : artifacts_) {
     if (taken.HasIndex(artifact._ArtifactIDX)) taken[artifact._ArtifactIDX] = true;
   }
   return taken.IndexOf(false);
 }
 
 void PlayerMgr::RemoveArtifact(int id) {
-  _Artifacts.RemoveAt(FindArtifact(id));
+  artifacts_.RemoveAt(FindArtifact(id));
   Network().DeleteArtifact(id);
 }
 
 void PlayerMgr::AddArtifactEnchant(int id, int levels) {
-  _Artifacts[FindArtifact(id)]._ArtifactEnchant += levels;
+  artifacts_[FindArtifact(id)]._ArtifactEnchant += levels;
   Network().UpdateArtifact(id, kEnchanted);
 }
 
 void PlayerMgr::SetArtifactEquip(int id, int equip) {
-  _Artifacts[FindArtifact(id)]._ArtifactEquip = equip;
+  artifacts_[FindArtifact(id)]._ArtifactEquip = equip;
   Network().UpdateArtifact(id, equip > 0 ? kEquipped : kUnequipped);
 }
 
 int PlayerMgr::GetArtifactEquipCnt() const {
   return static_cast<int>(
-      std::ranges::count_if(_Artifacts, [](const Artifact& each) { return each._ArtifactEquip > 0; }));
+      std::ranges::count_if(artifacts_, [](const Artifact& each) { return each._ArtifactEquip > 0; }));
 }
 
 void PlayerMgr::ResetArtifactAlarm() {
-  for (Artifact& artifact : _Artifacts) artifact._ArtifactAlarm = false;
+  for (Artifact& artifact : artifacts_) artifact._ArtifactAlarm = false;
 }
 
 int PlayerMgr::GetArtifactGrade(int id) const { return Csv().GetArtifactGrade(GetArtifactType(id)); }
@@ -92,8 +92,16 @@ AbilityType PlayerMgr::GetArtifactAbilityType(int id, int abilitySlot) const {
   return Csv().GetArtifactAbilityType(GetArtifactType(id), abilitySlot);
 }
 
+float PlayerMgr::GetArtifactAbilityValue(int id, int abilitySlot) const {
+  return Csv().GetArtifactAbilityValue(GetArtifactType(id), abilitySlot, GetArtifactAwaken(id));
+}
+
+float PlayerMgr::GetArtifactAbilityAddValue(int id, int abilitySlot) const {
+  return Csv().GetArtifactAbilityAddValue(GetArtifactType(id), abilitySlot, GetArtifactAwaken(id));
+}
+
 float PlayerMgr::GetArtifactAbilityTotalValue(int id, int abilitySlot) const {
-  const Artifact& artifact = _Artifacts[FindArtifact(id)];
+  const Artifact& artifact = artifacts_[FindArtifact(id)];
   return Csv().GetArtifactAbilityTotalValue(artifact._ArtifactType, artifact._ArtifactEnchant, abilitySlot,
                                             artifact._ArtifactAwaken);
 }
@@ -101,7 +109,7 @@ float PlayerMgr::GetArtifactAbilityTotalValue(int id, int abilitySlot) const {
 float PlayerMgr::GetEquipAbilityForPlayer(AbilityType ability) const {
   constexpr int kSlotsForThePlayer = 2;
   float total = 0;
-  for (const Artifact& artifact : _Artifacts) {
+  for (const Artifact& artifact : artifacts_) {
     const int id = artifact._ArtifactIDX;
     if (artifact._ArtifactEquip <= 0 || GetArtifactTargetType(id) != ArtifactTargetType::All) continue;
     for (int slot = 0; slot < kSlotsForThePlayer; ++slot) {

@@ -1,6 +1,5 @@
 #include "player/state/PlayerMgr.h"
 
-#include <algorithm>
 #include "host/runtime/Runtime.h"
 #include "player/state/StateServices.h"
 
@@ -12,18 +11,16 @@ namespace {
 
 constexpr int kNormalSpeed = 1;
 constexpr float kShowSpeed = 1.5f;
-constexpr double kTempleCoolSeconds = 50;
 
-bool RunsAtBoughtSpeed(std::string_view scene) {
-  return scene == "Stage" || scene == "Boss" || scene == "Raid" || scene == "Dungeon" || scene == "Tower";
+bool ActiveSceneIsIn(std::string_view scenes) {
+  return scenes.find(Service<Runtime>().SceneName()) != std::string_view::npos;
 }
 
 }  // namespace
 
 float PlayerMgr::GetPlaySpeed() const {
-  const std::string& scene = Service<Runtime>().SceneName();
-  if (RunsAtBoughtSpeed(scene)) return static_cast<float>(_PlaySpeed);
-  return scene == "Colosseum" || scene == "Prologue" ? kShowSpeed : kNormalSpeed;
+  if (ActiveSceneIsIn(_Speed_Player_Scene)) return static_cast<float>(_PlaySpeed);
+  return ActiveSceneIsIn(_Speed_150_Scene) ? kShowSpeed : kNormalSpeed;
 }
 
 void PlayerMgr::ChangeSpeed(int level, double seconds, bool addTime) {
@@ -58,22 +55,5 @@ void PlayerMgr::SetAutoSkill(double expiry, bool network) {
   _AutoSkill = expiry;
   if (network) Network().UpdatePlayerAutoSkill();
 }
-
-void PlayerMgr::SetTemple(int god, bool network) {
-  _Temple = god;
-  if (network) Network().UpdatePlayerTemple();
-}
-
-int PlayerMgr::GetTempleGrade() const { return _Temple == TempleType::None ? 0 : GetTempleGrade(_Temple); }
-
-int PlayerMgr::GetTempleGrade(int god) const {
-  constexpr std::array kTokensPerGrade{12, 21, 29, 35, 38};
-  const double tokens = GetResource(Csv().GetTempleResource(god));
-  return static_cast<int>(std::ranges::count_if(kTokensPerGrade, [&](int needed) { return tokens >= needed; }));
-}
-
-void PlayerMgr::SetTempleCool() { _TempleCool = Now() + kTempleCoolSeconds; }
-
-double PlayerMgr::GetTempleCoolPer() const { return (_TempleCool - Now()) / kTempleCoolSeconds; }
 
 }  // namespace tenfold

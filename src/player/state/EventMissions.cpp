@@ -20,6 +20,11 @@ bool IsAskedForByDay(int type, int today) {
   return false;
 }
 
+bool IsGivenByMissions(int kind) {
+  return kind == ItemType::Goods || kind == ItemType::HeroPiece || kind == ItemType::Artifact ||
+         kind == ItemType::Treasure || kind == ItemType::Exp;
+}
+
 }  // namespace
 
 void PlayerMgr::SetEventEndDate(const std::string& text) {
@@ -55,7 +60,8 @@ void PlayerMgr::GrantEventReward(int mission) {
   const int kind = Csv().GetEventRewardType(mission);
   const int id = Csv().GetEventRewardIDX(mission);
   const double count = Csv().GetEventRewardCount(mission);
-  if (!GrantReward({kind, id, count}, HeroSource::EventMission)) return;
+  if (!IsGivenByMissions(kind)) return;
+  GrantReward({kind, id, count}, HeroSource::EventMission);
   if (kind == ItemType::Treasure) return ShowNotice(kSentToMailboxText);
   ShowReward(kRewardReceivedText, kind, id, count);
 }

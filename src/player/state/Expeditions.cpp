@@ -28,11 +28,10 @@ bool PlayerMgr::CheckExplorationHero(int hero) const {
 }
 
 void PlayerMgr::CheckExploration(double now) {
-  const double bestStage = GetAchievementValue(AchieveType::Normal, GoalType::BestStage);
   _ExplorationCheck = false;
   for (int town = 0; town < _ExplorationTime.Count(); ++town) {
     const double end = _ExplorationTime[town];
-    _ExplorationCheck |= end < 0 ? bestStage >= Csv().GetExplorationStage(town) : now > end;
+    _ExplorationCheck |= end < 0 ? GetBestStage() >= Csv().GetExplorationStage(town) : now > end;
   }
 }
 

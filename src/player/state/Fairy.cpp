@@ -25,7 +25,7 @@ void PlayerMgr::AddFairyLv(int levels) {
   _FairyLv = std::clamp(before + levels, 0, Csv().GetFairyMaxLv());
   Network().UpdatePlayerFairyLv();
   AddGoalProgress(GoalType::FairyLevelsGained, _FairyLv - before);
-  RecordBest(GoalType::BestFairyLevel, _FairyLv);
+  RecordIfBeaten(AchieveType::Normal, GoalType::BestFairyLevel, _FairyLv);
 }
 
 void PlayerMgr::ResetFairyLv() {
@@ -67,7 +67,9 @@ double PlayerMgr::GetFairyReward() const {
   return RoundHalfEven(Csv().GetFairyReward(_FairyLv) * factor);
 }
 
-double PlayerMgr::GetFairyRewardPerSecond() const { return RoundHalfEven(GetFairyReward() / GetFairyTime()); }
+double PlayerMgr::GetFairyRewardPerSecond() const {
+  return _FairyLv < 0 ? 0 : RoundHalfEven(GetFairyReward() / GetFairyTime());
+}
 
 bool PlayerMgr::GetHasFairyAlbum(int fairy) const { return _FairyAlbum.Contains(fairy); }
 

@@ -64,6 +64,11 @@ void PlayerMgr::RecordBest(int type, int value) {
   if (GetEventValueFromType(type) <= value) AddEventValue(type, value, true);
 }
 
+void PlayerMgr::RecordIfBeaten(int category, int type, int value) {
+  if (GetAchievementValue(category, type) < value) AddAchievementValue(type, value, true);
+  if (GetEventValueFromType(type) < value) AddEventValue(type, value, true);
+}
+
 int PlayerMgr::GetAchievePermanentIDX(int category, int goal) const {
   int step = Csv().GetAchievePermanatStart(goal);
   for (int claims = GetAchievementChecker(category, goal); claims > 0; --claims) {

@@ -41,6 +41,16 @@ void PlayerMgr::AddHeroAwaken(int hero) {
   Network().UpdateHero(hero, HeroSource::Growth);
 }
 
+void PlayerMgr::MaxHeroGrade(int hero) {
+  constexpr int kTopGrade = 4;
+  _Hero[hero]._Grade = kTopGrade;
+}
+
+void PlayerMgr::MaxHeroAwaken(int hero) {
+  constexpr int kTopAwakening = 5;
+  _Hero[hero]._Awaken = kTopAwakening;
+}
+
 void PlayerMgr::ResetAllHeroLv() {
   for (Hero& hero : _Hero) {
     if (hero.IsOwned()) hero._Lv = 0;
@@ -81,6 +91,16 @@ int PlayerMgr::HeroCnt(int awaken, int race, int heroClass) const {
 
 int PlayerMgr::HeroAwakenCnt(int atLeast) const {
   return static_cast<int>(std::ranges::count_if(_Hero, [&](const Hero& hero) { return hero._Awaken >= atLeast; }));
+}
+
+int PlayerMgr::HeroGradeCnt(int grade) const {
+  return static_cast<int>(std::ranges::count(_Hero, grade, &Hero::_Grade));
+}
+
+int PlayerMgr::HeroMaxLv() const {
+  int best = 0;
+  for (const Hero& hero : _Hero) best = std::max(best, hero._Lv);
+  return best;
 }
 
 int PlayerMgr::SumHeroGrade() const {

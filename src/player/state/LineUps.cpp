@@ -27,12 +27,32 @@ List<int> PlayerMgr::GetTeamColor() {
   return _TeamColor;
 }
 
+std::string PlayerMgr::GetHeroNameInSlot(int slot) const { return slot < 0 ? "" : Csv().GetHeroName(_HeroSlot[slot]); }
+
 int PlayerMgr::GetBestHeroLvInParty() const {
   int best = -1;
   for (int hero : _HeroSlot) {
     if (hero >= 0) best = std::max(best, GetHeroLv(hero));
   }
   return best;
+}
+
+int PlayerMgr::GetHeroLvSum() const {
+  int sum = 0;
+  for (int hero : _HeroSlot) sum += GetHeroLv(hero);
+  return sum;
+}
+
+double PlayerMgr::GetCombatPower() const {
+  constexpr double kHpPerPoint = 10;
+  double attack = 0, defence = 0, hp = 0;
+  for (int hero : _HeroSlot) {
+    if (hero < 0) continue;
+    attack += Csv().GetTotalATK(hero, GetHeroLv(hero));
+    defence += Csv().GetTotalDEF(hero, GetHeroLv(hero));
+    hp += Csv().GetTotalHP(hero, GetHeroLv(hero));
+  }
+  return attack + defence + hp / kHpPerPoint;
 }
 
 }  // namespace tenfold

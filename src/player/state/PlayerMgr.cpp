@@ -15,9 +15,9 @@ const LayoutClass<PlayerMgr> kPlayerMgr("PlayerMgr");
 }  // namespace
 
 void PlayerMgr::SetArray() {
-  if (!_FollowsScenes) {
+  if (!followsScenes_) {
     SystemMgr::Instance()->SceneChangeAction.Add({this, &PlayerMgr::SceneChangeSpeed});
-    _FollowsScenes = true;
+    followsScenes_ = true;
   }
   ResetAccount();
   ResetCollections();
@@ -55,10 +55,11 @@ void PlayerMgr::ResetCollections() {
   _ChargedTime.assign(sheets.GetChargedItemCnt(), 0);
   _DungeonE.assign(sheets.GetDungeonContentCount(), {});
 
-  _Hero.assign(sheets.GetHeroCnt(), {});
+  _Hero.resize(sheets.GetHeroCnt());
+  for (Hero& hero : _Hero) hero.Clear();
   _HeroUP.assign(_Hero.size(), false);
   _HeroNew.resize(_Hero.size());  // the server does not keep these marks, so they outlive a login
-  _Artifacts.clear();
+  artifacts_.clear();
   _FairyAlbum.clear();
   _PlayerSkills.assign(sheets.GetPlayerSkillCount(), -1);
 
@@ -74,7 +75,7 @@ void PlayerMgr::ResetCollections() {
   _Connection.clear();
 
   _ResetItem.assign(sheets.GetResetItemCnt(), 0);
-  _StoreDaily.clear();
+  dailyPackages_.clear();
   _Secret_Store.assign(sheets.GetSecret_StoreTab(), {});
   _ExplorationTime.assign(sheets.GetExplorationCnt(), -1);
   _ExplorationHero.assign(sheets.GetExplorationCnt(), {});

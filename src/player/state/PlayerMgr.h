@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/base/SingleTon.h"
 #include "core/types/Abilities.h"
@@ -16,39 +17,40 @@
 
 namespace tenfold {
 
-// The local day on which the purchase counter of a limited store row starts again.
+/// The local day on which the purchase counter of a limited store row starts again.
 struct LimitedNormalItemData {
   int _tabNum = 0;
   int _iNum = 0;
   DateTime _resetDate;  // the earliest date while no reset is pending
 };
 
-// The player's account as the server keeps it, and the rules that change it. Each section has a source file.
-//
-// Plain setters only store, for the login to fill the state. Operations named Add, Use, Change or Reset, and those
-// given a true `network`, also queue the matching server write. Levels, stages and awakenings count from 0, times are
-// seconds since 1970 UTC, and a row that the sheets lack throws unless a default is named.
+/// The player's account as the server keeps it, and the rules that change it. Each section has a source file.
+///
+/// Plain setters only store, for the login to fill the state. Operations named Add, Use, Change or Reset, and those
+/// given a true `network`, also queue the matching server write. Levels, stages and awakenings count from 0, times are
+/// seconds since 1970 UTC, and a row that the sheets lack throws unless a default is named.
 class PlayerMgr : public SingleTon<PlayerMgr> {
  public:
   using LineUp = Array<int, kPartySize>;                         // hero ids; -1 is an empty slot
   using PartyBuffs = List<std::array<int, AbilityType::Count>>;  // a table per party effect in force
 
-  // All three are -1 while the hero is not owned.
+  /// All three are -1 while the hero is not owned.
   struct Hero {
     int _Lv = -1;
     int _Grade = -1;
     int _Awaken = -1;
 
     bool IsOwned() const { return _Lv >= 0; }
+    void Clear() { *this = {}; }
   };
 
-  // The extra entrances to one kind of dungeon.
+  /// The extra entrances to one kind of dungeon.
   struct DungeonE {
     int _EntranceCount = 0;
     int _BuyCount = 0;
   };
 
-  // One offer of the exchanger.
+  /// One offer of the exchanger.
   struct Secret_Store {
     int _S_Num = 0;    // position in the product list that _S_Limit selects
     int _S_Limit = 0;  // 0 a fixed product, 1 a rolled one
@@ -62,7 +64,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
 
   // ---- Account (PlayerMgr.cpp) ----
 
-  // Empties the state, sizes it by the sheets and starts the tick. Every login begins with it.
+  /// Empties the state, sizes it by the sheets and starts the tick. Every login begins with it.
   void SetArray();
   int GetIDX() const { return _IDX; }
   void SetIDX(int idx) { _IDX = idx; }
@@ -77,14 +79,14 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
 
   // ---- Balances (Balances.cpp) ----
 
-  // Diamond and FreeCash both read as their sum; a slot that does not exist reads -1.
+  /// Diamond and FreeCash both read as their sum; a slot that does not exist reads -1.
   double GetResource(int slot) const;
   double GetResourceDivision(int slot) const { return _Resource[slot]; }
   void SetResource(int slot, double amount) { _Resource[slot] = amount; }
   void AddResource(int slot, double amount, bool network);
-  // A shortage spends nothing, tells the player so and returns false.
+  /// A shortage spends nothing, tells the player so and returns false.
   bool UseResource(int slot, double amount);
-  // The server's request names no slot and clears the gold.
+  /// The server's request names no slot and clears the gold.
   void ResetResource(int slot);
   bool GetResourceAlarm(int slot) const { return _ResourceAlarm[slot]; }
   void ResetResourceAlarm();
@@ -98,23 +100,25 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   double GetChargedTime(int item) const;  // when the running refill period began; -1 before the first login
   void SetChargedItem(int item, int count, double time);
   void AddChargedItem(int item, int count, double time);
-  // Callers see to it that one is left.
+  /// Callers see to it that one is left.
   void UseChargedItem(int item);
   void ResetChargedItem(int item);
 
-  // ---- Boosts and the temple (Boosts.cpp) ----
+  // ---- Boosts (Boosts.cpp) ----
 
-  // The time scale of the active scene.
+  /// The time scale of the active scene.
   float GetPlaySpeed() const;
   int GetBoughtPlaySpeed() const { return _PlaySpeed; }
   double GetPlaySpeedTime() const { return _PlaySpeedTime; }
   void SetPlaySpeed(int level) { _PlaySpeed = level; }
   void SetPlaySpeedTime(double expiry) { _PlaySpeedTime = expiry; }
-  // Merges a boost with the running one. No seconds and no `addTime` forces the level, which is how a boost ends.
+  /// Merges a boost with the running one. No seconds and no `addTime` forces the level, which is how a boost ends.
   void ChangeSpeed(int level, double seconds, bool addTime);
   void SceneChangeSpeed();
   double GetAutoSkill() const { return _AutoSkill; }
   void SetAutoSkill(double expiry, bool network);
+
+  // ---- The temple (Temple.cpp) ----
 
   int GetTemple() const { return _Temple; }
   void SetTemple(int god, bool network);
@@ -126,21 +130,23 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   // ---- Stage, level and rebirth (Progress.cpp) ----
 
   int GetStageFull() const { return _Stage; }
+  /// The highest stage counter of any life.
+  int GetBestStage() const;
   int GetStageInEpisode() const;
   int GetEpisodeFull() const;
   int GetEpisodeInTable() const;
   int GetStageInTable() const;
-  // Only a boss fight passes the last stage of a run.
+  /// Only a boss fight passes the last stage of a run.
   void AddStage(bool boss, int stages, bool offLine);
   void SetStage(int stage, bool network);
-  // Awards battle points, and as many guild points to the member of a guild.
+  /// Awards battle points, and as many guild points to the member of a guild.
   void SetPoint(int points);
 
   int GetLv() const { return _Lv; }
   void SetLv(int level);
   int GetExp() const { return _Exp; }
   void SetExp(int exp);
-  // Raises at most one level; what is left over waits for the next call.
+  /// Raises at most one level; what is left over waits for the next call.
   void AddEXP(int exp);
 
   int GetResurrection() const { return _Resurrection; }
@@ -161,13 +167,13 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   void SetDungeon(int entries) { _Dungeon = entries; }
   int GetMaxDungeon() const { return 3; }
   bool GetDungeonEnableEntrance(int dungeon) const;
-  // Takes a shared entry if the dungeon is open today, else a bought one; false when there is neither.
+  /// Takes a shared entry if the dungeon is open today, else a bought one; false when there is neither.
   bool UserDungeon(int dungeon);
   int GetDungeonEEntranceCount(int content) const { return _DungeonE[content]._EntranceCount; }
   int GetDungeonEBuyCount(int content) const { return _DungeonE[content]._BuyCount; }
   void SetDungeonE(int content, int entrances, int bought) { _DungeonE[content] = {entrances, bought}; }
   void AddDungeonE(int content);
-  // Tells the outcome once the player is back on the road with no popup open.
+  /// Tells the outcome once the player is back on the road with no popup open.
   void ShowDungeonResult(bool success);
 
   int GetFloor() const { return _Floor; }
@@ -199,12 +205,12 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   float GetColosseumLose() const { return static_cast<float>(_C_Cnt - _C_Win); }
   void AddColosseumCnt();
   void AddColosseumWin(int score);
-  // Takes back a fight that never began, and returns its ticket.
+  /// Takes back a fight that never began, and returns its ticket.
   void CancelColosseum();
 
   void SetSaveRank(int rank, int score, int players);
   void SetSaveBattleRank(int rank, int score, int players);
-  // These two claim the reward of the last season: of the arena, and of the battle-point ranking.
+  /// These two claim the reward of the last season: of the arena, and of the battle-point ranking.
   void GetSaveRank();
   void GetSaveBattleRank();
   bool CheckBattleRank() const { return _SaveBattleRank > 0; }
@@ -223,34 +229,39 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   // ---- Heroes (Heroes.cpp) ----
 
   void SetHero(int hero, int level, int grade, int awaken) { _Hero[hero] = {level, grade, awaken}; }
-  // A hero already owned turns into pieces, and the result is false. `source` is a HeroSource.
+  /// A hero already owned turns into pieces, and the result is false. `source` is a HeroSource.
   bool AddHero(int hero, int source, bool network);
-  // Raises the level by `levels`.
+  /// Raises the level by `levels`.
   void SetHeroLv(int hero, int levels);
   void AddHeroGrade(int hero);
   void AddHeroAwaken(int hero);
+  /// These two put a hero at the top without telling the server.
+  void MaxHeroGrade(int hero);
+  void MaxHeroAwaken(int hero);
   void ResetAllHeroLv();
   int GetHeroLv(int hero) const { return hero < 0 ? 0 : _Hero[hero]._Lv; }
   int GetHeroGrade(int hero) const { return _Hero[hero]._Grade; }
   int GetHeroAwaken(int hero) const { return hero < 0 ? -1 : _Hero[hero]._Awaken; }
   double GetHeroAwakenItem(int hero) const;
   double GetHeroUpgradeItem(int hero) const;
-  // The pieces that the next awakening takes.
+  /// The pieces that the next awakening takes.
   int GetHeroAwakenCost(int hero) const;
   int GetHeroSkillCount(int hero) const;
   List<int> GetHeroSkills(int hero) const;
-  // Owned heroes by what their sheet rows say; -1 matches anything.
+  /// Owned heroes by what their sheet rows say; -1 matches anything.
   int HeroCnt(int awaken, int race, int heroClass) const;
   int HeroAwakenCnt(int atLeast) const;
+  int HeroGradeCnt(int grade) const;
+  int HeroMaxLv() const;  // at least 0
   int SumHeroGrade() const;
   float GetHeroGradeBuff() const;
   float GetHeroCollectionBuff() const;
   void CheckHeroUP();
-  // Whether the hero's pieces pay for the next step; for -1, whether anybody's do.
+  /// Whether the hero's pieces pay for the next step; for -1, whether anybody's do.
   bool GetHeroUP(int hero) const;
   bool GetHeroNew(int hero) const { return hero >= 0 && _HeroNew[hero]; }
   void CheckHeroClear();
-  // The party slot that speaks at the start of the next fight.
+  /// The party slot that speaks at the start of the next fight.
   int GetVoiceRotation();
   void SetVoiceRotation();
 
@@ -263,7 +274,11 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   void CheckTeamColor();
   List<int> GetTeamColor();
   int GetHeroLvInSlot(int slot) const { return GetHeroLv(GetHeroSlot(slot)); }
+  std::string GetHeroNameInSlot(int slot) const;
   int GetBestHeroLvInParty() const;  // -1 for an empty party
+  int GetHeroLvSum() const;
+  /// Attack, defence and a tenth of the HP of the whole party, before any buff.
+  double GetCombatPower() const;
 
   int GetTowerHeroSlot(int slot) const { return slot < 0 ? -1 : _T_HeroSlot[slot]; }
   void SetTowerHeroSlot(int slot, int hero) { _T_HeroSlot[slot] = hero; }
@@ -284,23 +299,23 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   // ---- Artifacts (Artifacts.cpp) ----
   // An `id` names one owned artifact, a `type` a row of the sheet, a `position` a place in the order of acquisition.
 
-  // Restores a saved artifact.
+  /// Restores a saved artifact.
   void AddArtifact(int id, int type, int enchant, int awaken, int equip);
-  // Creates new ones; `awaken` 0 means the sheet's.
+  /// Creates new ones; `awaken` 0 means the sheet's.
   void AddArtifact(int type, int count, int awaken);
   int CreateArtifactIDX() const;
   void RemoveArtifact(int id);
   void AddArtifactEnchant(int id, int levels);
   void SetArtifactEquip(int id, int equip);
-  int GetArtifactCnt() const { return _Artifacts.Count(); }
+  int GetArtifactCnt() const { return artifacts_.Count(); }
   int GetArtifactEquipCnt() const;
-  int GetArtifactIDX(int position) const { return _Artifacts[position]._ArtifactIDX; }
-  bool GetArtifactAlarm(int position) const { return _Artifacts[position]._ArtifactAlarm; }
+  int GetArtifactIDX(int position) const { return artifacts_[position]._ArtifactIDX; }
+  bool GetArtifactAlarm(int position) const { return artifacts_[position]._ArtifactAlarm; }
   void ResetArtifactAlarm();
-  int GetArtifactType(int id) const { return _Artifacts[FindArtifact(id)]._ArtifactType; }
-  int GetArtifactEnchant(int id) const { return _Artifacts[FindArtifact(id)]._ArtifactEnchant; }
-  int GetArtifactAwaken(int id) const { return _Artifacts[FindArtifact(id)]._ArtifactAwaken; }
-  int GetArtifactEquip(int id) const { return _Artifacts[FindArtifact(id)]._ArtifactEquip; }
+  int GetArtifactType(int id) const { return artifacts_[FindArtifact(id)]._ArtifactType; }
+  int GetArtifactEnchant(int id) const { return artifacts_[FindArtifact(id)]._ArtifactEnchant; }
+  int GetArtifactAwaken(int id) const { return artifacts_[FindArtifact(id)]._ArtifactAwaken; }
+  int GetArtifactEquip(int id) const { return artifacts_[FindArtifact(id)]._ArtifactEquip; }
   int GetArtifactGrade(int id) const;
   int GetArtifactMaxEnchant(int id) const;
   std::string GetArtifactName(int id) const;
@@ -309,8 +324,10 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetArtifactTargetType(int id) const;
   int GetArtifactTargetValue(int id) const;
   AbilityType GetArtifactAbilityType(int id, int abilitySlot) const;
+  float GetArtifactAbilityValue(int id, int abilitySlot) const;
+  float GetArtifactAbilityAddValue(int id, int abilitySlot) const;  // for each enchant level
   float GetArtifactAbilityTotalValue(int id, int abilitySlot) const;
-  // What the equipped artifacts that serve everybody add to an ability of the player's own.
+  /// What the equipped artifacts that serve everybody add to an ability of the player's own.
   float GetEquipAbilityForPlayer(AbilityType ability) const;
 
   // ---- Fairy (Fairy.cpp) ----
@@ -343,7 +360,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
 
   // ---- Rebirth skills (RebirthSkills.cpp) ----
 
-  // The sheet row of the n-th skill that is on sale at all, or -1.
+  /// The sheet row of the n-th skill that is on sale at all, or -1.
   int GetPlayerSkillIDX(int ordinal) const;
   int GetPlayerSkillEnchant(int skill) const { return _PlayerSkills[skill]; }  // -1 until learned
   void SetPlayerSkillEnchant(int skill, int enchant) { _PlayerSkills[skill] = enchant; }
@@ -358,22 +375,22 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
 
   double GetAchievementValue(int category, int type) const;
   void SetAchievementValue(int category, int type, double value) { _AchievementValue[category][type] = value; }
-  // Adds to the counter, or with `cover` overwrites it, in every category that has a goal of this type.
+  /// Adds to the counter, or with `cover` overwrites it, in every category that has a goal of this type.
   void AddAchievementValue(int type, double value, bool cover);
-  // Adds to both the achievement and the event counter of a type.
+  /// Adds to both the achievement and the event counter of a type.
   void AddGoalProgress(int type, double amount);
   int AchievementCheckerCnt(int category) const { return _AchievementChecker[category].Count(); }
   int GetAchievementChecker(int category, int goal) const { return _AchievementChecker[category][goal]; }
   void SetAchievementChecker(int category, int goal, int claims) { _AchievementChecker[category][goal] = claims; }
-  // The sheet row of a chain's current step.
+  /// The sheet row of a chain's current step.
   int GetAchievePermanentIDX(int category, int goal) const;
   bool IsAchievementClaimable(int category, int goal) const;
-  // Pays a goal's reward, reached or not.
+  /// Pays a goal's reward, reached or not.
   void AddAchievementChecker(int category, int goal);
   void UpdateAchiveCheck();
   bool CheckAchieve() const;
   int GetQuest() const { return _Quest; }
-  // Advances the quest line by `count`.
+  /// Advances the quest line by `count`.
   void SetQuest(int count, bool network);
 
   Array<bool, kAchieveTypeCount> _AchieveChecks{};  // something can be claimed
@@ -387,11 +404,11 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetEventValueFromType(int type) const;
   int GetEventValueFromIDX(int mission) const;  // -1 for a negative row
   void SetEventValue(int type, double value) { _EventValues[type] = value; }
-  // Counts only while a mission of the days so far asks for this type.
+  /// Counts only while a mission of the days so far asks for this type.
   void AddEventValue(int type, double value, bool cover);
   bool GetEventCheck(int mission) const { return mission >= 0 && _EventChecks[mission]; }
   void SetEventCheck(int mission, bool claimed) { _EventChecks[mission] = claimed; }
-  // Pays a mission's reward, reached or not.
+  /// Pays a mission's reward, reached or not.
   void CompleteEventCheck(int mission);
   void UpdateEventCheckable();
   bool GetEventCheckable(int day) const;
@@ -402,11 +419,11 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetAttendance() const { return _Attendance; }
   void SetAttendance(int day) { _Attendance = day; }
   int GetFirstAccess() const { return _FirstAccess; }
-  // Given 1, also counts the day and mails what the daily packages owe.
+  /// Given 1, also counts the day and mails what the daily packages owe.
   void SetFirstAccess(int firstAccess);
   bool IsDoneTutorial(const std::string& name) const { return _Tutorial.contains(name); }
   void AddTutorial(const std::string& name, int step) { _Tutorial.emplace(name, step); }
-  // Advances a recorded tutorial by one step.
+  /// Advances a recorded tutorial by one step.
   void SetTutorial(const std::string& name);
   int GetTutorial(const std::string& name) const;  // -1 when it is not recorded
   void SetCurTurorial(std::string name) { _CurTutorial = std::move(name); }
@@ -427,7 +444,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   void SetStoreDaily(int package, int daysLeft, bool network);
   bool CheckStoreDaily(int package) const;  // true while it is not owned
   int GetStoreDailyCnt(int package) const;
-  // Mails today's share of every daily package.
+  /// Mails today's share of every daily package.
   void GetStoreDaily();
   void ApplyLimitedNormalItemData(const List<LimitedNormalItemData>& data);
   void MakeResetItemsData();
@@ -437,7 +454,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
 
   // ---- The exchanger (Exchanger.cpp) ----
 
-  // Rolls new offers.
+  /// Rolls new offers.
   void ResetSecret_Store(int tab);
   void SetSecret_Store(int tab, int slot, int product, int list, int purchasesLeft);
   void UseSecret_StoreSCnt(int tab, int slot);
@@ -505,12 +522,18 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   bool MeetsAlbumRequirement(int fairy) const;
   float FairyDiscount(AbilityType ability) const;
   std::optional<int> DerivedGoalValue(int type) const;
+  /// Overwrites the achievement and the event record of a type, each unless it is higher.
   void RecordBest(int type, int value);
+  /// The same, but a tie changes nothing, and `category` holds the achievement record to beat.
+  void RecordIfBeaten(int category, int type, int value);
   void GrantEventReward(int mission);
   void ReopenStoreRow(int tab, int row);
   const Secret_Store& Offer(int tab, int slot) const { return _Secret_Store[tab][slot]; }
 
-  bool _FollowsScenes = false;
+  static constexpr std::string_view _Speed_Player_Scene = "Stage Boss Raid Dungeon Tower";  // run at the bought speed
+  static constexpr std::string_view _Speed_150_Scene = "Colosseum Prologue";
+
+  bool followsScenes_ = false;
   int _IDX = -1;  // the account; -1 before a login
   int _Lv = -1;
   int _Exp = 0;  // gathered within the current level
@@ -537,7 +560,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int _C_Win = 0;
   int _C_Cnt = 0;
   int _C_Score = 0;
-  // The last finished seasons. A rank below 1 leaves nothing to claim; "Last" is the number of ranked players.
+  /// The last finished seasons. A rank below 1 leaves nothing to claim; "Last" is the number of ranked players.
   int _SaveRank = -1;
   int _SaveScore = 0;
   int _SaveLast = -1;
@@ -555,7 +578,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   List<int> _TeamColor;  // the party effects in force
   List<int> _T_TeamColor;
   List<int> _C_TeamColor;
-  List<Artifact> _Artifacts;
+  List<Artifact> artifacts_;
 
   int _FairyLv = 0;
   List<int> _FairyAlbum;
@@ -575,7 +598,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   List<int> _Connection;
 
   List<int> _ResetItem;
-  List<DailyPackage> _StoreDaily;
+  List<DailyPackage> dailyPackages_;
   List<LimitedNormalItemData> _limitedNormalItemData;
   List<Array<Secret_Store, kSecretStoreSlots>> _Secret_Store;
 

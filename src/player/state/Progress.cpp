@@ -25,6 +25,8 @@ Real KillGold(Real stage, Real perMille) {
 
 }  // namespace
 
+int PlayerMgr::GetBestStage() const { return ToInt(GetAchievementValue(AchieveType::Normal, GoalType::BestStage)); }
+
 int PlayerMgr::GetStageInEpisode() const { return _Stage % kStagesPerEpisode; }
 
 int PlayerMgr::GetEpisodeFull() const { return _Stage / kStagesPerEpisode; }
@@ -45,16 +47,17 @@ int PlayerMgr::GetStageInTable() const {
 void PlayerMgr::AddStage(bool boss, int stages, bool offLine) {
   constexpr int kStagesPerExtraPoint = 10000;
   if (!boss && GetStageInEpisode() == kStagesPerEpisode - 1) return;
-  const int reached = _Stage + stages;
-  if (!offLine) SetPoint(reached / kStagesPerExtraPoint + 1);
-  SetStage(reached, true);
+  _Stage += stages;
+  if (!offLine) SetPoint(_Stage / kStagesPerExtraPoint + 1);
+  Network().UpdatePlayerStage();
+  RecordBest(GoalType::BestStage, _Stage);
 }
 
 void PlayerMgr::SetStage(int stage, bool network) {
   _Stage = stage;
   if (!network) return;
-  Network().UpdatePlayerStage();
   RecordBest(GoalType::BestStage, _Stage);
+  Network().UpdatePlayerStage();
 }
 
 void PlayerMgr::SetPoint(int points) {

@@ -31,6 +31,9 @@ int ArenaSeasonReward(int rank, int score, int players) {
   return kDiamondsByBracket[SeasonBracket(rank, players)];
 }
 
-int BattleSeasonReward(int rank, int score, int players) { return 10 * ArenaSeasonReward(rank, score, players); }
+int BattleSeasonReward(int rank, int score, int players) {
+  constexpr int kTimesTheArena = 10;
+  return kTimesTheArena * ArenaSeasonReward(rank, score, players);
+}
 
 }  // namespace tenfold

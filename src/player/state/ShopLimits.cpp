@@ -34,17 +34,18 @@ void PlayerMgr::ResetResetItem(int counter) {
 }
 
 void PlayerMgr::SetStoreDaily(int package, int daysLeft, bool network) {
-  _StoreDaily.push_back({package, daysLeft});
+  dailyPackages_.push_back({package, daysLeft});
   if (network) Network().UpdateStoreDaily(package, daysLeft);
 }
 
 bool PlayerMgr::CheckStoreDaily(int package) const {
-  return std::ranges::count(_StoreDaily, package, &DailyPackage::_StoreDailyID) == 0;
+  return std::ranges::count(dailyPackages_, package, &DailyPackage::_StoreDailyID) == 0;
 }
 
 int PlayerMgr::GetStoreDailyCnt(int package) const {
-  const auto found = std::ranges::find(_StoreDaily, package, &DailyPackage::_StoreDailyID);
-  if (found == _StoreDaily.end()) throw std::out_of_range("the player has no daily package " + std::to_string(package));
+  const auto found = std::ranges::find(dailyPackages_, package, &DailyPackage::_StoreDailyID);
+  if (found == dailyPackages_.end())
+    throw std::out_of_range("the player has no daily package " + std::to_string(package));
   return found->_StoreDailyCnt;
 }
 
@@ -52,7 +53,7 @@ void PlayerMgr::GetStoreDaily() {
   constexpr int kDailyLines = 2;
   constexpr int kMailTitleText = 1936;
   constexpr int kMailBodyText = 1937;
-  for (const DailyPackage& owned : _StoreDaily) {
+  for (const DailyPackage& owned : dailyPackages_) {
     const int package = owned._StoreDailyID;
     for (int line = 0; line < kDailyLines; ++line) {
       const int kind = Csv().GetStoreDailyType(package, line);

@@ -30,13 +30,11 @@ void PlayerMgr::AddColosseumCnt() {
 }
 
 void PlayerMgr::AddColosseumWin(int score) {
-  constexpr int kGoal = GoalType::ArenaScore;
   ++_C_Win;
   _C_Score += score;
   Network().UpdateColosseum();
   // Seasons are weekly, so it is the weekly record that the score has to beat.
-  if (GetAchievementValue(AchieveType::Weekly, kGoal) < _C_Score) AddAchievementValue(kGoal, _C_Score, true);
-  if (GetEventValueFromType(kGoal) < _C_Score) AddEventValue(kGoal, _C_Score, true);
+  RecordIfBeaten(AchieveType::Weekly, GoalType::ArenaScore, _C_Score);
 }
 
 void PlayerMgr::CancelColosseum() {

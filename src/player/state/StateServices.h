@@ -4,7 +4,7 @@
 #include "net/protocol/NetworkMgr.h"
 #include "player/system/SystemMgr.h"
 
-// Short names for the three services that nearly every rule of the player state calls.
+/// Short names for the three services that nearly every rule of the player state calls.
 namespace tenfold::state_services {
 
 inline CSVMgr& Csv() { return *CSVMgr::Instance(); }

@@ -57,8 +57,9 @@ std::string SystemMgr::GetDoubleString(double amount, bool round) {
 std::string SystemMgr::GetCode(int groups) {
   constexpr int kLetters = 26;
   std::string code;
-  for (; groups > 0; groups = (groups - 1) / kLetters)
+  for (; groups > 0; groups = (groups - 1) / kLetters) {
     code.insert(0, 1, static_cast<char>('A' + (groups - 1) % kLetters));
+  }
   return code;
 }
 
@@ -68,9 +69,15 @@ std::string SystemMgr::GetDateTime(double seconds, int units) {
     int text;
     const char* gap;
   };
-  constexpr Unit kUnits[] = {{86400, 486, " "}, {3600, 487, " "}, {60, 488, " "}, {1, 575, ""}};
+  constexpr int kDaysText = 486;
+  constexpr int kHoursText = 487;
+  constexpr int kMinutesText = 488;
+  constexpr int kSecondsText = 575;
+  constexpr Unit kDays{86400, kDaysText, " "};
+  constexpr Unit kUnits[] = {kDays, {3600, kHoursText, " "}, {60, kMinutesText, " "}, {1, kSecondsText, ""}};
 
   std::int64_t left = ToInt64(std::round(seconds * 1000)) / 1000;
+  if (left >= kDays.seconds) units = std::max(units, 1);  // days are always told
   std::string text;
   for (const Unit& unit : kUnits) {
     if (units <= 0 || left < unit.seconds) continue;

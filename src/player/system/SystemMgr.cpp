@@ -19,6 +19,7 @@
 #include "modes/boss/BossMgr.h"
 #include "net/protocol/NetworkMgr.h"
 #include "player/state/PlayerMgr.h"
+#include "services/analytics/AttributionTokens.h"
 
 namespace tenfold {
 namespace {
@@ -58,6 +59,7 @@ void SystemMgr::FirstLoad() {
 void SystemMgr::OnWake() {
   SingleTon::OnWake();
   _Version = Service<Settings>().clientVersion;
+  UserTrackerDeleteList = analytics::OnceOnlyTokens();
   Service<Runtime>().onInput.Add({this, &SystemMgr::OnInput});
 }
 

@@ -9,28 +9,29 @@
 #include "host/outside/Reporting.h"
 #include "host/runtime/Callback.h"
 #include "host/runtime/Color.h"
+#include "host/runtime/List.h"
 
 namespace tenfold {
 
 struct InputEvent;
 
-// The controller that outlives every scene: it changes scenes one at a time, restarts and quits the game, tells the
-// time, writes numbers and durations for the screens, and reports to the analytics services.
+/// The controller that outlives every scene: it changes scenes one at a time, restarts and quits the game, tells the
+/// time, writes numbers and durations for the screens, and reports to the analytics services.
 class SystemMgr : public SingleTon<SystemMgr> {
  public:
   // ---- Scenes and the process (SystemMgr.cpp) ----
 
-  // Loads "Ready", unless it is the active scene. Not from inside a frame.
+  /// Loads "Ready", unless it is the active scene. Not from inside a frame.
   static void FirstLoad();
-  // The set-up that has to wait for the social service.
+  /// The set-up that has to wait for the social service.
   void SetSystem();
-  // The only way to change scenes. While one is loading a request is dropped, unless `ignore` forces it.
+  /// The only way to change scenes. While one is loading a request is dropped, unless `ignore` forces it.
   void MoveScene(const std::string& scene, bool ignore);
-  // Credits the gold and experience that a running stage or boss fight has gathered.
+  /// Credits the gold and experience that a running stage or boss fight has gathered.
   void ApplyBattleGains();
-  // Drops the login and returns to the title.
+  /// Drops the login and returns to the title.
   void Restart();
-  // Ends the game once the server has what is still queued, or after a few seconds.
+  /// Ends the game once the server has what is still queued, or after a few seconds.
   void Quit();
   static void SetLayer(Object& object, std::string_view layerName, bool applyChildren);
   void ShowNotice() { _Show = true; }
@@ -52,16 +53,16 @@ class SystemMgr : public SingleTon<SystemMgr> {
 
   // ---- The clock and display texts (Display.cpp) ----
 
-  // Seconds since 1970 UTC.
+  /// Seconds since 1970 UTC.
   static double GetTimestamp();
-  // Up to three digits, two decimals that are cut, and letters for the power of a thousand: 12.34A. `round` makes
-  // amounts below 1000 whole.
+  /// Up to three digits, two decimals that are cut, and letters for the power of a thousand: 12.34A. `round` makes
+  /// amounts below 1000 whole.
   static std::string GetDoubleString(double amount, bool round);
-  // A, B ... Z, AA ... for 1, 2 ... 26, 27 ... groups of three digits.
+  /// A, B ... Z, AA ... for 1, 2 ... 26, 27 ... groups of three digits.
   static std::string GetCode(int groups);
-  // A duration in its largest `units` units that are not zero. Empty below a second.
+  /// A duration in its largest `units` units that are not zero. Empty below a second.
   static std::string GetDateTime(double seconds, int units);
-  // Today's local month and day, as in "0305".
+  /// Today's local month and day, as in "0305".
   static std::string GetDate();
   static Color GetItemFrameColor(int grade);
 
@@ -89,9 +90,12 @@ class SystemMgr : public SingleTon<SystemMgr> {
   void Tracker_TutorialState(TutorialTrackingType step);
   void Tracker_ChangeNickName(const std::string& changedName, const std::string& previousName);
   void Tracker_Shop(int package);
-  // Queues an event for the analytics service, which gets one every three seconds.
+  /// Goals and quests are of no interest to any of the services.
+  void Tracker_Achievement() {}
+  void Tracker_Quest() {}
+  /// Queues an event for the analytics service, which gets one every three seconds.
   void TrackerSend(std::string name, EventParameters parameters);
-  // Lets the once-only milestones be reported again.
+  /// Lets the once-only milestones be reported again.
   void DeleteTrackerPrefs();
 
  private:
@@ -103,9 +107,10 @@ class SystemMgr : public SingleTon<SystemMgr> {
   Routine DelayTrackerSender();
   void LogCompleteTutorialEvent(const std::string& contentId);
 
-  bool _Movable = true;  // no scene is loading
-  bool _IsGameStart = false;
+  bool _Movable = true;       // no scene is loading
+  bool _IsGameStart = false;  // a stage has been asked for
   bool _Show = false;
+  List<std::string> UserTrackerDeleteList;  // the preference keys of the once-only reports
   std::queue<std::string> TrackerEventName;
   std::queue<EventParameters> TrackerParameter;
 };

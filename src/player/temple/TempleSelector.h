@@ -56,7 +56,7 @@ class TempleSelector final : public NormalPopup<TempleSelector> {
 
   int _Selected = -1;
   bool _Move = true;  // The gods are still coming down.
-  // The terms of the offering that the player was last asked to confirm.
+  /// The terms of the offering that the player was last asked to confirm.
   int _TempleGrade = 0;
   int _MedalCnt = 0;
   int _HeroCnt = 0;

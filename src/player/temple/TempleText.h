@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/base/NormalPopup.h"
+#include "core/widgets/GuideSpeech.h"
 
 namespace tenfold {
 
-class Label;
-
-/// The guide's words in the temple, one text to a tap.
-class TempleText final : public NormalPopup<TempleText> {
+/// The guide's words in the temple.
+class TempleText final : public NormalPopup<TempleText>, private GuideSpeech {
  public:
   /// Without a callback, passing the last page moves a running tutorial on.
   void Show(Action onFinished, List<int> texts);
@@ -16,16 +15,6 @@ class TempleText final : public NormalPopup<TempleText> {
   void Bind(Binder& layout) override;
 
   Ref<Object> _Obj;  // The box with the area that takes its taps, for the tutorial to lift.
-
- private:
-  enum Labels { Speaker, Speech, LabelCount };
-
-  void SetScreen();
-
-  Array<Ref<Label>, LabelCount> _Label;
-  Action _OnFinished;
-  List<int> _Text;
-  int _Num = 0;  // The position of the text on show.
 };
 
 /// Plays the next step of the tutorial if its overlay is open: in the temple, taps go to the real controls.

@@ -7,15 +7,15 @@
 
 namespace tenfold {
 
-// Keeps a rewarded video loaded, plays it on request, and runs the caller's reward only if it was watched long enough.
+/// Keeps a rewarded video loaded, plays it on request, and runs the caller's reward only if it was watched long enough.
 class VungleMgr final : public SingleTon<VungleMgr> {
  public:
-  // The test modes use the network's test ids and show a box in place of the reward. All but Live write a debug log.
+  /// The test modes use the network's test ids and show a box in place of the reward. All but Live write a debug log.
   enum class VungleMode { Test, TestLog, LiveLog, Live };
 
   void Bind(Binder& layout) override;
 
-  // Once at start-up, after the build configuration is loaded.
+  /// Once at start-up, after the build configuration is loaded.
   void SetVungle();
   void ShowAD(Action finishCallback);
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// What reports call the rows of two sheets. A row that is not reported has an empty name.
+/// What reports call the rows of two sheets. A row that is not reported has an empty name.
 namespace tenfold::analytics {
 
 std::string_view RebirthSkillName(int skill);

@@ -1,34 +1,19 @@
 #include "services/analytics/Router.h"
 
-#include "common/SheetReader.h"
 #include "core/device/ConfigMgr.h"
 #include "host/outside/Outside.h"
 #include "host/platform/Preferences.h"
-#include "host/platform/ResourceStore.h"
 #include "host/runtime/Service.h"
 #include "player/system/SystemMgr.h"
+#include "services/analytics/AttributionTokens.h"
 
 namespace tenfold {
 namespace analytics {
 namespace {
 
-enum TokenColumn { kName, kToken, kOnceOnly };
-
-SheetReader TokenList() {
-  constexpr std::string_view kPath = "CSV/AttributionToken";
-  return SheetReader(kPath, Service<ResourceStore>().Text(kPath).value_or(""));
-}
-
 std::string Region() { return ConfigMgr::Instance()->GetCountry(); }
 
 }  // namespace
-
-std::string AttributionToken(std::string_view name) {
-  for (const SheetRow& row : TokenList()) {
-    if (row.Text(kName) == name) return std::string(row.Text(kToken));
-  }
-  return {};
-}
 
 bool IsReporting() {
   const Outside& outside = Outside::Get();
@@ -46,8 +31,8 @@ void Route(const Report& report) {
     outside.analytics->LogEvent(report.event, report.parameters);
   } else if (Region() == "Taiwan") {
     outside.game_log->LogConnection(report.content, report.flow);
-    if (const std::string token = AttributionToken(report.token); !token.empty())
-      outside.attribution->TrackEvent(token);
+    const std::string token = AttributionToken(report.token);
+    if (!token.empty()) outside.attribution->TrackEvent(token);
   }
 }
 
@@ -64,9 +49,7 @@ void RouteOnce(const Report& report) {
 }  // namespace analytics
 
 void SystemMgr::DeleteTrackerPrefs() {
-  for (const SheetRow& row : analytics::TokenList()) {
-    if (row.Int(analytics::kOnceOnly) != 0) Service<Preferences>().SetInt(row.Text(analytics::kToken), 0);
-  }
+  for (const std::string& flag : UserTrackerDeleteList) Service<Preferences>().SetInt(flag, 0);
 }
 
 void SystemMgr::TrackerSend(std::string name, EventParameters parameters) {

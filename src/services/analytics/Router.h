@@ -1,14 +1,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "host/outside/Reporting.h"
 
-// Decides, by the build's region, which outside service hears of something that happened in the game.
+/// Decides, by the build's region, which outside service hears of something that happened in the game.
 namespace tenfold::analytics {
 
-// One happening, as each of the services wants it.
+/// One happening, as each of the services wants it.
 struct Report {
   std::string event;  // for the analytics service, with the parameters
   EventParameters parameters;
@@ -18,16 +17,13 @@ struct Report {
   bool queued = true;
 };
 
-// False where nothing may be reported or remembered at all.
+/// False where nothing may be reported or remembered at all.
 bool IsReporting();
-// Whether reports go to the analytics service, rather than to the regional services or nowhere.
+/// Whether reports go to the analytics service, rather than to the regional services or nowhere.
 bool IsGlobal();
 
 void Route(const Report& report);
-// For milestones: the device remembers the report, also in a region that sends nothing, and never repeats it.
+/// For milestones: the device remembers the report, also in a region that sends nothing, and never repeats it.
 void RouteOnce(const Report& report);
-
-// The token of that name from the deployment's list; empty if it has none.
-std::string AttributionToken(std::string_view name);
 
 }  // namespace tenfold::analytics

@@ -2,11 +2,11 @@
 
 #include <string>
 
-// The app events of the social network. Each is sent at once, and only while the player is logged in to that network.
+/// The app events of the social network. Each is sent at once, and only while the player is logged in to that network.
 namespace tenfold::social_events {
 
 void InitiatedCheckout(const std::string& contentId, const std::string& contentType, int numItems, double totalPrice);
-// The product id is the amount; an id that is not a number sends nothing.
+/// The product id is the amount; an id that is not a number sends nothing.
 void Purchased(const std::string& productId);
 void CompletedTutorial(const std::string& contentId);
 void UnlockedAchievement(const std::string& description);

@@ -8,6 +8,7 @@
 #include "host/runtime/Service.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
+#include "player/temple/Gods.h"
 #include "services/analytics/ReportNames.h"
 #include "services/analytics/Router.h"
 #include "services/analytics/SocialEvents.h"
@@ -78,7 +79,7 @@ void SystemMgr::Tracker_ResurrectionSkill(int skill, bool tenLevels) {
 
 void SystemMgr::Tracker_AccumulateStage() {
   const PlayerMgr& player = *PlayerMgr::Instance();
-  const int best = ToInt(player.GetAchievementValue(AchieveType::Normal, GoalType::BestStage));
+  const int best = player.GetBestStage();
   if (!IsAmong(best, {10, 50, 100, 200, 500, 1000, 1500, 2000, 3000, 4000, 5000, 7500, 10000, 15000, 20000, 25000,
                       30000, 35000, 40000})) {
     return;
@@ -91,9 +92,10 @@ void SystemMgr::Tracker_AccumulateStage() {
 void SystemMgr::Tracker_DailyDungeonEnter(int dungeon) {
   constexpr std::array kContents{"ATK", "DEF", "SPT"};
   constexpr std::array kDifficulties{"Easy", "Normal", "Hard"};
-  if (!Within(dungeon, 0, 8)) return;
+  constexpr int kPerContent = kDifficulties.size();
+  if (!Within(dungeon, 0, kContents.size() * kPerContent - 1)) return;
   Route({"Enter_DailyDungeon", Common({Flag("Use_Diamond", false)}),
-         Format("Daily_D_{0}_{1}", kContents[dungeon / 3], kDifficulties[dungeon % 3])});
+         Format("Daily_D_{0}_{1}", kContents[dungeon / kPerContent], kDifficulties[dungeon % kPerContent])});
 }
 
 void SystemMgr::Tracker_DailyDungeonDiaUse() {
@@ -101,11 +103,15 @@ void SystemMgr::Tracker_DailyDungeonDiaUse() {
 }
 
 void SystemMgr::Tracker_BossDungeon(int raid) {
-  if (Within(raid, 0, 11)) Route({"Enter_BossDungeon", Common(), Format("Raid_{0}_{1}", raid / 4, raid % 4)});
+  constexpr int kKinds = 3;
+  constexpr int kPerKind = 4;
+  if (!Within(raid, 0, kKinds * kPerKind - 1)) return;
+  Route({"Enter_BossDungeon", Common(), Format("Raid_{0}_{1}", raid / kPerKind, raid % kPerKind)});
 }
 
 void SystemMgr::Tracker_Tower(int difficulty) {
-  if (!Within(difficulty, 0, 2)) return;
+  constexpr int kHardest = 2;
+  if (!Within(difficulty, 0, kHardest)) return;
   const std::string content = Format("Tower_{0}", difficulty);
   Route({"Enter_Tower", Common({{"Enter_Dungeon_Name", content}}), content});
 }
@@ -133,13 +139,14 @@ void SystemMgr::Tracker_ArtifactFusion(int grade, bool withScroll) {
 }
 
 void SystemMgr::Tracker_Temple(int god, int godLevel) {
-  if (!Within(god, TempleType::Piers, TempleType::Rea) || !Within(godLevel, 0, 4)) return;
+  if (!Within(god, TempleType::Piers, TempleType::Rea) || !Within(godLevel, 0, God::kTopGrade - 1)) return;
   const std::string content = Format("Temple_{0}_{1}", god, godLevel + 1);
   Route({"Temple", Common({{"Select_God", content}, Number("Selected_God_Level", godLevel)}), content});
 }
 
 void SystemMgr::Tracker_HeroAwaken(int awakeningBefore) {
-  if (!Within(awakeningBefore, 1, 5)) return;
+  constexpr int kTopAwakening = 5;
+  if (!Within(awakeningBefore, 1, kTopAwakening)) return;
   Route({"Hero_Awaken", Common({Number("Select_Hero_Star_Grade", awakeningBefore)}),
          Format("Hero_Awaken_{0}", awakeningBefore + 1)});
 }
