@@ -17,6 +17,7 @@ using Progress = PlayerTest;
 using Collections = PlayerTest;
 using Goals = PlayerTest;
 using ShopLimits = PlayerTest;
+using Records = PlayerTest;
 
 TEST_F(Balances, DiamondsArePooledAndFreeOnesGoFirst) {
   player.SetResource(PaymentType::Diamond, 100);
@@ -118,6 +119,40 @@ TEST_F(Boosts, AnExpiredBoostEndsOnTheRoadAndTheServerHearsOfIt) {
   EXPECT_THAT(Sent({"PlaySpeed"}), ElementsAre("1"));
 }
 
+TEST_F(Boosts, AGodsGradeFollowsItsTokensAndIsZeroWithoutAGod) {
+  const std::pair<int, int> kTokensAndGrades[] = {{11, 0}, {12, 1}, {20, 1}, {21, 2}, {29, 3}, {37, 4}, {38, 5}};
+  player.SetTemple(0, false);
+  for (const auto& [tokens, grade] : kTokensAndGrades) {
+    player.SetResource(sheets.GetTempleResource(0), tokens);
+    EXPECT_EQ(player.GetTempleGrade(), grade) << tokens;
+  }
+  player.SetTemple(TempleType::None, false);
+  EXPECT_EQ(player.GetTempleGrade(), 0);
+
+  player.SetTempleCool();
+  clock.Advance(25);
+  EXPECT_EQ(player.GetTempleCoolPer(), 0.5);
+}
+
+TEST_F(Progress, TheLastRowsOfTheStageSheetRepeat) {
+  std::string rows;
+  for (int row = 0; row < 150; ++row) rows += std::to_string(row) + (row < 100 ? ",0" : ",1") + ",1,0,0,0,0,0,0,0\n";
+  UseSheet("Stage", rows);
+  for (const auto& [stage, row] : {std::pair{149, 149}, {150, 100}, {175, 125}, {200, 100}}) {
+    player.SetStage(stage, false);
+    EXPECT_EQ(player.GetStageInTable(), row) << stage;
+  }
+}
+
+TEST_F(Progress, OnlyAFullMemberEarnsPointsForTheGuild) {
+  player.SetGuild(7);
+  for (int grade : {3, 4}) {
+    player.SetMember(grade);
+    player.SetPoint(10 * grade);
+  }
+  EXPECT_THAT(Sent({"G_IDX", "G_Point"}), ElementsAre("7 30"));
+}
+
 TEST_F(Progress, OnlyABossPassesTheLastStageOfARun) {
   player.SetStage(19999, false);
   player.AddStage(false, 1, false);
@@ -191,6 +226,8 @@ TEST_F(Progress, TheFairyIsQuickenedBySkillsAndAlbumAndPaidByRebirths) {
   player.AddFairyLv(10);
   EXPECT_TRUE(player.GetFairyIsMaxLv());
   EXPECT_EQ(player.GetFairyTime(), 1);
+  player.SetFairyLv(-1);
+  EXPECT_EQ(player.GetFairyRewardPerSecond(), 0);
 }
 
 TEST(SeasonReward, GoesByRankForHighScoresAndByShareForTheRest) {
@@ -223,6 +260,45 @@ TEST_F(Collections, ASecondCopyOfAHeroTurnsIntoPiecesThatLightTheBadge) {
   EXPECT_TRUE(player.GetHeroUP(kHero));
   player.AddHeroAwaken(kHero);
   EXPECT_FALSE(player.GetHeroUP(kHero));
+}
+
+TEST_F(Collections, TalliesCountOnlyOwnedHeroesAndFilledSlots) {
+  const auto tallies = [this] {
+    return std::array<double, 6>{1.0 * player.HeroMaxLv(),    1.0 * player.HeroGradeCnt(4),
+                                 1.0 * player.GetHeroLvSum(), 1.0 * player.GetBestHeroLvInParty(),
+                                 player.GetHeroGradeBuff(),   player.GetHeroCollectionBuff()};
+  };
+  EXPECT_THAT(tallies(), ElementsAre(0, 0, 0, -1, 0, 0));
+  EXPECT_EQ(player.GetCombatPower(), 0);
+
+  player.SetHero(0, 5, 1, 0);
+  player.SetHero(1, 9, 0, 1);
+  player.MaxHeroGrade(1);
+  player.MaxHeroAwaken(1);
+  player.SetHeroSlot(2, 0);
+  EXPECT_THAT(tallies(), ElementsAre(9, 1, 5, 5, 1 + 4, 50 + 300));
+  EXPECT_EQ(player.GetCombatPower(),
+            sheets.GetTotalATK(0, 5) + sheets.GetTotalDEF(0, 5) + sheets.GetTotalHP(0, 5) / 10);
+  EXPECT_EQ(player.GetHeroNameInSlot(2), sheets.GetHeroName(0));
+  EXPECT_EQ(player.GetHeroNameInSlot(-1), "");
+  EXPECT_THAT(Sent({}), IsEmpty());
+}
+
+TEST_F(Collections, OnlyWornArtifactsThatServeEverybodyRaiseTheRebirthStones) {
+  UseSheet(
+      "Artifact",
+      "0,1,1,0,0,3,10,3,5,2,10,4,0,13,100,50,-1,0,0,-1,0,0\n1,1,1,0,0,3,10,3,5,2,10,0,0,13,100,50,-1,0,0,-1,0,0\n");
+  player.AddArtifact(0, 0, 3, 0, 1);
+  player.AddArtifact(1, 0, 0, 2, 0);
+  player.AddArtifact(2, 1, 0, 0, 1);
+  player.SetStage(50, false);
+  double base = 0, bonus = 0;
+  player.GetReceivableResurrectionStone(base, bonus, 0, 0);
+  EXPECT_EQ(bonus, 25);
+
+  EXPECT_GT(player.GetArtifactAbilityValue(1, 0), player.GetArtifactAbilityValue(0, 0)) << "awakened";
+  EXPECT_EQ(player.GetArtifactAbilityAddValue(0, 0), 50);
+  EXPECT_EQ(player.GetArtifactMaxEnchant(1), 20);
 }
 
 TEST_F(Collections, ArtifactsTakeTheSmallestFreeId) {
@@ -273,6 +349,39 @@ TEST_F(Goals, AnEventCountsOnlyWhatItsDaysSoFarAskFor) {
   player.CompleteEventCheck(0);
   EXPECT_EQ(player.GetResource(PaymentType::Gold), 30);
   EXPECT_FALSE(player.CheckEvent());
+}
+
+TEST_F(Goals, AMissionWhoseRewardIsABoostOrADrawIsClaimedForNothing) {
+  UseSheet("Event", "0,1,1,1,17,0,3,2,600\n1,1,1,1,17,0,6,0,1\n2,1,1,1,17,0,7,0,600\n");
+  player.SetEventDays(1);
+  for (int mission = 0; mission < 3; ++mission) player.CompleteEventCheck(mission);
+  EXPECT_THAT(Sent({"Table"}), ElementsAre("T_EventCheck", "T_EventCheck", "T_EventCheck"));
+  EXPECT_FALSE(Shows(1642));
+}
+
+TEST_F(Goals, AFairyLevelMustBeatTheRecordToBeWritten) {
+  UseSheet("Achievement", "0,1,1,true,-1,14,50,2,70\n");
+  UseSheet("Achievement_Period", "0,1,1,0,5,1,1,20\n1,1,1,1,17,9,1,20\n");
+  player.SetAchievementValue(AchieveType::Normal, GoalType::BestFairyLevel, 3);
+  player.AddFairyLv(3);
+  EXPECT_THAT(Sent({"A_Type", "A_Value"}), IsEmpty());
+  player.AddFairyLv(1);
+  EXPECT_THAT(Sent({"A_Type", "A_Value"}), ElementsAre("14 4"));
+}
+
+TEST_F(Records, ATownWantsAttentionWhenItStandsIdleOrItsPartyIsBack) {
+  UseSheet("Exploration", "0,1,1,30,-1,0,600,60,0,700,1,250,2,50,9\n");
+  const struct {
+    int bestStage;
+    double end;
+    bool expected;
+  } kCases[] = {{29, -1, false}, {30, -1, true}, {30, 1000, false}, {30, 999, true}};
+  for (const auto& [bestStage, end, expected] : kCases) {
+    player.SetAchievementValue(AchieveType::Normal, GoalType::BestStage, bestStage);
+    player.SetExplorationTime(0, end, false);
+    player.CheckExploration(1000);
+    EXPECT_EQ(player._ExplorationCheck, expected) << bestStage << ", " << end;
+  }
 }
 
 TEST_F(ShopLimits, ADailyRowOpensAgainAtLocalMidnight) {

@@ -72,7 +72,7 @@ std::unique_ptr<HttpRequest> AgreeableServer::Post(const std::string&, const Htt
 }
 
 PlayerTest::PlayerTest() {
-  for (const char* scene : {"Title", "Stage", "Raid", "Temple"})
+  for (const char* scene : {"Title", "Stage", "Raid", "Colosseum", "Temple"})
     Service<Markup>().AddFile(Format("scenes/{0}.xml", scene), "<scene/>");
   AddOutsideServices();
   core.Add<ConfigMgr>();

@@ -58,6 +58,30 @@ TEST_F(Scenes, ListenersHearOfLoadsFromTheFirstStageOn) {
   EXPECT_THAT(heard, ElementsAre("Stage", "Stage", "Title"));
 }
 
+TEST_F(Scenes, OneTunePlaysAtATimeAndOnlyASideModeStartsItAfresh) {
+  const struct {
+    const char* scene;
+    std::string tune;
+    int timesStarted;
+  } kSteps[] = {{"Title", "BGM0", 1}, {"Stage", "BGM1", 1}, {"Stage", "BGM1", 1},  {"Raid", "BGM1", 2},
+                {"Raid", "BGM1", 2},  {"Stage", "BGM1", 2}, {"Temple", "BGM2", 1}, {"Stage", "BGM1", 3}};
+  for (const auto& [scene, tune, timesStarted] : kSteps) {
+    Enter(scene);
+    EXPECT_EQ(audio.TimesPlayed(tune), timesStarted) << scene;
+    for (const char* each : {"BGM0", "BGM1", "BGM2"}) EXPECT_EQ(audio.IsPlaying(each), each == tune) << scene;
+  }
+}
+
+TEST_F(Scenes, NothingButARestartLeavesAnArenaWhoseFightHasNotBegun) {
+  Enter("Colosseum");
+  system.MoveScene("Stage", true);
+  Frame();
+  EXPECT_EQ(runtime.SceneName(), "Colosseum");
+  system.Restart();
+  Frame();
+  EXPECT_EQ(runtime.SceneName(), "Title");
+}
+
 TEST_F(Scenes, ClosingTheWindowSendsWhatIsQueuedFirst) {
   for (int slot = PaymentType::Gold; slot <= PaymentType::Crystal; ++slot) player.AddResource(slot, 1, true);
   runtime.Post({.kind = InputEvent::Kind::Close});

@@ -88,6 +88,31 @@ TEST_F(RewardedVideo, ATestModeShowsABoxInPlaceOfTheReward) {
   EXPECT_EQ(rewards_, 0);
 }
 
+TEST_F(RewardedVideo, TheTestIdsComeFromTheSettings) {
+  struct Recorder final : VideoService {
+    void Subscribe(VideoEvents given) override { events = std::move(given); }
+    void Initialise(const std::string& id) override { app = id; }
+    void Load(const std::string& id) override { placement = id; }
+    bool IsAvailable(const std::string&) const override { return false; }
+    void LogErrorsOnly() override {}
+    void Play(const std::string&) override {}
+    void Pause() override {}
+    void Resume() override {}
+
+    VideoEvents events;
+    std::string app, placement;
+  };
+  const auto own = std::exchange(outside_->video, std::make_unique<Recorder>());
+  Recorder& service = static_cast<Recorder&>(*outside_->video);
+  settings_.ads.testAppId = "some app";
+  settings_.ads.testPlacementId = "some placement";
+  ads_->vungleMode = VungleMgr::VungleMode::Test;
+  ads_->SetVungle();
+  service.events.initialised();
+  EXPECT_EQ(service.app, "some app");
+  EXPECT_EQ(service.placement, "some placement");
+}
+
 TEST_F(RewardedVideo, TheDevelopmentHostPaysAtOnce) {
   outside_->development_host = true;
   SetUpAndLoad();
