@@ -208,6 +208,8 @@ TEST_F(Artifacts, DecomposingPaysThePriceAndHalfTheEnchantments) {
     store.AddArtifact(account, kCommonKnife);
     store.AddArtifact(account, kFineKnife, true, 5);
   });
+  OpenWorkshop("List/0");
+  Back();
   Tap("TopBar/Bag");
   Tap("InventoryMgr/List/1");
   Tap("InventoryMgr/Sell");
@@ -216,6 +218,12 @@ TEST_F(Artifacts, DecomposingPaysThePriceAndHalfTheEnchantments) {
   EXPECT_EQ(Player().GetResource(PaymentType::RebirthStone), 40 + 5 * 13);
   ASSERT_EQ(Player().GetArtifactCnt(), 1);
   EXPECT_EQ(Player().GetArtifactType(Player().GetArtifactIDX(0)), kCommonKnife);
+
+  Player().AddArtifact(kCommonKnife, 1, 0);
+  Tap("OneButtonMgr/OK");
+  Back();
+  OpenWorkshop("EnchantTab");
+  EXPECT_TRUE(screen::Reads("Choose an artifact to enchant")) << "the selection does not pass to the id's new owner";
   ExpectNoMismatch();
 }
 
@@ -270,6 +278,9 @@ TEST_F(Artifacts, NewArrivalsAreMarkedUntilTheBagCloses) {
   Enter();
   Player().AddArtifact(kCommonKnife, 1, 0);
   EXPECT_TRUE(screen::Shows("TopBar/Bag/Badge"));
+  SystemMgr::Instance()->MoveScene("Stage", true);
+  Wait(2);
+  EXPECT_TRUE(screen::Shows("TopBar/Bag/Badge")) << "it outlasts the stage";
   Tap("TopBar/Bag");
   Wait(0.5);
   EXPECT_TRUE(screen::Shows("InventoryMgr/List/0/Badge"));
