@@ -85,13 +85,18 @@ TEST_F(GrowthTest, TheFairyPaysOnceAPeriodWithTheScreenClosedAndTheGamePaused) {
   ExpectNoMismatch();
 }
 
-TEST_F(GrowthTest, StartingTheWorkAgainKeepsTheRunningPeriod) {
-  OpenPaused(Holding(0));
+TEST_F(GrowthTest, TheFirstStageAfterALaunchKeepsTheRunningPeriod) {
+  Begin(accounts::Settled);
+  Wait(1);
+  Leave(1);
+  LogIn();
+  WaitForScene("OfflineReward");
   Player().StartFairyWork();
   const double started = Player()._FairyWorkTime;
+  SystemMgr::Instance()->MoveScene("Stage", true);
+  WaitUntil([] { return screen::Shows("BottomUIMgr/Party0"); });
   Wait(1);
-  HeroAndFairyMgr::Instance()->StopWork();
-  HeroAndFairyMgr::Instance()->StartWork();
+  ASSERT_LT(SystemMgr::GetTimestamp() - started, Player().GetFairyTime());
   EXPECT_EQ(Player()._FairyWorkTime, started);
 }
 
