@@ -52,6 +52,8 @@ void WearArtifacts(Bot& bot) {
   bot.Tap("InventoryMgr/Use");
 }
 
+bool WantsToEnchant() { return std::ranges::any_of(Artifacts(true), IsCheapToEnchant); }
+
 void EnchantArtifacts(Bot& bot) {
   const List<int> worn = Artifacts(true);
   const auto artifact = std::ranges::find_if(worn, IsCheapToEnchant);

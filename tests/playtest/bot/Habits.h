@@ -40,6 +40,7 @@ void GrowHeroes(Bot& bot);
 
 // Artifacts.cpp
 void WearArtifacts(Bot& bot);
+bool WantsToEnchant();
 void EnchantArtifacts(Bot& bot);
 
 // Expeditions.cpp

@@ -42,6 +42,7 @@ void FieldBestParty(Bot& bot) {
   if (FieldsBestParty(&PlayerMgr::GetHeroSlot)) return;
   bot.Tap("BottomUIMgr/Heroes");
   FillEditor(bot);
+  LevelUp(bot);
 }
 
 void FillEditor(Bot& bot) {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "playtest/bot/Habits.h"
 
@@ -8,15 +7,15 @@ namespace {
 
 constexpr RebirthSkillType kTab = RebirthSkillType::Normal;
 
-/// Beaten four times in its last ten fights on the road.
-bool IsStuck(const Diary& diary) {
-  constexpr int kRemembered = 10;
+/// Beaten on the road four times within a few minutes.
+bool IsStuck(const Bot& bot) {
+  constexpr double kRememberedMinutes = 6;
   constexpr int kTooManyDefeats = 4;
-  const auto isOnTheRoad = [](const Fight& fight) {
-    return fight.life == Player().GetResurrection() && (fight.scene == "Stage" || fight.scene == "Boss");
+  const auto stings = [&](const Fight& fight) {
+    return !fight.won && fight.minute > bot.Minute() - kRememberedMinutes && fight.life == Player().GetResurrection() &&
+           (fight.scene == "Stage" || fight.scene == "Boss");
   };
-  auto latest = diary.fights | std::views::reverse | std::views::filter(isOnTheRoad) | std::views::take(kRemembered);
-  return std::ranges::count(latest, false, &Fight::won) >= kTooManyDefeats;
+  return std::ranges::count_if(bot.diary.fights, stings) >= kTooManyDefeats;
 }
 
 /// How many levels of each skill of the shop the stones buy, always taking the cheapest next.
@@ -44,14 +43,14 @@ List<int> ShoppingList() {
 }  // namespace
 
 void Rebirth(Bot& bot) {
-  if (!Player().GetEnableResurrection() || !IsStuck(bot.diary)) return;
+  if (!Player().GetEnableResurrection() || !IsStuck(bot)) return;
   bot.Tap("BottomUIMgr/Rebirth");
   bot.TapAndConfirm("RebirthMgr/Rebirth");
 }
 
 void BuyRebirthSkills(Bot& bot) {
   const List<int> levels = ShoppingList();
-  if (std::ranges::max(levels) == 0) return;
+  if (std::ranges::max(levels) == 0 || WantsToEnchant()) return;
   bot.Tap("TopBar/RebirthSkills");
   bot.WaitFor("ResurrectionMgr/Basic");
   for (int entry = 0; entry < levels.Count(); ++entry) {
