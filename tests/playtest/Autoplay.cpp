@@ -24,7 +24,7 @@ AutoplayResult Autoplay(const AutoplayOptions& options) {
   const PlayerMgr& player = bot::Player();
   result.diary = bot.diary;
   result.errors = session.TakeErrors();
-  result.bestStage = static_cast<int>(player.GetAchievementValue(AchieveType::Normal, GoalType::BestStage)) + 1;
+  result.bestStage = player.GetBestStage() + 1;
   result.tutorials = static_cast<int>(player._Tutorial.size());
   result.checksum = CryptUtil::Md5Hex(PlayerSnapshot(player).Describe());
   return result;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/field/Battle.h"
 #include "core/base/PopupMgr.h"
-#include "host/runtime/Runtime.h"
 #include "hud/tutorial/TutorialMgr.h"
 #include "player/system/SystemMgr.h"
 #include "playtest/Guide.h"
@@ -34,6 +34,12 @@ constexpr Habit kHabits[] = {
 
 bool IsIn(std::string_view scene) { return SystemMgr::Instance()->GetSceneName() == scene; }
 
+/// Looking for boxes is slow, and only popups cover a fight that is under way.
+bool IsFighting() {
+  const Ref<Battle> battle = Battle::Instance();
+  return battle && battle->_Phase > 0 && (battle->_Result == BattleResult::Unknown || IsIn("Stage"));
+}
+
 }  // namespace
 
 Bot::Bot(Session& session) : session_(session), start_(session.backend->clock.Now()), dueMinutes_(std::size(kHabits)) {}
@@ -57,7 +63,7 @@ void Bot::PlayUntil(double minute) {
 void Bot::Act() {
   if (FollowTutorial(session_)) return Wait(kSecondsPerTutorialStep);
   const bool isCovered = PopupMgr::Instance()->PopupCnt() > 0;
-  if ((isCovered || !IsIn("Stage") || diary.fights.empty()) && DismissBox()) return Wait(kSecondsPerGlance);
+  if ((isCovered || !IsFighting()) && DismissBox()) return Wait(kSecondsPerGlance);
   if (isCovered) {
     session_.Back();
     return Wait(kSecondsPerTap);

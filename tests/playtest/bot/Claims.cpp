@@ -26,7 +26,7 @@ void OpenFromSideMenu(Bot& bot, std::string_view entry) {
 void ClaimQuests(Bot& bot) {
   while (IsQuestDone()) {
     bot.WaitFor("TopBar/Quest");
-    bot.Tap(screen::Shows("QuestMgr/Claim") && screen::Reach("QuestMgr/Claim") ? "QuestMgr/Claim" : "TopBar/Quest");
+    bot.Tap(screen::Reach("QuestMgr/Claim") ? "QuestMgr/Claim" : "TopBar/Quest");
   }
 }
 

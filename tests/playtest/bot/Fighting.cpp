@@ -11,7 +11,8 @@ void CastSkills(Session& session) {
   if (Player().GetTempleGrade() > 0 && Player().GetTempleCoolPer() <= 0) session.TryTap("BottomUIMgr/TempleSkill");
   for (int slot = 0; slot < kPartySize && UnitMgr::Instance(); ++slot) {
     const Ref<HeroMgr> hero = UnitMgr::Instance()->GetHeroMgr(slot);
-    if (hero->_TableNum < 0 || !hero->ActiveSkillCheck()) continue;
+    const bool hasButton = Sheet().GetAwaken(hero->_TableNum) > 0;
+    if (!hasButton || !hero->ActiveSkillCheck()) continue;
     if (session.TryTap(fmt::format("BottomUIMgr/Party{}/Skill", slot))) return;
   }
 }

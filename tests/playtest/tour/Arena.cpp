@@ -25,7 +25,7 @@ const TourStop kNewcomer("arena-newcomer", [](Tour& tour) {
 const TourStop kMatches("arena-matches", [](Tour& tour) {
   tour.Begin([](server::AccountStore& store, int account) {
     accounts::Rich(store, account);
-    store.SetArenaStanding(account, {0, 1, 2, 3}, 262, 20, 27);
+    store.SetArenaStanding(account, {0, 1, 2, 3}, 48, 4, 6);
   });
   OpenArena(tour);
   tour.Tap("ColosseumInfoMgr/Enter");
