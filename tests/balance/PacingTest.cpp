@@ -38,7 +38,7 @@ void ExpectWonOnOpeningButNotToTheEnd(const bot::Diary& diary, std::string_view 
 }
 
 TEST(Pacing, FiveLivesOpenAndWinEveryMode) {
-  const AutoplayResult run = Autoplay({.minutes = 270, .seed = 1});
+  const AutoplayResult run = Autoplay({.minutes = 300, .seed = 1});
   const bot::Diary& diary = run.diary;
   EXPECT_THAT(run.errors, IsEmpty());
   EXPECT_THAT(run.mismatches, IsEmpty());

@@ -1,6 +1,7 @@
 #include "playtest/Autoplay.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "common/CryptUtil.h"
 #include "playtest/PlayerSnapshot.h"
@@ -8,25 +9,39 @@
 #include "playtest/bot/Bot.h"
 
 namespace tenfold {
+namespace {
+
+constexpr double kBedtimeMinutes = 20;  // before midnight
+
+double MinutesToMidnight(const Session& session) {
+  constexpr double kMinutesPerDay = 24 * 60;
+  return kMinutesPerDay - std::fmod(session.backend->clock.Now() / 60, kMinutesPerDay);
+}
+
+}  // namespace
 
 AutoplayResult Autoplay(const AutoplayOptions& options) {
   AutoplayResult result;
   Session session({.seed = options.seed});
-  session.http.latency = options.latency;
   bot::Bot bot(session);
   try {
-    bot.PlayUntil(options.minutes);
-    result.mismatches = session.Mismatches();
+    while (bot.Minute() < options.minutes) {
+      session.http.latency = options.latency;
+      // A login on a new day changes the account on purpose, so each sitting is checked before midnight.
+      bot.PlayUntil(std::min(options.minutes, bot.Minute() + MinutesToMidnight(session) - kBedtimeMinutes));
+      session.http.latency = 0;  // On a slow line the running game fills the queue as fast as it drains.
+      for (std::string& line : session.Mismatches()) result.mismatches.push_back(std::move(line));
+      const PlayerMgr& player = bot::Player();
+      result.bestStage = player.GetBestStage() + 1;
+      result.tutorials = static_cast<int>(player._Tutorial.size());
+      result.checksum = CryptUtil::Md5Hex(PlayerSnapshot(player).Describe());
+      session.Leave(kBedtimeMinutes / 60);
+    }
   } catch (const std::exception& deadEnd) {
     LogError("at minute {:.1f}: {}", bot.Minute(), deadEnd.what());
   }
-
-  const PlayerMgr& player = bot::Player();
   result.diary = bot.diary;
   result.errors = session.TakeErrors();
-  result.bestStage = player.GetBestStage() + 1;
-  result.tutorials = static_cast<int>(player._Tutorial.size());
-  result.checksum = CryptUtil::Md5Hex(PlayerSnapshot(player).Describe());
   return result;
 }
 

@@ -26,7 +26,8 @@ void Session::LogIn() {
     if (!IsLoggedIn()) TapFirstInReach(*this, {"LoginMgr/Guest", unticked, "Title/Begin"});
     return IsLoggedIn();
   };
-  WaitUntil(tapOn, 60, "the login");
+  constexpr int kMostRequests = 60;  // A first login fetches the sheets one by one.
+  WaitUntil(tapOn, 60 + kMostRequests * http.latency, "the login");
 }
 
 void Session::ReachStage() {

@@ -5,6 +5,7 @@
 #include "battle/field/Battle.h"
 #include "core/base/PopupMgr.h"
 #include "hud/tutorial/TutorialMgr.h"
+#include "net/protocol/NetworkMgr.h"
 #include "player/system/SystemMgr.h"
 #include "playtest/Guide.h"
 #include "playtest/bot/Habits.h"
@@ -16,6 +17,7 @@ constexpr double kSecondsPerTap = 0.3;
 constexpr double kSecondsPerGlance = 0.5;
 constexpr double kSecondsPerTutorialStep = 0.8;
 constexpr double kPatienceSeconds = 20;
+constexpr double kSlowLineForbearance = 30;  // times the patience
 constexpr double kLongestFightMinutes = 15;
 
 struct Habit {
@@ -48,13 +50,14 @@ double Bot::Minute() const { return (session_.backend->clock.Now() - start_) / 6
 
 void Bot::PlayUntil(double minute) {
   session_.ReachStage();
+  const double arrival = Minute();
   while (Minute() < minute) {
     try {
       Act();
     } catch (const Interrupted&) {
       Wait(kSecondsPerGlance);  // The habit stays due.
     }
-    if (Minute() > (diary.fights.empty() ? 0 : diary.fights.back().minute) + kLongestFightMinutes) {
+    if (Minute() > std::max(arrival, diary.fights.empty() ? 0 : diary.fights.back().minute) + kLongestFightMinutes) {
       throw std::runtime_error("no fight comes to an end; " + screen::Describe());
     }
   }
@@ -99,13 +102,15 @@ void Bot::Wait(double seconds) {
 }
 
 void Bot::WaitFor(std::string_view path) {
-  for (double waited = 0; TutorialMgr::Instance()->isOpen || !screen::Reach(path); waited += kSecondsPerTap) {
-    if (TutorialMgr::Instance()->isOpen || IsIn("Boss")) throw Interrupted();
+  for (double waited = 0; TutorialMgr::Instance()->isOpen || !screen::Reach(path); Wait(kSecondsPerTap)) {
+    if (TutorialMgr::Instance()->isOpen || !(IsIn("Stage") || IsIn("Temple"))) throw Interrupted();
+    // A reply waits its turn behind all that was sent before, which on a slow line takes minutes.
+    const bool isSlowLine = session_.http.latency > 0 && !NetworkMgr::Instance()->IsQueueEmpty();
+    waited += isSlowLine ? kSecondsPerTap / kSlowLineForbearance : kSecondsPerTap;
     if (waited > kPatienceSeconds) {
       throw std::runtime_error(fmt::format("{} stays out of reach; {}", path, screen::Describe()));
     }
     DismissBox();
-    Wait(kSecondsPerTap);
   }
 }
 

@@ -15,11 +15,11 @@ class Bot {
  public:
   explicit Bot(Session& session);
 
-  /// Plays on until that minute of real time. Throws at a dead end.
+  /// Logs in and plays until that minute of real time. Throws at a dead end.
   void PlayUntil(double minute);
 
   // ---- For habits ----
-  // When a tutorial or a boss fight takes over the screen, these end the habit; it is taken up again later.
+  // When a tutorial or another fight takes over the screen, these end the habit; it is taken up again later.
 
   void Tap(std::string_view path);
   /// Taps the control and agrees to the question that it asks.
