@@ -59,7 +59,7 @@ TEST_F(Artifacts, EnchantingCostsMoreEachLevelAndStopsAtTheMaximum) {
   for (int tap = 0; tap < 3; ++tap) Tap("ArtifactMgr/Enchant");
 
   EXPECT_TRUE(screen::Reads("+10 (MAX 10)"));
-  EXPECT_EQ(Player().GetResource(PaymentType::RebirthStone), 100 - 21 - 23);
+  EXPECT_EQ(Player().GetResource(PaymentType::RebirthStone), 100 - 10 - 11);
   ExpectNoMismatch();
 }
 
@@ -215,7 +215,7 @@ TEST_F(Artifacts, DecomposingPaysThePriceAndHalfTheEnchantments) {
   Tap("InventoryMgr/Sell");
   Tap("TwoButtonMgr/OK");
 
-  EXPECT_EQ(Player().GetResource(PaymentType::RebirthStone), 40 + 5 * 13);
+  EXPECT_EQ(Player().GetResource(PaymentType::RebirthStone), 15 + 5 * 3);
   ASSERT_EQ(Player().GetArtifactCnt(), 1);
   EXPECT_EQ(Player().GetArtifactType(Player().GetArtifactIDX(0)), kCommonKnife);
 

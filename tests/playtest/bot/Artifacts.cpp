@@ -49,7 +49,7 @@ void WearArtifacts(Bot& bot) {
   int entry = 0;
   while (InventoryMgr::Instance()->GetEntry(entry)._ItemIDX != best) ++entry;
   bot.TapEntry("InventoryMgr", entry);
-  bot.Tap("InventoryMgr/Use");
+  bot.TapAndConfirm("InventoryMgr/Use");
 }
 
 bool WantsToEnchant() { return std::ranges::any_of(Artifacts(true), IsCheapToEnchant); }
