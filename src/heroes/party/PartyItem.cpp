@@ -6,7 +6,6 @@
 #include "heroes/detail/HeroLooks.h"
 #include "heroes/party/HeroListMgr.h"
 #include "host/ui/Label.h"
-#include "host/ui/Tween.h"
 
 namespace tenfold {
 namespace {
@@ -39,7 +38,5 @@ void PartyItem::OnClick() {
 void PartyItem::CheckParticleOnOff(bool on) { mark_->SetShown(on); }
 
 void PartyItem::LevelOnOff(bool on) { card_->SetCaption(on && _HeroNum >= 0 ? LevelCaption(_HeroNum) : ""); }
-
-void PartyItem::SetIgnoreTimeScale(bool on) { mark_->Get<Tween>().onGameTime = !on; }
 
 }  // namespace tenfold

@@ -14,8 +14,6 @@ class PartyItem final : public Component {
   void OnClick();
   void CheckParticleOnOff(bool on);
   void LevelOnOff(bool on);
-  /// Whether the selection mark pulses on while the game is paused, as it does at first.
-  void SetIgnoreTimeScale(bool on);
 
   void Bind(Binder& layout) override;
 

@@ -53,6 +53,7 @@ class Canvas final : public Tracked {
 
   /// Draws the object, and lets taps reach it, as if it were a panel of that depth. One at a time; null for none.
   void Lift(const Object* object, int depth);
+  const Object* Lifted() const { return lifted_.Get(); }
 
   void Focus(TextField* field);
   TextField* Focused() const { return focused_.Get(); }

@@ -39,14 +39,22 @@ void PrologueTextMgr::Stop() {
 Routine PrologueTextMgr::PlayRoutine() {
   for (const Ref<Element>& caption : _Elements) {
     co_await GameSeconds(caption->_ShowDelay);
-    _Voice = caption->_Voice;
-    ResourceMgr::Instance()->PlaySound("Voice", _Voice);
-    _Label->SetText(caption->_LanguageIDX < 0 ? "" : TextOf(caption->_LanguageIDX));
-    co_await Fade(0, 1, caption->_ShowDuration);
+    co_await ShowTextRoutine(caption->_LanguageIDX, caption->_ShowDuration, caption->_Voice);
     co_await GameSeconds(caption->_Duration);
-    co_await Fade(1, 0, caption->_HideDuration);
-    _Label->SetText("");
+    co_await HideTextRoutine(caption->_HideDuration);
   }
+}
+
+Routine PrologueTextMgr::ShowTextRoutine(int text, float seconds, int voice) {
+  _Voice = voice;
+  ResourceMgr::Instance()->PlaySound("Voice", voice);
+  _Label->SetText(text < 0 ? "" : TextOf(text));
+  co_await Fade(0, 1, seconds);
+}
+
+Routine PrologueTextMgr::HideTextRoutine(float seconds) {
+  co_await Fade(1, 0, seconds);
+  _Label->SetText("");
 }
 
 Routine PrologueTextMgr::Fade(float from, float to, float seconds) {

@@ -29,6 +29,8 @@ class PrologueTextMgr final : public SingleTon<PrologueTextMgr> {
 
  private:
   Routine PlayRoutine();
+  Routine ShowTextRoutine(int text, float seconds, int voice);
+  Routine HideTextRoutine(float seconds);
   Routine Fade(float from, float to, float seconds);
 
   Ref<Label> _Label;

@@ -2,6 +2,8 @@
 
 #include "core/base/PopupMgr.h"
 #include "features/store/StoreMgr.h"
+#include "heroes/detail/SummonEffectMgr.h"
+#include "heroes/gacha/GachaEffectMgr.h"
 #include "host/platform/Log.h"
 #include "host/runtime/Runtime.h"
 #include "host/runtime/markup/Binder.h"
@@ -169,6 +171,11 @@ void TutorialMgr::Interrupt() {
   holdsClock_ = false;
   GameClock().SetScale(1);
   StoreMgr::Instance()->_IsGachaFree = false;
+  // The reveal of a free summon is not on the popup stack, and would stay over the title.
+  if (GachaEffectMgr::Instance()->_IsPlay) {
+    SummonEffectMgr::Instance()->Close();
+    GachaEffectMgr::Instance()->Click_OK();
+  }
   Click_Close();
 }
 

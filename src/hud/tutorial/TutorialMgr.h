@@ -8,6 +8,7 @@
 
 namespace tenfold {
 
+class IgnoreTimeScale;
 class Label;
 class Particles;
 class Widget;
@@ -56,12 +57,15 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   void SkipToTheGifts();
   void TutorialEnd();
 
+  /// A title of -1 hides it.
   void SetBottomDialogue(int title, int info);
   void OnMiddleDialogue(int info);
+  void OffMiddleDialogue();
   /// Lifts the object above the shade, in place of the one lifted before. It stays a part of its own screen.
   void SetObject(Object* object);
   /// With `takesTaps` false, they go through to the lifted object.
   void OnTouchIcon(bool takesTaps);
+  void OffTouchIcon();
   void ClearOverlay();
   void Click_Close();
   void Click_Screen();
@@ -85,6 +89,7 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   Ref<Object> hand_;
   Ref<Object> tail_;
   Ref<Particles> clcickParticle;
+  Ref<IgnoreTimeScale> unpausedSparkle_;
 };
 
 }  // namespace tenfold

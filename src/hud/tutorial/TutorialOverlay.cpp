@@ -1,16 +1,19 @@
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/TextLookup.h"
+#include "host/runtime/Clock.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
 #include "host/ui/Panel.h"
 #include "host/world/Particles.h"
+#include "hud/tutorial/IgnoreTimeScale.h"
 #include "hud/tutorial/TutorialMgr.h"
 
 namespace tenfold {
 namespace {
 
 constexpr float kScreenMargin = 16;
+constexpr int kNone = -1;
 
 /// Where a control lies on the canvas: the first widget in it that has a size and is no mere backdrop.
 std::optional<Rect> AreaOf(const Object& object) {
@@ -54,6 +57,7 @@ void TutorialMgr::Bind(Binder& layout) {
   layout.Field("hand", hand_);
   layout.Field("tail", tail_);
   layout.Field("clcickParticle", clcickParticle);
+  layout.Field("unpausedSparkle", unpausedSparkle_);
   layout.Handler("Click_Screen", &TutorialMgr::Click_Screen);
   layout.Handler("Click_NextStep", &TutorialMgr::Click_NextStep);
   layout.Handler("Sparkle", &TutorialMgr::Sparkle);
@@ -64,7 +68,8 @@ bool TutorialMgr::Covers(const Object& popup) const { return isOpen && DepthOf(p
 // ---- What is shown ----
 
 void TutorialMgr::SetBottomDialogue(int title, int info) {
-  _Obj[BottomDialogue]->SetShown(true);
+  _Obj[BottomDialogue]->SetShown(title != kNone);
+  if (title == kNone) return;
   _Label[BottomTitle]->SetText(TextOf(title));
   _Label[BottomInfo]->SetText(TextOf(info));
   Chirp(info);
@@ -76,6 +81,8 @@ void TutorialMgr::OnMiddleDialogue(int info) {
   Chirp(info);
 }
 
+void TutorialMgr::OffMiddleDialogue() { _Obj[MiddleDialogue]->SetShown(false); }
+
 void TutorialMgr::SetObject(Object* object) { Service<Canvas>().Lift(object, DepthOf(*_Visible[Middle]) + 1); }
 
 void TutorialMgr::OnTouchIcon(bool takesTaps) {
@@ -84,11 +91,17 @@ void TutorialMgr::OnTouchIcon(bool takesTaps) {
   screenCatcher_->SetShown(takesTaps);
 }
 
+void TutorialMgr::OffTouchIcon() {
+  _Obj[TouchIcon]->SetShown(false);
+  screenCatcher_->SetShown(true);
+}
+
 void TutorialMgr::ClearOverlay() {
   subject_ = nullptr;
   SetObject(nullptr);
-  for (const Ref<Object>& object : _Obj) object->SetShown(false);
-  screenCatcher_->SetShown(true);
+  SetBottomDialogue(kNone, kNone);
+  OffMiddleDialogue();
+  OffTouchIcon();
 }
 
 void TutorialMgr::Click_Close() {
@@ -114,6 +127,7 @@ void TutorialMgr::Sparkle() {
 // Every frame, because screens slide and grow into place.
 void TutorialMgr::OnAfterFrame() {
   if (!isOpen) return;
+  unpausedSparkle_->SetEnabled(GameClock().Scale() == 0);
   const std::optional<Rect> subject = subject_ ? AreaOf(*subject_) : std::nullopt;
   PlaceBottomDialogue(subject);
   if (!subject) return;

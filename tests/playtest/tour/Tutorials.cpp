@@ -1,3 +1,4 @@
+#include "host/ui/Canvas.h"
 #include "hud/tutorial/TutorialMgr.h"
 #include "playtest/Guide.h"
 #include "playtest/Lessons.h"
@@ -12,16 +13,15 @@ void WalkThrough(Tour& tour) {
   constexpr int kMostTaps = 200;
   tour.Begin(Lessons()[kLesson].account);
   tour.WaitUntil([] { return TutorialMgr::Instance()->isOpen; });
-  glm::vec2 lastPointedAt(0);
+  const Object* lastLifted = nullptr;
   for (int taps = 0; TutorialMgr::Instance()->isOpen; ++taps) {
     if (taps == kMostTaps) throw std::runtime_error("the tutorial does not end: " + screen::Describe());
     tour.Wait(1.2);
     const std::string step =
         fmt::format("tutorial{}-{:02}-{}", kLesson, taps, TutorialMgr::Instance()->_PlayingTutorial);
-    const Widget* highlight = screen::Find("TutorialMgr/Highlight");
-    const glm::vec2 pointedAt = highlight ? highlight->CanvasBounds().Centre() : glm::vec2(0);
-    if (!highlight || pointedAt != lastPointedAt) tour.Shot(step, 0);
-    lastPointedAt = pointedAt;
+    const Object* lifted = screen::Shows("TutorialMgr/Highlight") ? Service<Canvas>().Lifted() : nullptr;
+    if (!lifted || lifted != lastLifted) tour.Shot(step, 0);
+    lastLifted = lifted;
     FollowTutorial(tour);
   }
 }
