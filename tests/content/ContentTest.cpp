@@ -109,6 +109,7 @@ TEST(ContentCheck, CatchesASpoiltCell) {
       {"Skill", 0, "_EffectValue0", "12340", "should say 1234"},
       {"Skill", 0, "_Description", shipped["Artifact"][0]["_Description"].Text(), "placeholder that nothing fills"},
       {"Ep_Zone", 0, "_CharacterCount0", "9", "more enemies"},
+      {"Ep_Zone", shipped["Ep_Zone"].Count() - 1, "_CharacterIDX0", "72", "is a treasure enemy"},
       {"Dungeon", 1, "_RI_IDX", shipped["Dungeon"][0]["_RI_IDX"].Text(), "another row's counter"},
       {"Exploration", 0, "_Percent2", "990", "to 1000"},
       {"Attendance", 0, "_RewardType", "3", "must be one of"},

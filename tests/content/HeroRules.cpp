@@ -20,7 +20,6 @@ constexpr int kPassive = 1;
 constexpr int kLastHitEffect = 199;
 constexpr std::string_view kHitEffects = "Prefab/effect/hiteffect";
 constexpr int kGrantedHeroes[] = {18, 19, 29, 42, 55};  // The gods' gifts and the tutorial's draw.
-constexpr int kTreasureEnemies[] = {72, 73};
 
 void CheckStats(Row hero) {
   RequireRace(hero["_Race"]);

@@ -8,6 +8,8 @@
 
 namespace tenfold::check {
 
+constexpr int kTreasureEnemies[] = {72, 73};  // rows of "Hero"
+
 // Applies every rule below. Assets are only noted: see Content::RequireAssets.
 void CheckContent(Content& content);
 

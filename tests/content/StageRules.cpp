@@ -44,6 +44,9 @@ int CountEnemies(Row zone) {
       count.Is(0);
     } else if (character.Names("Hero") && count.Positive()) {
       enemies += count.Int();
+      const bool paysAtOnce = std::ranges::count(kTreasureEnemies, character.Int()) > 0;
+      character.Require(!paysAtOnce || zone["_ContentType"].Int() == kStage,
+                        "is a treasure enemy in a mode that can be left, and entered again, at no cost");
     }
   }
   zone["_CharacterCount0"].Require(enemies <= kMostEnemies, "starts a zone with more enemies than a scene has slots");

@@ -1,5 +1,6 @@
 #include "battle/effects/DamageEffect.h"
 
+#include "battle/effects/EffectMgr.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
 #include "host/ui/Tween.h"
@@ -10,7 +11,7 @@ const LayoutClass<DamageEffect> kDamageEffect("DamageEffect");
 }  // namespace
 
 void DamageEffect::Bind(Binder& layout) {
-  layout.Field("_Lane", _Lane);
+  layout.Field("lane", lane_);
   layout.Field("_Label", _Label);
   layout.Field("_TweenScale", _TweenScale);
   layout.Field("_TweenPosition", _TweenPosition);
@@ -20,11 +21,13 @@ void DamageEffect::Bind(Binder& layout) {
 void DamageEffect::OnWake() { _TweenPosition->onFinished.Add({this, &DamageEffect::TweenEnd}); }
 
 void DamageEffect::Set(glm::vec3 point, glm::vec2 shift, std::string text) {
-  _Lane->position = {shift, 0};
+  lane_->position = {shift, 0};
   Owner().SetWorldPosition(point);
   Owner().SetShown(true);
   _Label->SetText(std::move(text));
   for (const auto& tween : {_TweenScale, _TweenPosition, _TweenAlpha}) tween->Restart();
 }
+
+void DamageEffect::TweenEnd() { EffectMgr::Instance()->RemoveDamageEffect(*this); }
 
 }  // namespace tenfold

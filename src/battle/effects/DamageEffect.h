@@ -18,9 +18,9 @@ class DamageEffect final : public Pooled {
   void Set(glm::vec3 point, glm::vec2 shift, std::string text);
 
  private:
-  void TweenEnd() { Reset(); }
+  void TweenEnd();
 
-  Ref<Object> _Lane;
+  Ref<Object> lane_;
   Ref<Label> _Label;
   Ref<Tween> _TweenScale;
   Ref<Tween> _TweenPosition;

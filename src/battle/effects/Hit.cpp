@@ -1,5 +1,6 @@
 #include "battle/effects/Hit.h"
 
+#include "battle/effects/HitMgr.h"
 #include "battle/fighters/Fighter.h"
 #include "host/runtime/Clock.h"
 #include "host/world/Trigger.h"
@@ -14,7 +15,7 @@ void Hit::OnWake() {
 
 void Hit::Set(Fighter& thrower) {
   constexpr glm::vec3 kHandHeight(0, 0.25f, 0);
-  _Owner = &thrower;
+  thrower_ = &thrower;
   Owner().SetWorldPosition(thrower.Position() + kHandHeight);
   Owner().angles = thrower.Owner().angles;
   Owner().SetShown(true);
@@ -22,24 +23,24 @@ void Hit::Set(Fighter& thrower) {
 }
 
 void Hit::OnFrame() {
-  if (!_Owner) return;
+  if (!thrower_) return;
   const float yaw = glm::radians(Owner().Yaw());
   Owner().position += glm::vec3(std::sin(yaw), 0, std::cos(yaw)) * (_Speed * GameClock().Delta());
 }
 
 void Hit::Touch(Object& other) {
   const Fighter* touched = other.Find<Fighter>();
-  if (!_Owner || !touched || touched->IsHero() == _Owner->IsHero() || touched->GetRemainHP() <= 0) return;
-  const Ref<Fighter> thrower = std::exchange(_Owner, nullptr);
-  Reset();
+  if (!thrower_ || !touched || touched->IsHero() == thrower_->IsHero() || touched->GetRemainHP() <= 0) return;
+  const Ref<Fighter> thrower = std::exchange(thrower_, nullptr);
+  HitMgr::Instance()->RemoveHit(*this);
   thrower->ApplyNormalAttackDamage();
 }
 
 Routine Hit::AutoRemove() {
   constexpr float kLongestFlight = 5;
   co_await RealSeconds(kLongestFlight);
-  _Owner = nullptr;
-  Reset();
+  thrower_ = nullptr;
+  HitMgr::Instance()->RemoveHit(*this);
 }
 
 }  // namespace tenfold

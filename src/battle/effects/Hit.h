@@ -20,7 +20,7 @@ class Hit final : public Pooled {
   Routine AutoRemove();
 
   float _Speed = 5.5f;  // units a scaled second
-  Ref<Fighter> _Owner;  // absent while it is idle
+  Ref<Fighter> thrower_;  // absent while it is idle
 };
 
 }  // namespace tenfold

@@ -9,9 +9,11 @@ const LayoutClass<HitMgr> kHitMgr("HitMgr");
 }  // namespace
 
 Ref<Hit> HitMgr::CreateHit(Fighter& thrower, int kind) {
-  Hit* hit = _Hits.Take<Hit>(kind, Owner());
+  Hit* hit = hits_.Take<Hit>(kind, Owner());
   if (hit) hit->Set(thrower);
   return hit;
 }
+
+void HitMgr::RemoveHit(Hit& hit) { hits_.Return(hit); }
 
 }  // namespace tenfold

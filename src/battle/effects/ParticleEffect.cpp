@@ -6,9 +6,10 @@
 
 namespace tenfold {
 
-void ParticleEffect::Set(glm::vec3 point) {
+void ParticleEffect::Set(glm::vec3 point, float yaw) {
   if (_ParticleSystem.empty()) _ParticleSystem = Owner().AllBelow<Particles>();
   Owner().SetWorldPosition(point);
+  Owner().angles.y = yaw;
   Owner().SetShown(true);
   for (const auto& particles : _ParticleSystem) particles->Play();
 }

@@ -4,9 +4,9 @@
 
 namespace tenfold {
 
-void Pooled::Reset() {
-  Owner().SetShown(false);
-  _Pool->idle_[_Num].push_back(this);
+void Pool::Return(Pooled& object) {
+  object.Owner().SetShown(false);
+  idle_[object._Num].push_back(&object);
 }
 
 Pooled* Pool::TakeIdle(int number) {

@@ -8,18 +8,10 @@
 
 namespace tenfold {
 
-class Pool;
-
-/// Something short-lived that hides itself when it is over, to be used again.
+/// Something short-lived that goes back to its pool when it is over, to be used again.
 class Pooled : public Component {
- protected:
-  /// Hands it back.
-  void Reset();
-
- private:
-  friend class Pool;
-  Pool* _Pool = nullptr;  // belongs to the manager whose child this is
-  int _Num = 0;
+ public:
+  int _Num = 0;  // the number of its template
 };
 
 /// The objects of one family of numbered templates. It only grows, and only when none of a number is idle.
@@ -30,10 +22,10 @@ class Pool {
   /// One of that number, still hidden, with a T on it. Null for a negative number or one without a template.
   template <class T>
   T* Take(int number, Object& parent);
+  /// Hides it until it is taken again.
+  void Return(Pooled& object);
 
  private:
-  friend class Pooled;
-
   Pooled* TakeIdle(int number);
   Object* Make(int number, Object& parent) const;
 
@@ -49,7 +41,6 @@ T* Pool::Take(int number, Object& parent) {
   if (!object) return nullptr;
   T* made = object->Find<T>();
   if (!made) made = &object->Add<T>();
-  made->_Pool = this;
   made->_Num = number;
   return made;
 }

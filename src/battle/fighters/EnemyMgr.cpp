@@ -45,7 +45,10 @@ void EnemyMgr::ShowMarks(bool shown) {
   _EnemyGlow->SetShown(shown);
 }
 
-void EnemyMgr::HideHPBar() { _HPBar->Owner().Parent()->SetShown(false); }
+void EnemyMgr::MakeBoss() {
+  isBoss_ = true;
+  if (_HPBar) _HPBar->Owner().Parent()->SetShown(false);
+}
 
 void EnemyMgr::UpdateHPBar() {
   const bool awaitsHP = GetRemainHP() <= 0;
@@ -55,6 +58,7 @@ void EnemyMgr::UpdateHPBar() {
 void EnemyMgr::SetEnemy(int row) {
   _TableNum = row;
   _projectileFx = nullptr;
+  isBoss_ = false;
   Owner().SetShown(row >= 0);
   ShowMarks(row >= 0);
   if (row < 0) return;
@@ -113,13 +117,12 @@ void EnemyMgr::Dead() {
 
 void EnemyMgr::PayForKill() const {
   constexpr double kTreasureFactor = 50;
-  constexpr int kTreasureKillsGoal = 21;
   PlayerMgr& player = *PlayerMgr::Instance();
   Battle& battle = *Battle::Instance();
 
   if (IsTreasureEnemy(_TableNum)) {
     player.AddResource(PaymentType::Gold, player.GetRewardGoldWhenKillEnemy() * kTreasureFactor, true);
-    player.AddEventValue(kTreasureKillsGoal, 1, false);
+    player.AddEventValue(GoalType::TreasureEnemiesDefeated, 1, false);
   } else if (battle.PaysForKills()) {
     battle.SetData(Battle::kGold, player.GetRewardGoldWhenKillEnemy());
   }

@@ -21,10 +21,11 @@ class EnemyMgr : public Fighter {
   void SetEnemy(int row);
   virtual void SetStatus();
   virtual void InitHP();
-  /// Until the slot is filled again.
-  void HideHPBar();
+  /// Until the slot is filled again. A boss's HP is shown on the HUD instead of overhead.
+  void MakeBoss();
 
   bool IsHero() const override { return false; }
+  bool IsBoss() const override { return isBoss_; }
   static float GetEnemyBetweenSpace() { return 0.5f; }
 
   Ref<HeroMgr> _Hero;
@@ -46,6 +47,7 @@ class EnemyMgr : public Fighter {
 
   Ref<Gauge> _HPBar;  // may be absent
   Ref<Object> _EnemyGlow;
+  bool isBoss_ = false;
 };
 
 }  // namespace tenfold

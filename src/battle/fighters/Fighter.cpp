@@ -240,8 +240,7 @@ void Fighter::SetDamage(DamageParam hit) {
       break;
     case DamageType::Heal:
       Heal(amount);
-      EffectMgr::Instance()->CreateDamageEffect(Owner(), DamageText::Heal,
-                                                "+" + SystemMgr::GetDoubleString(amount, false));
+      ShowText(DamageText::Heal, "+" + SystemMgr::GetDoubleString(amount, false));
       break;
     case DamageType::Unknown:
       return;
@@ -252,17 +251,25 @@ void Fighter::SetDamage(DamageParam hit) {
 }
 
 void Fighter::TakeAttack(const DamageParam& hit, double amount) {
-  EffectMgr& effects = *EffectMgr::Instance();
-  if (!hit.CalcIsHit(GetAvoid())) {
-    effects.CreateDamageEffect(Owner(), IsHero() ? DamageText::Avoid : DamageText::Miss, MissText(IsHero()));
-    return;
-  }
+  if (!hit.CalcIsHit(GetAvoid())) return ShowText(IsHero() ? DamageText::Avoid : DamageText::Miss, MissText(IsHero()));
   _RemainHP -= amount;
-  constexpr float kFlashStrength = 0.5f;  // A boss is hit so often that a full flash would blot it out.
-  _Animation->Flash((IsHero() ? Rgb(255, 90, 80) : kWhite) * Color(1, 1, 1, kFlashStrength));
+  Flinch();
   const DamageText plain = IsHero() ? DamageText::OnHero : DamageText::OnEnemy;
   const DamageText critical = IsHero() ? DamageText::CriticalOnHero : DamageText::CriticalOnEnemy;
-  effects.CreateDamageEffect(Owner(), hit._IsCritical ? critical : plain, SystemMgr::GetDoubleString(amount, false));
+  ShowText(hit._IsCritical ? critical : plain, SystemMgr::GetDoubleString(amount, false));
+}
+
+void Fighter::ShowText(DamageText kind, std::string text) {
+  const TextPlace place = IsBoss() ? TextPlace::Beside : TextPlace::Overhead;
+  EffectMgr::Instance()->CreateDamageEffect(Owner(), kind, std::move(text), place);
+}
+
+// A flash runs out before the next begins, and a boss's is faint: or a hail of blows would blot the figure out.
+void Fighter::Flinch() {
+  if (_Animation->FlashColor().a > 0) return;
+  const Color color = IsHero() ? Rgb(255, 90, 80) : IsBoss() ? Rgb(255, 200, 140) : kWhite;
+  const float strength = IsBoss() ? 0.16f : 0.5f;
+  _Animation->Flash({glm::vec3(color), strength});
 }
 
 void Fighter::TakeBuff(const DamageParam& hit, double chance) {

@@ -6,6 +6,7 @@
 namespace tenfold {
 
 class Hit;
+enum class DamageText;
 
 /// How heroes and enemies alike fight: search, chase, strike, cast, and take a hit. Every action ends by calling
 /// BattleStart, which chooses the next, until the fighter is dead or finds nobody left.
@@ -46,6 +47,8 @@ class Fighter : public Unit {
   virtual float GetPlayerLvRate() const { return 0; }
 
   virtual bool IsHero() const = 0;
+  /// It towers over the party, and every blow in the fight is aimed at it.
+  virtual bool IsBoss() const { return false; }
 
  protected:
   /// The bonus for all the heroes that its owner has collected.
@@ -84,6 +87,8 @@ class Fighter : public Unit {
   List<Ref<Fighter>> Opponents() const;
   DamageParam MakeHit(int skill, DamageTag tag) const;
   void ShowSkill(int effect, int sound);
+  void ShowText(DamageText kind, std::string text);
+  void Flinch();
   void TakeAttack(const DamageParam& hit, double amount);
   void TakeBuff(const DamageParam& hit, double chance);
   double Grown(double base, float perGrade, AbilityType rate, AbilityType value, int sources) const;

@@ -52,6 +52,7 @@ void BossMgr::SetEnemy() {
   EnemyMgr& boss = *UnitMgr::Instance()->GetEnemyMgr(0);
   boss.SetEnemy(CSVMgr::Instance()->GetBossIDX());
   boss.InitHP();
+  boss.MakeBoss();
 }
 
 void BossMgr::CheckPhase() {
@@ -83,9 +84,8 @@ void BossMgr::NextStage() {
 }
 
 void BossMgr::Win() {
-  constexpr int kBossWinsGoal = 3;
   PlayerMgr& player = *PlayerMgr::Instance();
-  player.AddGoalProgress(kBossWinsGoal, 1);
+  player.AddGoalProgress(GoalType::BossesBeaten, 1);
   player.AddStage(true, 1, false);
   BottomUIMgr::Instance()->SurrenderActive(false);
   SetData(kGold, FeverMgr::Instance()->GetFeverGold());

@@ -102,7 +102,7 @@ void RaidMgr::SetBoss() {
   boss.Place(_BossPosition[_BossNum++]);
   boss.Owner().Face(ZoneCentre());
   boss.InitHP();
-  boss.HideHPBar();
+  boss.MakeBoss();
 }
 
 void RaidMgr::Win() {
