@@ -6,6 +6,7 @@ work=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 LANG=C.UTF-8
+export LSAN_OPTIONS=suppressions=$(dirname "$0")/display-leaks.supp:print_suppressions=0
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 fail() {
