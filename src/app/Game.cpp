@@ -13,7 +13,7 @@ Game::Game(const Machine& machine, Settings settings, DataFolder& data, const st
       providedData_(data),
       host_(machine, ExecutableFolder() / "content"),
       outside_(MakeLocalOutside(data, machine.device.Id())) {
-  outside_->development_host = settings_.developmentHost;
+  outside_->developmentHost = settings_.developmentHost;
   Service<ResourceStore>().Provide("Config", ConfigMgr::MakeConfig(settings_, serverListUrl));
   SystemMgr::FirstLoad();
 }

@@ -70,7 +70,7 @@ void Play(const Arguments& arguments) {
 
   const Settings settings = Settings::Load(arguments.settings);
   DataFolder data(arguments.data);
-  Window window({.title = "Tenfold Road", .device_id = data.DeviceId()});
+  Window window({.title = "Tenfold Road", .deviceId = data.DeviceId()});
   std::optional<EmbeddedServer> embedded;
   if (arguments.server.empty()) embedded.emplace(data, settings);
 

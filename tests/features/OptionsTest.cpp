@@ -49,7 +49,7 @@ TEST_F(OptionsTest, ChoicesActAtOnceAndAreKept) {
   Tap("OptionMgr/ShakeOn");
   Tap("OptionMgr/News");
   Tap("OptionMgr/Forum");
-  EXPECT_EQ(device.opened_pages, std::vector({backend->settings.pages.social, backend->settings.pages.forum}));
+  EXPECT_EQ(device.openedPages, std::vector({backend->settings.pages.social, backend->settings.pages.forum}));
   Tap("OptionMgr/Language");
   Tap("OptionMgr/Account");
   Tap("OptionMgr/Copy");

@@ -189,7 +189,7 @@ TEST_F(Title, TheBuildAndItsRegionChooseTheServer) {
 TEST_F(Title, AFailedSignInStoresNothingAndLeavesTheChoiceOpen) {
   struct Cancelled final : SignInService {
     void Activate() override {}
-    void SignIn(SignInCallback done) override { done({.user_id = "somebody", .error = "cancelled"}); }
+    void SignIn(SignInCallback done) override { done({.userId = "somebody", .error = "cancelled"}); }
     std::string UserId() const override { return {}; }
   };
   backend->settings.market = MarketType::AppStore;
@@ -246,12 +246,12 @@ TEST_F(Title, MaintenanceAnOldBuildAndABlockEachShowTheirNotice) {
   backend->server.SetAccess({.blockedAccounts = {account}});
   Launch();
   ExpectNoticeThenExit(kBlockedText);
-  EXPECT_TRUE(device.opened_pages.empty());
+  EXPECT_TRUE(device.openedPages.empty());
 
   backend->server.SetAccess({.lowestVersion = backend->settings.clientVersion + 1});
   Launch();
   ExpectNoticeThenExit(kOutdatedText);
-  EXPECT_THAT(device.opened_pages, ElementsAre(backend->settings.pages.store));
+  EXPECT_THAT(device.openedPages, ElementsAre(backend->settings.pages.store));
 }
 
 TEST_F(Title, QuittingSendsWhatIsQueuedButWaitsThreeSecondsAtMost) {

@@ -95,8 +95,8 @@ void PlayerTest::AddOutsideServices() {
   const auto listener = [this] { return std::make_unique<Listener>(reports, socialLogin); };
   outside.analytics = listener();
   outside.attribution = listener();
-  outside.game_log = listener();
-  outside.crash_reporter = listener();
+  outside.gameLog = listener();
+  outside.crashReporter = listener();
   outside.social = listener();
 }
 

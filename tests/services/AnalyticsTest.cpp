@@ -49,7 +49,7 @@ TEST_F(Analytics, TheRegionAndThePlatformChooseTheService) {
   for (const auto& [region, android, developmentHost, expected] : kCases) {
     UseRegion(region);
     outside.android = android;
-    outside.development_host = developmentHost;
+    outside.developmentHost = developmentHost;
     system.Tracker_BossDungeon(5);
     EXPECT_THAT(Heard(), SizeIs(expected)) << region;
   }

@@ -19,7 +19,7 @@ class Hit final : public Pooled {
   void Touch(Object& other);
   Routine AutoRemove();
 
-  float _Speed = 5.5f;  // units a scaled second
+  float _Speed = 5.5f;    // units a scaled second
   Ref<Fighter> thrower_;  // absent while it is idle
 };
 

@@ -74,12 +74,12 @@ void OptionMgr::Click_Facebook() {
 
 void OptionMgr::Google_AuthBack(const SignInResult& result) {
   WaitingMgr::Instance()->Close();
-  if (result.Succeeded()) ChangeLogin("GPGS", result.user_id);
+  if (result.Succeeded()) ChangeLogin("GPGS", result.userId);
 }
 
 void OptionMgr::Apple_AuthBack(const SignInResult& result) {
   WaitingMgr::Instance()->Close();
-  if (result.Succeeded()) ChangeLogin("Apple", result.user_id);
+  if (result.Succeeded()) ChangeLogin("Apple", result.userId);
 }
 
 void OptionMgr::Facebook_AuthBack(const SignInResult&) {

@@ -41,7 +41,7 @@ void StoreMgr::BuyPackage(const std::string& productId) {
 
   if (thanks >= 0) ShowNotice(thanks);
   SystemMgr::Instance()->Tracker_Shop(package);
-  if (!Outside::Get().development_host) Network().UpdatePackageLog(package, productId);
+  if (!Outside::Get().developmentHost) Network().UpdatePackageLog(package, productId);
   Give(package);
   social_events::Purchased(productId);
 

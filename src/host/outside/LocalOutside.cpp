@@ -8,11 +8,11 @@
 
 namespace tenfold {
 
-std::unique_ptr<Outside> MakeLocalOutside(const DataFolder& folder, const std::string& device_id) {
+std::unique_ptr<Outside> MakeLocalOutside(const DataFolder& folder, const std::string& deviceId) {
   const std::string google_id = folder.StableId("google");
   const std::string apple_id = folder.StableId("apple");
   const std::string social_id = folder.StableId("social");
-  const Journal journal(folder.Path() / "analytics.jsonl", {device_id, google_id, apple_id, social_id});
+  const Journal journal(folder.Path() / "analytics.jsonl", {deviceId, google_id, apple_id, social_id});
 
   auto outside = std::make_unique<Outside>();
   outside->google = std::make_unique<LocalSignIn>(google_id);
@@ -22,8 +22,8 @@ std::unique_ptr<Outside> MakeLocalOutside(const DataFolder& folder, const std::s
   outside->video = std::make_unique<LocalVideo>();
   outside->analytics = std::make_unique<LocalAnalytics>(journal);
   outside->attribution = std::make_unique<LocalAttribution>(journal);
-  outside->game_log = std::make_unique<LocalGameLog>(journal);
-  outside->crash_reporter = std::make_unique<LocalCrashReporter>();
+  outside->gameLog = std::make_unique<LocalGameLog>(journal);
+  outside->crashReporter = std::make_unique<LocalCrashReporter>();
   return outside;
 }
 

@@ -17,7 +17,7 @@ struct Outside {
   static Outside& Get() { return Service<Outside>(); }
 
   // A developer's workstation, where the game asks none of the services.
-  bool development_host = false;
+  bool developmentHost = false;
   bool android = false;
 
   std::unique_ptr<SignInService> google;
@@ -27,8 +27,8 @@ struct Outside {
   std::unique_ptr<VideoService> video;
   std::unique_ptr<AnalyticsService> analytics;
   std::unique_ptr<AttributionService> attribution;
-  std::unique_ptr<GameLogService> game_log;
-  std::unique_ptr<CrashReporter> crash_reporter;
+  std::unique_ptr<GameLogService> gameLog;
+  std::unique_ptr<CrashReporter> crashReporter;
 
  private:
   Provided<Outside> provided_{*this};

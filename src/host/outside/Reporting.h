@@ -46,11 +46,11 @@ class AttributionService : public RegionalService {
 class GameLogService : public RegionalService {
  public:
   struct Player {
-    std::string member_id;
+    std::string memberId;
     std::string nickname;
-    std::string character_id;
-    std::string channel_id;
-    std::string game_version;
+    std::string characterId;
+    std::string channelId;
+    std::string gameVersion;
   };
   enum class Flow { Inward, Outward };
 

@@ -8,7 +8,7 @@
 namespace tenfold {
 
 struct SignInResult {
-  std::string user_id;
+  std::string userId;
   std::optional<std::string> error;  // Present when the sign-in failed or was cancelled, whatever the id holds.
 
   bool Succeeded() const { return !error; }

@@ -19,12 +19,12 @@ class SocialService {
   // Answers with the JSON text of the link that led to the installation, or with an empty text.
   virtual void FetchDeferredAppLink(std::function<void(const std::string&)> done) = 0;
 
-  virtual void LogIn(const std::vector<std::string>& read_permissions, SignInCallback done) = 0;
+  virtual void LogIn(const std::vector<std::string>& readPermissions, SignInCallback done) = 0;
   virtual bool IsLoggedIn() const = 0;
   // Empty while nobody is logged in.
   virtual std::string UserId() const = 0;
 
-  virtual void LogAppEvent(const std::string& name, std::optional<float> value_to_sum,
+  virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                            const EventParameters& parameters) = 0;
   virtual void LogPurchase(float amount) = 0;
 };

@@ -23,7 +23,7 @@ class VideoService {
 
   virtual void Subscribe(VideoEvents events) = 0;
   virtual void LogErrorsOnly() = 0;
-  virtual void Initialise(const std::string& app_id) = 0;
+  virtual void Initialise(const std::string& appId) = 0;
   virtual void Load(const std::string& placement) = 0;
   virtual bool IsAvailable(const std::string& placement) const = 0;
   virtual void Play(const std::string& placement) = 0;

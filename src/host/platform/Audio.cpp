@@ -18,7 +18,7 @@ SilentAudio::SilentAudio(const std::filesystem::path& folder) {
 
 void SilentAudio::Play(const std::string& name) {
   if (!Has(name)) return LogError("there is no sound \"{}\"", name);
-  ++times_played_[name];
+  ++timesPlayed_[name];
   if (Loops(name)) looping_.insert(name);
 }
 
@@ -27,7 +27,7 @@ void SilentAudio::SetVolume(const std::string& name, float volume) { volumes_[na
 float SilentAudio::Volume(const std::string& name) const { return volumes_.contains(name) ? volumes_.at(name) : 1; }
 
 int SilentAudio::TimesPlayed(const std::string& name) const {
-  return times_played_.contains(name) ? times_played_.at(name) : 0;
+  return timesPlayed_.contains(name) ? timesPlayed_.at(name) : 0;
 }
 
 }  // namespace tenfold

@@ -45,7 +45,7 @@ class SilentAudio : public Audio {
  private:
   std::map<std::string, std::filesystem::path> files_;
   std::map<std::string, float> volumes_;
-  std::map<std::string, int> times_played_;
+  std::map<std::string, int> timesPlayed_;
   std::set<std::string> looping_;
 };
 

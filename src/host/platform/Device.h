@@ -30,18 +30,18 @@ struct RecordingDevice final : Device {
   std::string Language() const override { return language; }
   std::string Clipboard() const override { return clipboard; }
   void SetClipboard(const std::string& text) override { clipboard = text; }
-  void OpenPage(const std::string& url) override { opened_pages.push_back(url); }
+  void OpenPage(const std::string& url) override { openedPages.push_back(url); }
   void Vibrate() override { ++vibrations; }
-  void KeepAwake(bool awake) override { kept_awake = awake; }
-  void SetTextInput(bool on) override { text_input = on; }
+  void KeepAwake(bool awake) override { keptAwake = awake; }
+  void SetTextInput(bool on) override { textInput = on; }
 
   std::string id = "recording-device";
   std::string language = "English";
   std::string clipboard;
-  std::vector<std::string> opened_pages;
+  std::vector<std::string> openedPages;
   int vibrations = 0;
-  bool kept_awake = false;
-  bool text_input = false;
+  bool keptAwake = false;
+  bool textInput = false;
 };
 
 }  // namespace tenfold

@@ -15,7 +15,10 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr int kDepthBits = 24;
+// Frames a second. An idle game is mostly left alone, and should not keep the processor busy then.
 constexpr int kUnsynchronisedRate = 60;
+constexpr int kUnfocusedRate = 30;
+constexpr int kMinimisedRate = 15;
 constexpr glm::ivec2 kSmallestSize{640, 360};
 
 // Keeps the video system running.
@@ -141,8 +144,8 @@ InputEvent Window::PointerEvent(Kind kind, glm::vec2 point) {
 void Window::Present() {
   if (!Minimised()) SDL_GL_SwapWindow(surface_->window.get());
   if (options_.offscreen) return;
-  next_frame_ = std::max(next_frame_ + ShortestFrame(), Clock::now());
-  std::this_thread::sleep_until(next_frame_);
+  nextFrame_ = std::max(nextFrame_ + ShortestFrame(), Clock::now());
+  std::this_thread::sleep_until(nextFrame_);
 }
 
 // Drivers promise vertical sync and then skip it, for a covered window or in software. So there is always a cap, set
@@ -150,8 +153,9 @@ void Window::Present() {
 Window::Clock::duration Window::ShortestFrame() const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(surface_->window.get()), &mode);
-  const bool follows_display = synchronised_ && mode.refresh_rate > 0 && !Minimised();
-  return Clock::duration(std::chrono::seconds(1)) / (follows_display ? mode.refresh_rate + 1 : kUnsynchronisedRate);
+  const int watchedRate = synchronised_ && mode.refresh_rate > 0 ? mode.refresh_rate + 1 : kUnsynchronisedRate;
+  const int rate = Minimised() ? kMinimisedRate : focused_ ? watchedRate : kUnfocusedRate;
+  return Clock::duration(std::chrono::seconds(1)) / rate;
 }
 
 bool Window::Minimised() const { return SDL_GetWindowFlags(surface_->window.get()) & SDL_WINDOW_MINIMIZED; }

@@ -19,7 +19,7 @@ struct WindowOptions {
   glm::ivec2 size{kCanvasWidth, kCanvasHeight};
   int samples = 4;         // Of multisampling; left out where the driver has none.
   bool offscreen = false;  // Needs no display, shows nothing, and never waits for a frame's time.
-  std::string device_id;
+  std::string deviceId;
 };
 
 // The game's window with its OpenGL ES 3 context, which is current while it lives. It is also the real device.
@@ -39,7 +39,7 @@ class Window final : public Device {
   glm::ivec2 PixelSize() const;
   Viewport CanvasViewport() const { return Viewport::Within(PixelSize()); }
 
-  std::string Id() const override { return options_.device_id; }
+  std::string Id() const override { return options_.deviceId; }
   std::string Language() const override;
   std::string Clipboard() const override;
   void SetClipboard(const std::string& text) override;
@@ -62,7 +62,7 @@ class Window final : public Device {
   bool synchronised_ = false;
   bool focused_ = true;
   glm::vec2 pointer_{0, 0};
-  Clock::time_point next_frame_ = Clock::now();
+  Clock::time_point nextFrame_ = Clock::now();
 };
 
 }  // namespace tenfold

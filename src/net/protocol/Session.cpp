@@ -51,8 +51,8 @@ void NetworkMgr::LoginReceive(const Json& data) {
   SystemMgr::Instance()->Tracker_LoginComplete();
   if (ConfigMgr::Instance()->GetCountry() == "Taiwan") {
     const PrefsMgr& prefs = *PrefsMgr::Instance();
-    Outside::Get().crash_reporter->SetUserId(Format("UUID: {0} LoginType: {1} LoginID: {2}", Service<Device>().Id(),
-                                                    prefs.GetLoginType(), prefs.GetLoginID()));
+    Outside::Get().crashReporter->SetUserId(Format("UUID: {0} LoginType: {1} LoginID: {2}", Service<Device>().Id(),
+                                                   prefs.GetLoginType(), prefs.GetLoginID()));
   }
   TitleUIMgr::Instance()->ChannelCheck();
 }

@@ -50,19 +50,19 @@ void LoginMgr::Show() {
 
 void LoginMgr::Click_Google() {
   PlayClick();
-  if (Outside::Get().development_host) return SignIn("GPGS", SystemMgr::Instance()->_GoogleID);
+  if (Outside::Get().developmentHost) return SignIn("GPGS", SystemMgr::Instance()->_GoogleID);
   WaitingMgr::Instance()->Show();
   Outside::Get().google->SignIn({this, &LoginMgr::Google_AuthBack});
 }
 
 void LoginMgr::Google_AuthBack(const SignInResult& result) {
   WaitingMgr::Instance()->Close();
-  if (result.Succeeded()) SignIn("GPGS", result.user_id);
+  if (result.Succeeded()) SignIn("GPGS", result.userId);
 }
 
 void LoginMgr::Click_Apple() {
   PlayClick();
-  if (Outside::Get().development_host) {
+  if (Outside::Get().developmentHost) {
     std::string& testId = SystemMgr::Instance()->_AppleID;
     if (testId.empty()) testId = "Apple_Test";
     return SignIn("Apple", testId);
@@ -73,12 +73,12 @@ void LoginMgr::Click_Apple() {
 
 void LoginMgr::Apple_AuthBack(const SignInResult& result) {
   WaitingMgr::Instance()->Close();
-  if (result.Succeeded()) SignIn("Apple", result.user_id);
+  if (result.Succeeded()) SignIn("Apple", result.userId);
 }
 
 void LoginMgr::Click_Facebook() {
   PlayClick();
-  if (Outside::Get().development_host) {
+  if (Outside::Get().developmentHost) {
     const std::string& testId = SystemMgr::Instance()->_FacebookID;
     if (!testId.empty()) SignIn("Facebook", testId);
     return;

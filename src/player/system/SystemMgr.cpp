@@ -74,17 +74,17 @@ void SystemMgr::SetSystem() {
 void SystemMgr::SetRegionalServices() {
   const bool used = ConfigMgr::Instance()->GetCountry() == "Taiwan";
   Outside& outside = Outside::Get();
-  outside.crash_reporter->SetEnabled(used);
+  outside.crashReporter->SetEnabled(used);
   outside.attribution->SetEnabled(used);
-  outside.game_log->SetEnabled(used);
+  outside.gameLog->SetEnabled(used);
   if (!used) return;
 
   const PrefsMgr& prefs = *PrefsMgr::Instance();
-  outside.game_log->SetPlayer({.member_id = Service<Device>().Id(),
-                               .nickname = prefs.GetLoginID(),
-                               .character_id = prefs.GetLoginType(),
-                               .channel_id = std::to_string(prefs.GetLoginServer()),
-                               .game_version = std::to_string(_Version)});
+  outside.gameLog->SetPlayer({.memberId = Service<Device>().Id(),
+                              .nickname = prefs.GetLoginID(),
+                              .characterId = prefs.GetLoginType(),
+                              .channelId = std::to_string(prefs.GetLoginServer()),
+                              .gameVersion = std::to_string(_Version)});
 }
 
 void SystemMgr::DeepLinkCallback(const std::string& link) {

@@ -34,7 +34,7 @@ void VungleMgr::SetVungle() {
   _appId = UsesLiveIds() ? ConfigMgr::Instance()->GetAppID() : Service<Settings>().ads.testAppId;
   _placementId = UsesLiveIds() ? ConfigMgr::Instance()->GetPlacementID() : Service<Settings>().ads.testPlacementId;
   Log(Format("mode {0}, application {1}, placement {2}", vungleMode, _appId, _placementId));
-  if (Outside::Get().development_host) return;
+  if (Outside::Get().developmentHost) return;
 
   VideoEvents events{.initialised = {this, &VungleMgr::OnInitialized},
                      .playable = {this, &VungleMgr::OnAdPlayable},
@@ -58,7 +58,7 @@ void VungleMgr::ShowAD(Action finishCallback) {
   Log("video requested");
   _startTime = Service<WallClock>().Now();
 
-  if (Outside::Get().development_host) {
+  if (Outside::Get().developmentHost) {
     if (UsesLiveIds()) OnFinishedCallback();
     WaitingMgr::Instance()->Close();
   } else if (_isInitialized && (_isPlayable || Videos().IsAvailable(_placementId))) {

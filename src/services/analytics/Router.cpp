@@ -17,7 +17,7 @@ std::string Region() { return ConfigMgr::Instance()->GetCountry(); }
 
 bool IsReporting() {
   const Outside& outside = Outside::Get();
-  return Region() != "Japan" && !outside.development_host && (outside.android || Region() != "Taiwan");
+  return Region() != "Japan" && !outside.developmentHost && (outside.android || Region() != "Taiwan");
 }
 
 bool IsGlobal() { return Region() == "Global"; }
@@ -30,7 +30,7 @@ void Route(const Report& report) {
   } else if (IsGlobal()) {
     outside.analytics->LogEvent(report.event, report.parameters);
   } else if (Region() == "Taiwan") {
-    outside.game_log->LogConnection(report.content, report.flow);
+    outside.gameLog->LogConnection(report.content, report.flow);
     const std::string token = AttributionToken(report.token);
     if (!token.empty()) outside.attribution->TrackEvent(token);
   }

@@ -14,7 +14,7 @@ using LocalOutside = OutsideFixture;
 
 TEST_F(LocalOutside, SignInsAnswerLaterWithIdsThatLastAndDiffer) {
   std::vector<std::string> ids;
-  const SignInCallback note{this, [&](const SignInResult& result) { ids.push_back(result.user_id); }};
+  const SignInCallback note{this, [&](const SignInResult& result) { ids.push_back(result.userId); }};
   runtime.Clock().SetScale(0);
   outside_->google->SignIn(note);
   outside_->social->LogIn({"email"}, note);

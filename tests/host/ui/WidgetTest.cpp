@@ -129,12 +129,12 @@ TEST_F(WidgetTest, AFieldTakesWholeLettersUpToItsLimitWhileItHasTheFocus) {
   };
   type("lost");
   Tap({0, 0});
-  EXPECT_TRUE(device.text_input);
+  EXPECT_TRUE(device.textInput);
   type("{\n'용사님");
   Post(InputEvent::Kind::Erase);
   EXPECT_EQ(Named("F").Get<TextField>().Text(), "{'용");
   Tap({600, 300});
-  EXPECT_FALSE(device.text_input);
+  EXPECT_FALSE(device.textInput);
 }
 
 TEST_F(WidgetTest, SlidersAndDropDownsReportEverySetting) {

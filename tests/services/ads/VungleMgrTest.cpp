@@ -114,7 +114,7 @@ TEST_F(RewardedVideo, TheTestIdsComeFromTheSettings) {
 }
 
 TEST_F(RewardedVideo, TheDevelopmentHostPaysAtOnce) {
-  outside_->development_host = true;
+  outside_->developmentHost = true;
   SetUpAndLoad();
   Request();
   EXPECT_EQ(rewards_, 1);

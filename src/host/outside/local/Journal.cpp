@@ -30,7 +30,7 @@ void Journal::Write(const std::string& service, const std::string& event, const 
 }
 
 bool Journal::IsPrivate(const std::string& text) const {
-  return std::ranges::any_of(private_ids_,
+  return std::ranges::any_of(privateIds_,
                              [&](const std::string& id) { return !id.empty() && text.find(id) != std::string::npos; });
 }
 

@@ -15,8 +15,8 @@ class Journal {
   static constexpr std::uintmax_t kFullBytes = 256 * 1024;
 
   // A parameter that holds one of the private ids is left out.
-  Journal(std::filesystem::path file, std::vector<std::string> private_ids)
-      : file_(std::move(file)), private_ids_(std::move(private_ids)) {}
+  Journal(std::filesystem::path file, std::vector<std::string> privateIds)
+      : file_(std::move(file)), privateIds_(std::move(privateIds)) {}
 
   void Write(const std::string& service, const std::string& event, const EventParameters& parameters = {}) const;
 
@@ -24,7 +24,7 @@ class Journal {
   bool IsPrivate(const std::string& text) const;
 
   std::filesystem::path file_;
-  std::vector<std::string> private_ids_;
+  std::vector<std::string> privateIds_;
 };
 
 }  // namespace tenfold

@@ -10,16 +10,16 @@ namespace tenfold {
 
 void LocalSignIn::SignIn(SignInCallback done) {
   AnswerLater({this, [this, done] {
-                 signed_in_ = true;
-                 done({user_id_});
+                 signedIn_ = true;
+                 done({userId_});
                }});
 }
 
-LocalSocial::LocalSocial(std::string user_id, std::filesystem::path login_file, Journal journal)
-    : user_id_(std::move(user_id)),
-      login_file_(std::move(login_file)),
+LocalSocial::LocalSocial(std::string userId, std::filesystem::path loginFile, Journal journal)
+    : userId_(std::move(userId)),
+      loginFile_(std::move(loginFile)),
       journal_(std::move(journal)),
-      logged_in_(std::filesystem::exists(login_file_)) {}
+      loggedIn_(std::filesystem::exists(loginFile_)) {}
 
 void LocalSocial::Initialise(Action ready) { AnswerLater(std::move(ready)); }
 
@@ -27,18 +27,18 @@ void LocalSocial::FetchDeferredAppLink(std::function<void(const std::string&)> d
   AnswerLater({this, [done] { done(""); }});
 }
 
-void LocalSocial::LogIn(const std::vector<std::string>& read_permissions, SignInCallback done) {
-  ReplaceFile(login_file_, fmt::format("{}\n", fmt::join(read_permissions, " ")));
+void LocalSocial::LogIn(const std::vector<std::string>& readPermissions, SignInCallback done) {
+  ReplaceFile(loginFile_, fmt::format("{}\n", fmt::join(readPermissions, " ")));
   AnswerLater({this, [this, done] {
-                 logged_in_ = true;
-                 done({user_id_});
+                 loggedIn_ = true;
+                 done({userId_});
                }});
 }
 
-void LocalSocial::LogAppEvent(const std::string& name, std::optional<float> value_to_sum,
+void LocalSocial::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                               const EventParameters& parameters) {
   EventParameters all = parameters;
-  if (value_to_sum) all.push_back({"value", ToText(*value_to_sum)});
+  if (valueToSum) all.push_back({"value", ToText(*valueToSum)});
   journal_.Write("social", name, all);
 }
 

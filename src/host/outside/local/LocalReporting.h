@@ -40,8 +40,8 @@ class LocalGameLog final : public GameLogService {
     journal_.Write("game-log", "connection",
                    {{"content", content},
                     {"flow", flow == Flow::Inward ? "inward" : "outward"},
-                    {"channel", player_.channel_id},
-                    {"version", player_.game_version}});
+                    {"channel", player_.channelId},
+                    {"version", player_.gameVersion}});
   }
 
  private:

@@ -13,7 +13,7 @@ class LocalVideo final : public VideoService, public Tracked {
  public:
   void Subscribe(VideoEvents events) override { events_ = std::move(events); }
   void LogErrorsOnly() override {}
-  void Initialise(const std::string& app_id) override;
+  void Initialise(const std::string& appId) override;
   void Load(const std::string& placement) override;
   bool IsAvailable(const std::string& placement) const override { return loaded_.contains(placement); }
   void Play(const std::string& placement) override;
