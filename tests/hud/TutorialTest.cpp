@@ -9,6 +9,7 @@
 #include "heroes/growth/HeroAndFairyMgr.h"
 #include "host/runtime/Runtime.h"
 #include "host/ui/Canvas.h"
+#include "host/world/Particles.h"
 #include "hud/tutorial/TutorialMgr.h"
 #include "hud/tutorial/Tutorials.h"
 #include "net/protocol/NetworkMgr.h"
@@ -183,6 +184,23 @@ TEST_F(TutorialTest, AStepWaitsForTheSceneThatHoldsItsControl) {
   WaitUntil([] { return screen::Reads(TextOf(kEmptyTheBarText)); }, 10);
   EXPECT_EQ(Service<Runtime>().SceneName(), "Boss");
   EXPECT_EQ(GameClock().Scale(), 0);
+}
+
+TEST_F(TutorialTest, ATapSparklesThoughTheGameIsPaused) {
+  BeginLesson("Raid");
+  Wait(0.5);
+  const Particles& sparkle = *Guide().Owner().FindBelow<Particles>();
+  TapAt({0, 0});
+  EXPECT_FALSE(sparkle.IsStopped());
+  WaitUntil([&] { return sparkle.IsStopped(); }, 5);
+  EXPECT_EQ(GameClock().Scale(), 0);
+}
+
+TEST_F(TutorialTest, ARebornPlayerIsNotTaughtTheFirstLifeAgain) {
+  Prepare(LessonOf("Dungeon").account);
+  Begin([](server::AccountStore& store, int account) { store.SetStage(account, 9); });
+  Wait(5);
+  EXPECT_FALSE(Guide().isOpen);
 }
 
 TEST_F(TutorialTest, NeitherStrayTapsNorTheBackKeyDisturbAStep) {
