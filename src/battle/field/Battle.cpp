@@ -41,14 +41,23 @@ bool AllHeroesAre(Unit::NPCState state) {
 }  // namespace
 
 void Battle::OnFixedStep() {
-  if (_GameState == GameState::Idle) return;
-  if (_GameState == GameState::Battle && AllHeroesAre(Unit::NPCState::Dead)) {
-    _GameState = GameState::Idle;
-    Finish(BattleResult::Fail);
-  } else if (AllHeroesAre(Unit::NPCState::Idle)) {
-    _GameState = GameState::Idle;
-    CheckPhase();
+  if (_GameState == GameState::Battle) {
+    BattleCheck();
+  } else if (_GameState != GameState::Idle) {
+    ReadyCheck();
   }
+}
+
+void Battle::ReadyCheck() {
+  if (!AllHeroesAre(Unit::NPCState::Idle)) return;
+  _GameState = GameState::Idle;
+  CheckPhase();
+}
+
+void Battle::BattleCheck() {
+  if (!AllHeroesAre(Unit::NPCState::Dead)) return ReadyCheck();
+  _GameState = GameState::Idle;
+  Finish(BattleResult::Fail);
 }
 
 void Battle::SetBattleType() {
@@ -164,21 +173,25 @@ void Battle::SaveCell() const { PrefsMgr::Instance()->SetPosition(_NextPosition.
 void Battle::MoveNext() {
   _StartPostion = SavedCell();
   SaveCell();
+  _PrevPostion = _NextPosition;
   SetNextPosition();
+}
+
+void Battle::SetNextPosition() {
+  _Way = Service<Random>().Int(0, kWays.Count());
+  if (!IsOnGrid(_PrevPostion + kWays[_Way].step)) _Way ^= 1;
+  _NextPosition = _PrevPostion + kWays[_Way].step;
+  CheckNextPosition();
+}
+
+void Battle::CheckNextPosition() {
+  const bool turnsBack = _NextPosition == _StartPostion;
+  if (turnsBack) return SetNextPosition();
 
   // Half of the walks are seen from behind, the others from the side.
   const bool fromTheSide = Service<Random>().Int(0, 2) == 1;
   CameraMgr::Instance()->SetRotate(_ZoneRotation[_Way] - glm::vec3(0, fromTheSide ? 90 : 0, 0));
   WalkStart();
-}
-
-void Battle::SetNextPosition() {
-  _PrevPostion = _NextPosition;
-  do {
-    _Way = Service<Random>().Int(0, kWays.Count());
-    if (!IsOnGrid(_PrevPostion + kWays[_Way].step)) _Way ^= 1;
-    _NextPosition = _PrevPostion + kWays[_Way].step;
-  } while (_NextPosition == _StartPostion);
 }
 
 void Battle::ApplyData() {

@@ -90,7 +90,11 @@ class Battle : public SingleTon<Battle> {
 
  private:
   void SetBattleType();
+  /// Goes on to the next phase once every hero has finished getting ready, walking or fighting.
+  void ReadyCheck();
+  void BattleCheck();
   void SetNextPosition();
+  void CheckNextPosition();
 
   Array<double, 2> _Data{};
   bool _FightVoice = false;

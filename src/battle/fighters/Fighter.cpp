@@ -52,11 +52,12 @@ void Fighter::BattleStart() {
 
 bool Fighter::CanAttack() const { return Target() && Target()->GetState() != NPCState::Dead; }
 
-bool Fighter::IsTargetInRange() const {
-  if (!Target()) return false;
+float Fighter::GetTargetDistancePow2() const {
   const glm::vec3 gap = Target()->Position() - Position();
-  return glm::dot(gap, gap) <= _Range * _Range;
+  return glm::dot(gap, gap);
 }
+
+bool Fighter::IsTargetInRange() const { return Target() && GetTargetDistancePow2() <= _Range * _Range; }
 
 void Fighter::FindStart() {
   SetState(NPCState::Find);
@@ -99,15 +100,17 @@ void Fighter::AttackStart() {
 Routine Fighter::Attack() {
   const float hitTime = _AttackAnimLength * CSVMgr::Instance()->GetNormalHitDelay(_TableNum);
   co_await GameSeconds(hitTime);
+  AttackDamage();
+  co_await GameSeconds(_AttackAnimLength - hitTime);
+  BattleStart();
+}
 
+void Fighter::AttackDamage() {
   const int projectile = CSVMgr::Instance()->GetHeroHit(_TableNum);
   if (projectile >= 0 && SystemMgr::Instance()->_Scene != "Event") {
     _projectileFx = HitMgr::Instance()->CreateHit(*this, projectile);
   }
   if (!_projectileFx && CanAttack() && IsTargetInRange()) ApplyNormalAttackDamage();
-
-  co_await GameSeconds(_AttackAnimLength - hitTime);
-  BattleStart();
 }
 
 void Fighter::ApplyNormalAttackDamage() {
@@ -150,11 +153,14 @@ void Fighter::AutoSkillStart() {
 Routine Fighter::AutoSkill() {
   const float hitTime = _Skill2AnimLength * CSVMgr::Instance()->GetSkillHitDelay(_AutoSkillID);
   co_await GameSeconds(hitTime);
-  if (CanAttack() && IsTargetInRange()) {
-    SendSkillDamage(CSVMgr::Instance()->GetSkillTarget(_AutoSkillID), MakeHit(_AutoSkillID, DamageTag::Auto), false);
-  }
+  AutoSkillDamage();
   co_await GameSeconds(_Skill2AnimLength - hitTime);
   BattleStart();
+}
+
+void Fighter::AutoSkillDamage() {
+  if (!CanAttack() || !IsTargetInRange()) return;
+  SendSkillDamage(CSVMgr::Instance()->GetSkillTarget(_AutoSkillID), MakeHit(_AutoSkillID, DamageTag::Auto), false);
 }
 
 bool Fighter::ActiveSkillCheck() {
@@ -181,10 +187,17 @@ void Fighter::ActiveSkillStart() {
 
 Routine Fighter::ActiveSkill() {
   co_await GameSeconds(CSVMgr::Instance()->GetSkillEffectPlayTime(_SkillID));
+  ActiveSkillDamage();
+  ActiveSkillEnd();
+}
 
+void Fighter::ActiveSkillDamage() {
   const CSVMgr& sheets = *CSVMgr::Instance();
   ShowSkill(sheets.GetSkillShotEffect(_SkillID), sheets.GetSkillShotSound(_SkillID));
   SendSkillDamage(sheets.GetSkillTarget(_SkillID), MakeHit(_SkillID, DamageTag::Active), IsHero());
+}
+
+void Fighter::ActiveSkillEnd() {
   ReleaseSkillLock();
   if (GetState() != NPCState::Dead) BattleStart();
 }

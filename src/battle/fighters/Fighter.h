@@ -82,6 +82,11 @@ class Fighter : public Unit {
   Routine ActiveSkill();
   Routine TakeAfter(float seconds, DamageParam hit);
 
+  void AttackDamage();
+  void AutoSkillDamage();
+  void ActiveSkillDamage();
+  void ActiveSkillEnd();
+  float GetTargetDistancePow2() const;
   bool IsTargetInRange() const;
   List<Ref<Fighter>> Allies() const;
   List<Ref<Fighter>> Opponents() const;

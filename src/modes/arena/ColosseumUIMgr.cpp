@@ -21,12 +21,14 @@ class ColosseumUIMgr final : public SingleTon<ColosseumUIMgr> {
 
   void OnStart() override {
     SetScreen();
-    StartRoutine("UpdateContents", UpdateContents());
+    StartRoutine("UpdateContents_Time", UpdateContents_Time());
+    StartRoutine("UpdateContents_HP", UpdateContents_HP());
   }
 
  private:
   enum UIType { Player, Opponent, SideCount };
   static constexpr int kTimeLabel = SideCount;
+  static constexpr float kRefreshSeconds = 0.2f;
 
   void SetScreen() {
     ShowSide(Player, PlayerMgr::Instance()->GetName(), PlayerMgr::Instance()->GetFairy());
@@ -44,12 +46,17 @@ class ColosseumUIMgr final : public SingleTon<ColosseumUIMgr> {
     _ColosseumHP[side]->SetValue(most > 0 ? static_cast<float>(remaining / most) : 1);
   }
 
-  Routine UpdateContents() {
-    constexpr float kRefreshSeconds = 0.2f;
+  Routine UpdateContents_Time() {
+    for (;;) {
+      const int seconds = static_cast<int>(ColosseumMgr::Instance()->GetRemainTime());
+      _ColosseumLabels[kTimeLabel]->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
+      co_await GameSeconds(kRefreshSeconds);
+    }
+  }
+
+  Routine UpdateContents_HP() {
     const ColosseumMgr& match = *ColosseumMgr::Instance();
     for (;;) {
-      const int seconds = static_cast<int>(match.GetRemainTime());
-      _ColosseumLabels[kTimeLabel]->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
       ShowHealth(Player, match.GetRemainHerosHp(), match.GetMaxHerosHp());
       ShowHealth(Opponent, match.GetRemainEnemiesHp(), match.GetMaxEnemiesHp());
       co_await GameSeconds(kRefreshSeconds);

@@ -41,14 +41,13 @@ class OpponentListItem final : public DynamicScrollItem {
     _Visible->SetShown(taken);
     if (!taken) return;
 
-    const Opponent& opponent = roster.GetOpponent(_Num);
-    _Labels[LevelName]->SetText(PlayerCaption(opponent._PlayerLv, opponent._PlayerName));
-    _Labels[Rank]->SetText(Format(TextOf(kStandingText), opponent._Score, opponent._Rank));
+    _Labels[LevelName]->SetText(PlayerCaption(roster.GetPlayerLv(_Num), roster.GetPlayerName(_Num)));
+    _Labels[Rank]->SetText(Format(TextOf(kStandingText), roster.GetPlayerScore(_Num), roster.GetPlayerRank(_Num)));
     _Labels[Challenge]->SetText(TextOf(kFirstChallengeText + _Num));
-    _Fairy->SetTexture(ResourceMgr::Instance()->GetTexture("fairyS", opponent._FairyAlbum));
+    _Fairy->SetTexture(ResourceMgr::Instance()->GetTexture("fairyS", roster.GetFairyAlbum(_Num)));
     for (int slot = 0; slot < kPartySize; ++slot) {
-      const Opponent::Hero& hero = opponent._Heros[slot];
-      _HeroInfo[slot]->Show(hero._IDX, hero._Grade, hero._Awaken);
+      _HeroInfo[slot]->Show(roster.GetHeroIDX(_Num, slot), roster.GetHeroGrade(_Num, slot),
+                            roster.GetHeroAwaken(_Num, slot));
     }
   }
 

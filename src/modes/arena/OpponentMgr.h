@@ -52,6 +52,15 @@ class OpponentMgr final : public SingleTon<OpponentMgr> {
 
   /// -1 where there is nobody.
   int GetPlayerIDX(int position) const { return _Opponents.HasIndex(position) ? _Opponents[position]._PlayerIDX : -1; }
+  const std::string& GetPlayerName(int position) const { return _Opponents[position]._PlayerName; }
+  int GetPlayerLv(int position) const { return _Opponents[position]._PlayerLv; }
+  int GetPlayerScore(int position) const { return _Opponents[position]._Score; }
+  int GetPlayerRank(int position) const { return _Opponents[position]._Rank; }
+  int GetFairyAlbum(int position) const { return _Opponents[position]._FairyAlbum; }
+  int GetHeroIDX(int position, int slot) const { return _Opponents[position]._Heros[slot]._IDX; }
+  int GetHeroGrade(int position, int slot) const { return _Opponents[position]._Heros[slot]._Grade; }
+  int GetHeroAwaken(int position, int slot) const { return _Opponents[position]._Heros[slot]._Awaken; }
+  /// All of it, for a match, which keeps its own copy.
   const Opponent& GetOpponent(int position) const { return _Opponents[position]; }
   /// The score for beating whoever holds that position; 0 outside the list.
   static int GetWinPoint(int position);

@@ -36,7 +36,7 @@ void BossMgr::OnStart() {
   SetHero(0, 0);
   SetEnemy();
   SetStage("boss", PlayerMgr::Instance()->GetEpisodeInTable());
-  if (HeroAndFairyMgr::Instance()) HeroAndFairyMgr::Instance()->StartWork();
+  HeroAndFairyMgr::Instance()->StartWork();
   RaiseCurtain();
   if (IsBossTutorialShowing()) GameClock().SetScale(0);
 }

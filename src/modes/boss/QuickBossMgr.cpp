@@ -65,7 +65,7 @@ void QuickBossMgr::QuickBoss(int passes) {
   if (!CheckAllowed()) return;
   PlayerMgr& player = *PlayerMgr::Instance();
   if (!player.UseResource(PaymentType::StorySkipTicket, passes)) {
-    if (StoreMgr::Instance()) StoreMgr::Instance()->Show(StoreType::DiaShop, kPassesTab);
+    StoreMgr::Instance()->Show(StoreType::DiaShop, kPassesTab);
     return;
   }
   if (InventoryMgr::Instance()->isOpen) InventoryMgr::Instance()->SetScreen();

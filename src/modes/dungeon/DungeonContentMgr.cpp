@@ -77,19 +77,16 @@ void DungeonContentItem::SetScreen() {
     _Weekdays[day]->opacity = sheets.GetDungeonEnableEntrance(_DungeonIDX, day) ? 1 : kShutOpacity;
     _Weekdays[day]->Owner().Child(0).SetShown(day == SystemMgr::Instance()->GetServerWeek());
   }
-  _EnterType = ChooseEnterType();
-  ShowButton();
-}
 
-DungeonContentItem::EnterType DungeonContentItem::ChooseEnterType() const {
   const PlayerMgr& player = *PlayerMgr::Instance();
-  if (player.GetDungeonEnableEntrance(_DungeonIDX) && player.GetDungeon() > 0) return EnterType::Enter;
-  if (player.GetDungeonEBuyCount(_Num) == 0) return EnterType::AddEnter;
-  return player.GetDungeonEEntranceCount(_Num) > 0 ? EnterType::Enter : EnterType::Close;
+  if (player.GetDungeonEnableEntrance(_DungeonIDX) && player.GetDungeon() > 0) return ShowEnterButton();
+  if (player.GetDungeonEBuyCount(_Num) == 0) return ShowBuyEntranceButton();
+  player.GetDungeonEEntranceCount(_Num) > 0 ? ShowEnterButton() : ShowDisableButton();
 }
 
-void DungeonContentItem::ShowButton() {
+void DungeonContentItem::ShowButton(EnterType type) {
   constexpr int kExtraEntryText = 896;
+  _EnterType = type;
   const bool enters = _EnterType == EnterType::Enter;
   const bool isOpen = _EnterType != EnterType::Close;
   _Label[Enter]->SetShown(enters);

@@ -20,8 +20,10 @@ class DungeonContentItem final : public DynamicScrollItem {
   enum class EnterType { Enter, AddEnter, Close };
   enum Labels { Title, Info, Enter, AddEnter, Price, LabelCount };
 
-  EnterType ChooseEnterType() const;
-  void ShowButton();
+  void ShowEnterButton() { ShowButton(EnterType::Enter); }
+  void ShowBuyEntranceButton() { ShowButton(EnterType::AddEnter); }
+  void ShowDisableButton() { ShowButton(EnterType::Close); }
+  void ShowButton(EnterType type);
   void OnAddEntranceOK();
 
   Array<Ref<Label>, LabelCount> _Label;
