@@ -5,13 +5,13 @@
 
 namespace tenfold {
 
-void ShowTab(Button& tab, bool selected) {
-  tab.SetSprite(selected ? "Tab_ON" : "Tab_OFF");
+void ShowTab(Button& tab, bool selected, const TabSprites& sprites) {
+  tab.SetSprite(selected ? sprites.on : sprites.off);
   if (Label* caption = tab.Owner().FindBelow<Label>()) caption->color = selected ? kBlack : ThemeColor("cream");
 }
 
-void ShowTabs(std::span<const Ref<Button>> tabs, int selected) {
-  for (int i = 0; i < std::ssize(tabs); ++i) ShowTab(*tabs[i], i == selected);
+void ShowTabs(std::span<const Ref<Button>> tabs, int selected, const TabSprites& sprites) {
+  for (int i = 0; i < std::ssize(tabs); ++i) ShowTab(*tabs[i], i == selected, sprites);
 }
 
 }  // namespace tenfold

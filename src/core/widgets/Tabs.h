@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "host/runtime/Ref.h"
 
@@ -8,9 +9,14 @@ namespace tenfold {
 
 class Button;
 
-/// Gives a <tab> the sprite "Tab_ON" or "Tab_OFF", and its caption the colour that reads on it.
-void ShowTab(Button& tab, bool selected);
+struct TabSprites {
+  std::string on = "Tab_ON";
+  std::string off = "Tab_OFF";
+};
+
+/// Gives a <tab> its sprite, and its caption the colour that reads on it.
+void ShowTab(Button& tab, bool selected, const TabSprites& sprites = {});
 /// Selects one of a row of tabs.
-void ShowTabs(std::span<const Ref<Button>> tabs, int selected);
+void ShowTabs(std::span<const Ref<Button>> tabs, int selected, const TabSprites& sprites = {});
 
 }  // namespace tenfold

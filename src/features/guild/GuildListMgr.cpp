@@ -7,6 +7,7 @@
 #include "features/guild/GuildCreateMgr.h"
 #include "features/guild/GuildInfoMgr.h"
 #include "host/platform/Format.h"
+#include "host/ui/Button.h"
 #include "host/ui/TextField.h"
 #include "net/protocol/NetworkMgr.h"
 #include "player/state/PlayerMgr.h"

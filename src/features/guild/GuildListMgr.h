@@ -7,6 +7,7 @@
 
 namespace tenfold {
 
+class Button;
 class Label;
 class TextField;
 
@@ -67,7 +68,7 @@ class GuildListMgr final : public ScrollPopup<GuildListMgr>, public MyGuildCopy 
   List<ListedGuild> guilds_;
   Tabs _Selected = ListTab;
   bool _isCoolTime = false;  // The tab was changed within the last second.
-  Array<Ref<Sprite>, TabCount> _Tab;
+  Array<Ref<Button>, TabCount> _Tab;
   Array<Ref<Label>, LabelCount> _Labels;
   Array<Ref<Object>, ObjectCount> _Objs;
   Ref<GuildEmblem> _Emblem;

@@ -1,6 +1,7 @@
 #include "features/guild/GuildLooks.h"
 
 #include "core/sheets/TextLookup.h"
+#include "core/widgets/Tabs.h"
 #include "features/guild/Guild.h"
 #include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
@@ -31,8 +32,8 @@ Color EmblemColor(int index) { return ThemeColor(Format("emblem{0}", index)); }
 
 std::string PublicText(int flag) { return TextOf(flag == kOpenGuild ? kOpenText : kPrivateText); }
 
-void ShowGuildTabs(std::span<const Ref<Sprite>> tabs, int selected) {
-  for (int tab = 0; tab < std::ssize(tabs); ++tab) tabs[tab]->SetSprite(tab == selected ? "Tab_on_side" : "Tab_off");
+void ShowGuildTabs(std::span<const Ref<Button>> tabs, int selected) {
+  ShowTabs(tabs, selected, {"Tab_on_side", "Tab_off"});
 }
 
 }  // namespace tenfold

@@ -8,6 +8,7 @@
 
 namespace tenfold {
 
+class Button;
 class Sprite;
 
 /// Draws a guild's emblem: the class behind the <guild-emblem> piece.
@@ -25,6 +26,6 @@ std::string EmblemSprite(int layer, int shape);
 Color EmblemColor(int index);
 /// "Open" or "Private".
 std::string PublicText(int flag);
-void ShowGuildTabs(std::span<const Ref<Sprite>> tabs, int selected);
+void ShowGuildTabs(std::span<const Ref<Button>> tabs, int selected);
 
 }  // namespace tenfold

@@ -6,8 +6,8 @@
 #include "features/guild/GuildInfoMgr.h"
 #include "features/guild/GuildLooks.h"
 #include "host/platform/Format.h"
+#include "host/ui/Button.h"
 #include "host/ui/Label.h"
-#include "host/ui/Sprite.h"
 #include "net/protocol/NetworkMgr.h"
 
 namespace tenfold {

@@ -4,7 +4,7 @@
 
 namespace tenfold {
 
-class Sprite;
+class Button;
 
 /// Where the master and the officers approve or reject applicants and expel members. It shows two selections of
 /// GuildInfoMgr's list.
@@ -28,7 +28,7 @@ class GuildMemberListMgr final : public ScrollPopup<GuildMemberListMgr> {
 
   Tabs _Selected = Applicants;
   List<int> _M_Num;
-  Array<Ref<Sprite>, TabCount> _TabSprite;
+  Array<Ref<Button>, TabCount> _TabSprite;
   Array<Ref<Object>, TabCount> pages_;
   Array<Ref<Object>, TabCount> nobody_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
+#include "core/widgets/Tabs.h"
 #include "host/platform/Format.h"
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
@@ -77,9 +78,7 @@ void EventMgr::ChooseDay(int day) {
   Refresh();
 }
 
-void EventMgr::UpdateTabSprite() {
-  for (int tab = 0; tab < _Tabs.Count(); ++tab) _Tabs[tab]->SetSprite(tab == _Selected ? "Tab_on" : "Tab_off");
-}
+void EventMgr::UpdateTabSprite() { ShowTabs(_Tabs, _Selected, {"Tab_on", "Tab_off"}); }
 
 void EventMgr::Refresh() {
   constexpr int kFinalDailyType = 0;

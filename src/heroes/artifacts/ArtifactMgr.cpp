@@ -153,6 +153,7 @@ void ArtifactMgr::SelectEnchant(int id) {
   for (const Ref<Label>& label : _LabelEnchant) label->SetText("");
   _LabelEnchant[Enchant]->SetText(TextOf(kEnchantText));
   if (id == kNoArtifact) {
+    _LabelEnchant[Cost]->SetText("-");
     _SpriteEnchant->SetSprite("Empty");
     _ButtonEnchant->SetSprite(_Off_Button);
     return;

@@ -12,6 +12,7 @@
 #include "host/ui/Label.h"
 #include "host/ui/Sprite.h"
 #include "host/ui/Tween.h"
+#include "modes/shared/ChestChoice.h"
 #include "player/state/PlayerMgr.h"
 #include "player/state/Reward.h"
 #include "player/system/SystemMgr.h"
@@ -77,7 +78,7 @@ void BossResultMgr::OpenReward() {
     _Sprite[kItemIcon]->SetSprite(Format("Item{0}", _ID));
   }
 
-  GrantReward(reward, HeroSource::BattleReward);
+  GrantLoot(reward, HeroSource::BattleReward);
   PlayerMgr::Instance()->AddResource(PaymentType::Medal, kMedalValue, true);
   _Label[kMedalAmount]->SetText(ToText(kMedalValue));
 }

@@ -95,7 +95,7 @@ const TourStop kEvent("modes-event", [](Tour& tour) {
   tour.Tap("EventResultMgr/Close");
   tour.WaitForScene("Stage");
 
-  PlayerMgr::Instance()->AddEventValue(GoalType::TreasureEnemiesDefeated, 5, false);
+  PlayerMgr::Instance()->AddEventValue(GoalType::TreasureEnemiesDefeated, 3, false);
   tour.Tap("BottomUIMgr/Event");
   tour.Tap("EventMgr/3/Claim");
   tour.Tap("OneButtonMgr/OK");
