@@ -153,8 +153,8 @@ void ArtifactMgr::SelectEnchant(int id) {
   for (const Ref<Label>& label : _LabelEnchant) label->SetText("");
   _LabelEnchant[Enchant]->SetText(TextOf(kEnchantText));
   if (id == kNoArtifact) {
-    _LabelEnchant[Cost]->SetText("-");
-    _SpriteEnchant->SetSprite("Empty");
+    _LabelEnchant[Cost]->SetText("0");
+    _SpriteEnchant->SetSprite(Format("Item{0}", CSVMgr::Instance()->GetArtifactPriceType(0)));
     _ButtonEnchant->SetSprite(_Off_Button);
     return;
   }

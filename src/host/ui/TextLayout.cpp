@@ -1,6 +1,7 @@
 #include "host/ui/TextLayout.h"
 
 #include <bit>
+#include <numeric>
 
 #include "host/ui/Fonts.h"
 
@@ -17,6 +18,22 @@ struct Line {
   float width;  // In text sizes.
 };
 
+/// A paragraph that would end on a lone word takes one more down from the line above, if that stays the longer.
+void AvoidLoneWord(const std::u32string& text, const std::vector<float>& advances, Line& above, Line& last) {
+  if (text[above.end] != ' ' || text.find(' ', last.begin) < last.end) return;
+  const std::size_t space = text.rfind(' ', above.end - 1);
+  if (space <= above.begin || space >= above.end) return;
+
+  const auto lineOf = [&](std::size_t begin, std::size_t end) {
+    return Line{begin, end, std::accumulate(advances.begin() + begin, advances.begin() + end, 0.f)};
+  };
+  const Line shortened = lineOf(above.begin, space);
+  const Line lengthened = lineOf(space + 1, last.end);
+  if (lengthened.width > shortened.width) return;
+  above = shortened;
+  last = lengthened;
+}
+
 /// Breaks at spaces, and inside a word only when it is wider than a whole line.
 std::vector<Line> BreakLines(const std::u32string& text, const std::vector<float>& advances, float limit) {
   std::vector<Line> lines;
@@ -24,7 +41,9 @@ std::vector<Line> BreakLines(const std::u32string& text, const std::vector<float
   std::optional<Line> upToSpace;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i == text.size() || text[i] == '\n') {
-      lines.push_back({line.begin, i, line.width});
+      line.end = i;
+      if (!lines.empty()) AvoidLoneWord(text, advances, lines.back(), line);
+      lines.push_back(line);
       line = {i + 1, 0, 0};
       upToSpace.reset();
     } else if (text[i] == ' ') {
