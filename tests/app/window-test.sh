@@ -53,12 +53,21 @@ expect_refusal() {
 
 sign_in_as_guest() { click 0 48 && grep -qs UUID "$work/data/preferences.json"; }
 choose_channel() { click 0 -180 && sleep 0.5 && click 112 -120 && entered Prologue; }
+skip_prologue() { entered Stage || { click 550 315 && sleep 0.5 && click 112 -120 && false; }; }
+begin() { entered OfflineReward || { click 0 -325 && false; }; }
 confirm_quitting() { has_ended || { click 112 -100 2>/dev/null; false; }; }
 
 launch
 wait_for "the sign-in" sign_in_as_guest
 wait_for "the choice of channel" choose_channel
+wait_for "the first stage" skip_prologue
 expect_refusal "$work/data" "$program" --data "$work/data"
+kill -TERM "$game"
+expect_clean_exit
+
+# Only an account that was kept has a fairy who worked in the meantime.
+launch
+wait_for "the welcome back" begin
 kill -TERM "$game"
 expect_clean_exit
 
