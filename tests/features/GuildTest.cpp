@@ -112,7 +112,7 @@ TEST_F(GuildTest, AMasterFoundsEditsRenamesAndDisbands) {
   Tap("GuildListMgr/Create");
   Settle(*this);
   EXPECT_TRUE(screen::Reads("{1} & <i>안녕</i> \\n"));
-  EXPECT_TRUE(screen::Reads("1 / 30\n(Lv. 10)"));
+  EXPECT_TRUE(screen::Reads("1 / 30\n(Lv.10)"));
 
   // While a slow rename is under way, neither more typing nor more taps count.
   Tap("GuildInfoMgr/Action");
@@ -231,7 +231,7 @@ TEST_F(GuildTest, AnOpenGuildTakesThoseOfItsLevelAndLetsThemLeave) {
 
   AskToJoin(*this, "모닥불");
   EXPECT_EQ(Player().GetMember(), GuildGrade::Member);
-  EXPECT_TRUE(screen::Reads("Lv. 45 Wayfarer"));
+  EXPECT_TRUE(screen::Reads("LV45 Wayfarer"));
   Tap("GuildInfoMgr/Action");
   Tap("TwoButtonMgr/OK");
   ExpectNotice(*this, 2257);

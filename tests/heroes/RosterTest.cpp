@@ -39,7 +39,7 @@ class RosterTest : public Playtest {
 
 TEST_F(RosterTest, AnEditIsSavedOnlyWhenConfirmedAndThenFights) {
   OpenEditor();
-  EXPECT_TRUE(screen::Shows("HeroListMgr/Slot0/'Lv. 1'"));
+  EXPECT_TRUE(screen::Shows("HeroListMgr/Slot0/'LV.1'"));
   Tap("HeroListMgr/Slot3/Card");
   Tap("HeroListMgr/Roster/2/Place");
   EXPECT_EQ(Editor()._HeroSlot, (PlayerMgr::LineUp{{0, 2, -1, -1}}));
@@ -85,7 +85,7 @@ TEST_F(RosterTest, TheArenaAndTheTowerKeepLineUpsOfTheirOwnThatCannotBeEmpty) {
     Editor().Show(party);
     Tap("HeroListMgr/Confirm");
     ASSERT_TRUE(Editor().isOpen);
-    EXPECT_FALSE(screen::Reads("Lv. 1")) << "they fight at the player's level there";
+    EXPECT_FALSE(screen::Reads("LV.1")) << "they fight at the player's level there";
     Tap("HeroListMgr/Slot0/Card");
     Tap(party == PartyType::Tower ? "HeroListMgr/Roster/2/Place" : "HeroListMgr/Roster/1/Place");
     Tap("HeroListMgr/Confirm");
@@ -148,7 +148,7 @@ TEST_F(RosterTest, TheStatPageAddsALevelToTheGrownValuesOrToAStrangersBase) {
   HeroInfoMgr::Instance()->Show(1);
   EXPECT_TRUE(screen::Reads(Format("Attack: {0}", RoundHalfEven(sheets.GetATK(1) * collection) + sheets.GetAddATK(1))));
   HeroInfoMgr::Instance()->Show(3);
-  EXPECT_TRUE(screen::Reads("Lv. 0"));
+  EXPECT_TRUE(screen::Reads("LV: 0"));
   EXPECT_TRUE(screen::Reads(Format("Attack: {0}", sheets.GetATK(3) + sheets.GetAddATK(3))));
 }
 

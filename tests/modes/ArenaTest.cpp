@@ -209,7 +209,7 @@ TEST_F(ArenaTest, TwoPlayersMeetEachOthersPartiesOnEqualTerms) {
     other.EnterStage();
     OpenArena(other);
     ListOpponents(other);
-    EXPECT_TRUE(screen::Shows("OpponentListMgr/2/'Lv. 45 Wayfarer'"));
+    EXPECT_TRUE(screen::Shows("OpponentListMgr/2/'Lv 45. Wayfarer'"));
     Challenge(other, 2);
     other.WaitForScene("Colosseum");
     other.Wait(0.5);
@@ -222,7 +222,7 @@ TEST_F(ArenaTest, TwoPlayersMeetEachOthersPartiesOnEqualTerms) {
   EnterStage();
   OpenArena(*this);
   ListOpponents(*this);
-  EXPECT_TRUE(screen::Shows("OpponentListMgr/2/'Lv. 61 Rambler'"));
+  EXPECT_TRUE(screen::Shows("OpponentListMgr/2/'Lv 61. Rambler'"));
   Fight(2);
   ASSERT_EQ(Units().GetEnemyListCnt(), 2);
   EXPECT_THAT((std::vector{Enemy(1)._TableNum, Enemy(3)._TableNum}), ElementsAre(1, 3));

@@ -121,7 +121,7 @@ void GuildInfoMgr::SetMember(int id, const std::string& name, int grade, int lev
 }
 
 std::string GuildInfoMgr::GetMemberTitle(int number) const {
-  return Format("Lv. {0} {1}", GetMemberLv(number), GetMemberName(number));
+  return Format("LV{0} {1}", GetMemberLv(number), GetMemberName(number));
 }
 
 void GuildInfoMgr::SetList() {
@@ -130,7 +130,7 @@ void GuildInfoMgr::SetList() {
   _Label[Points]->SetText(ToText(_G_Point));
   _Label[Name]->SetText(_G_Name);
   _Label[Info]->SetText(_G_Info);
-  _Label[Headcount]->SetText(Format("{0} / {1}\n(Lv. {2})", members_.Count(), kMemberCap, _G_Limit + 1.0));
+  _Label[Headcount]->SetText(Format("{0} / {1}\n(Lv.{2})", members_.Count(), kMemberCap, _G_Limit + 1.0));
   _Emblem->Show(_G_Emblem0, _G_Emblem1, EmblemColor(_G_Color0), EmblemColor(_G_Color1));
   SetButtons();
   _DynamicScroll[0]->ShowFromStart(members_.Count());

@@ -20,7 +20,7 @@ constexpr int kInfoText = 1527;
 constexpr int kMyInfoText = 1529;
 constexpr int kPlaceText = 1530;
 
-std::string LevelText(int level) { return Format("Lv. {0}", level + 1); }
+std::string LevelText(int level) { return Format("LV.{0}", level + 1); }
 
 void ShowFaces(const Array<Ref<Sprite>, kPartySize>& faces, const Array<int, kPartySize>& heroes) {
   for (int slot = 0; slot < kPartySize; ++slot) {

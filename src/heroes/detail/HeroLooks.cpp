@@ -19,7 +19,7 @@ std::string RaceName(int race) { return TextOf(kFirstRaceText + race); }
 
 std::string ClassName(int heroClass) { return TextOf(kFirstClassText + heroClass); }
 
-std::string LevelCaption(int hero) { return Format("Lv. {0}", PlayerMgr::Instance()->GetHeroLv(hero) + 1); }
+std::string LevelCaption(int hero) { return Format("LV.{0}", PlayerMgr::Instance()->GetHeroLv(hero) + 1); }
 
 Ref<Model> MountHero(Object& mount, int hero) {
   ClearMount(mount);

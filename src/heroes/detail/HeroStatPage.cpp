@@ -27,7 +27,7 @@ void HeroInfoMgr::ShowStat() {
   const auto percent = [](int perMille) { return Format("{0}%", static_cast<float>(perMille) * 0.1f); };
 
   ShowPage(Stat);
-  _Status[Level]->SetText(Format("Lv. {0}", HeroLevel() + 1));
+  _Status[Level]->SetText(Format("LV: {0}", HeroLevel() + 1));
   // Levels are shown from 1, and these three with the first level's increase.
   write(Attack, amount(_AttackData + sheets.GetAddATK(_HeroNum)));
   write(Defence, amount(_DefenceData + sheets.GetAddDEF(_HeroNum)));

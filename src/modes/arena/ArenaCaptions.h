@@ -21,6 +21,6 @@ inline std::string RankCaption(int rank) {
 }
 
 /// `level` counts from 0.
-inline std::string PlayerCaption(int level, const std::string& name) { return Format("Lv. {0} {1}", level + 1, name); }
+inline std::string PlayerCaption(int level, const std::string& name) { return Format("Lv {0}. {1}", level + 1, name); }
 
 }  // namespace tenfold

@@ -41,7 +41,7 @@ class EventUIMgr final : public SingleTon<EventUIMgr> {
   }
 
   void OnStart() override {
-    _LabelPlayer[kLevel]->SetText(Format("Lv.\n{0}", PlayerMgr::Instance()->GetLv() + 1));
+    _LabelPlayer[kLevel]->SetText(Format("LV\n{0}", PlayerMgr::Instance()->GetLv() + 1));
     _LabelPlayer[kName]->SetText(PlayerMgr::Instance()->_Name);
   }
 

@@ -31,7 +31,7 @@ void BossBar::Follow(const EnemyMgr* boss) {
   _HPs[Front]->SetFill(share);
   _HPs[Back]->SetFill(glm::mix(_HPs[Back]->FillAmount(), share, catchUp));
   _BossHp->SetText(Format("{0} / {1}", ToInt64(boss->GetRemainHP()), ToInt64(boss->GetMaxHP())));
-  _BossName->SetText(Format("Lv. {0} {1}", boss->_LV, CSVMgr::Instance()->GetHeroName(boss->_TableNum)));
+  _BossName->SetText(Format("LV{0} {1}", boss->_LV, CSVMgr::Instance()->GetHeroName(boss->_TableNum)));
 }
 
 }  // namespace tenfold

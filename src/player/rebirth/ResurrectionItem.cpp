@@ -59,7 +59,7 @@ void ResurrectionItem::SetScreen() {
   _Sprite[Plate]->SetSprite(tab == RebirthSkillType::Normal ? "Title_12" : "Title_10");
   _Sprite[Icon]->SetSprite(locked ? "Icon_skilllock" : Format("RebirthSkill{0}", _IDX));
   _Label[Name]->SetText(Format("{0} (MAX {1})", sheets.GetPlayerSkillName(_IDX), _MaxLv + 1));
-  _Label[Level]->SetText(Format("Lv. {0}", _NowLv + 1));
+  _Label[Level]->SetText(Format("LV. {0}", _NowLv + 1));
   _Label[Effect]->SetText(locked ? Format(TextOf(kLockedText), rebirthsNeeded)
                                  : sheets.GetPlayerSkillDescription(_IDX, _NowLv, _MaxLv));
   _Label[OneCaption]->SetText(TextOf(kLevelUpText));
