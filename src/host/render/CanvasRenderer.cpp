@@ -36,7 +36,7 @@ void main() {
   pixel.rgb = mix(pixel.rgb, vec3(dot(pixel.rgb, vec3(0.22, 0.45, 0.08))), vGrey);
 })";
 
-constexpr float kAtlasBudgetPerPixel = 64;  // Bytes for each pixel of the window; past it, all is painted afresh.
+constexpr float kAtlasBudgetPerPixel = 48;  // Bytes for each pixel of the window; past it, all is painted afresh.
 constexpr float kLevelsPerDoubling = 2;
 constexpr int kCoarsestLevel = -4;
 constexpr int kFinestLevel = 3;

@@ -51,11 +51,10 @@ FigurePainter::FigurePainter()
                LitShader(kFragmentShader)) {}
 
 const gl::Geometry& FigurePainter::GeometryOf(const Figure& figure) {
-  const std::pair key(figure.data, figure.closeUp);
-  if (const auto known = meshes_.find(key); known != meshes_.end()) return known->second;
-  const float detail = figure.closeUp ? kCloseUpDetail : std::sqrt(figure.data->rig.unit / kModelUnit);
-  return meshes_.emplace(key, UploadMesh(BuildMesh(figure.data->shapes, std::max(detail, 1.f), Outlines::kWith)))
-      .first->second;
+  return (figure.closeUp ? closeUps_ : meshes_).Get(figure.data, [&figure] {
+    const float detail = figure.closeUp ? kCloseUpDetail : std::sqrt(figure.data->rig.unit / kModelUnit);
+    return UploadMesh(BuildMesh(figure.data->shapes, std::max(detail, 1.f), Outlines::kWith));
+  });
 }
 
 void FigurePainter::Draw(const View& view, const Figure& figure) {

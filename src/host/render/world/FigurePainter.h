@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
+#include "host/render/world/Recent.h"
 #include "host/render/world/View.h"
 #include "host/runtime/Color.h"
 
@@ -20,7 +20,7 @@ struct Figure {
   bool closeUp = false;
 };
 
-/// Draws a figure with toon light, rim and outline in one call. A model's mesh is built when it is first drawn.
+/// Draws a figure with toon light, rim and outline in one call. It keeps the meshes of the last few models.
 class FigurePainter {
  public:
   FigurePainter();
@@ -31,7 +31,9 @@ class FigurePainter {
   const gl::Geometry& GeometryOf(const Figure& figure);
 
   gl::Program program_;
-  std::map<std::pair<const ModelData*, bool>, gl::Geometry> meshes_;
+  // Each holds more kinds of figure than are ever in view at once.
+  Recent<const ModelData*, gl::Geometry> meshes_{24};
+  Recent<const ModelData*, gl::Geometry> closeUps_{5};
 };
 
 }  // namespace tenfold

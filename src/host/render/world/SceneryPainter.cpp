@@ -6,8 +6,6 @@
 namespace tenfold {
 namespace {
 
-constexpr std::size_t kPlacesKept = 3;
-
 // Scenery covers the screen, so all its work is done at the corners and none for each pixel.
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -47,14 +45,10 @@ bool IsInView(const SceneryMesh::Tile& tile, const glm::mat4& toClip) {
 SceneryPainter::SceneryPainter() : program_(LitShader(kVertexShader), kFragmentShader) {}
 
 const SceneryPainter::Place& SceneryPainter::PlaceOf(const SceneryData& scenery) {
-  if (const auto known = std::ranges::find(places_, &scenery, &Place::data); known != places_.end()) {
-    places_.splice(places_.begin(), places_, known);
-  } else {
-    if (places_.size() == kPlacesKept) places_.pop_back();
+  return places_.Get(&scenery, [&scenery] {
     SceneryMesh built(scenery);
-    places_.push_front({&scenery, UploadMesh(built.mesh), std::move(built.tiles)});
-  }
-  return places_.front();
+    return Place{UploadMesh(built.mesh), std::move(built.tiles)};
+  });
 }
 
 std::vector<SceneryMesh::Shadow> SceneryPainter::Draw(const View& view, const SceneryData& scenery,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <list>
 #include <vector>
 
+#include "host/render/world/Recent.h"
 #include "host/render/world/View.h"
 #include "host/world/data/SceneryMesh.h"
 
@@ -19,7 +19,6 @@ class SceneryPainter {
 
  private:
   struct Place {
-    const SceneryData* data;
     gl::Geometry geometry;
     std::vector<SceneryMesh::Tile> tiles;
   };
@@ -27,7 +26,7 @@ class SceneryPainter {
   const Place& PlaceOf(const SceneryData& scenery);
 
   gl::Program program_;
-  std::list<Place> places_;  // The latest first.
+  Recent<const SceneryData*, Place> places_{3};
 };
 
 }  // namespace tenfold
