@@ -9,6 +9,12 @@ export SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 LANG=C.UTF-8
 export LSAN_OPTIONS=suppressions=$(dirname "$0")/display-leaks.supp:print_suppressions=0
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
+# The OpenGL driver keeps blocks to the end in its own globals, which look leaked once it is unloaded. Under
+# AddressSanitizer, loading it ahead of the game keeps it loaded until the leak report.
+preload=
+asan=$(ldd "$program" | awk '/libasan/ { print $3 }')
+[[ -z $asan ]] || preload=$asan:/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so
+
 fail() {
   echo "$1" >&2
   cat "$work/log" >&2
@@ -30,7 +36,8 @@ entered() { grep -q "entered $1" "$work/log"; }
 has_ended() { ! kill -0 "$game" 2>/dev/null; }
 
 launch() {
-  "$program" --data "$work/data" --verbose >"$work/log" 2>&1 &
+  : >"$work/log"
+  LD_PRELOAD=$preload "$program" --data "$work/data" --verbose >"$work/log" 2>&1 &
   game=$!
   wait_for "the title" entered Title
   window=$(xdotool search --name "Tenfold Road")
