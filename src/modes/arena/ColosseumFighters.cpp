@@ -44,13 +44,14 @@ class ColosseumEnemyMgr final : public EnemyMgr {
   float GetPlayerLvRate() const override { return PlayerLevelRate(Master()._PlayerLv); }
 
   float GetTotalEquipAbility(AbilityType ability) const override {
-    const CSVMgr& sheets = *CSVMgr::Instance();
+    const Opponent& master = Master();
     float sum = 0;
-    for (const auto& [type, enchant, awaken] : Master()._Equips) {
-      if (!IsServedBy(sheets.GetTargetType(type), sheets.GetTargetValue(type))) continue;
+    for (int artifact = 0; artifact < master._Equips.Count(); ++artifact) {
+      if (!IsServedBy(master.GetArtifactTargetType(artifact), master.GetArtifactTargetValue(artifact))) continue;
       for (int slot = 0; slot < CSVMgr::kAbilitySlots; ++slot) {
-        if (sheets.GetArtifactAbilityType(type, slot) != ability) continue;
-        sum += sheets.GetArtifactAbilityTotalValue(type, enchant, slot, awaken);
+        if (master.GetArtifactAbilityType(artifact, slot) == ability) {
+          sum += master.GetArtifactAbilityTotalValue(artifact, slot);
+        }
       }
     }
     return sum;

@@ -4,7 +4,6 @@
 #include "battle/fighters/EnemyMgr.h"
 #include "core/popups/Notices.h"
 #include "core/popups/WaitingMgr.h"
-#include "core/sheets/CSVMgr.h"
 #include "core/types/Goals.h"
 #include "host/runtime/markup/Binder.h"
 #include "modes/arena/ColosseumResultMgr.h"
@@ -100,8 +99,8 @@ Routine ColosseumMgr::SetEnemy() {
 void ColosseumMgr::SetEnemyPassiveSkill() {
   const auto& enemies = UnitMgr::Instance()->_EnemyList;
   for (const auto& giver : enemies) {
-    for (int skillSlot = 0; skillSlot <= giver->_Awaken; ++skillSlot) {
-      const int skill = CSVMgr::Instance()->GetSkillID(giver->_TableNum, skillSlot);
+    for (int skillSlot = 0; skillSlot < _Opponent->GetHeroSkillCount(giver->_SlotNum); ++skillSlot) {
+      const int skill = _Opponent->GetHeroSkillIDX(giver->_SlotNum, skillSlot);
       for (const auto& member : enemies) member->AddPassiveSkill(skill, giver->_SlotNum, member == giver);
     }
   }

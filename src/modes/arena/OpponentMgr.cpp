@@ -10,6 +10,38 @@ namespace {
 const LayoutClass<OpponentMgr> kOpponentMgr("OpponentMgr");
 }  // namespace
 
+int Opponent::GetHeroSkillIDX(int slot, int skill) const {
+  const int hero = _Heros[slot]._IDX;
+  return hero < 0 ? -1 : CSVMgr::Instance()->GetSkillID(hero, skill);
+}
+
+int Opponent::GetArtifactTargetType(int artifact) const {
+  return CSVMgr::Instance()->GetTargetType(_Equips[artifact]._Type);
+}
+
+int Opponent::GetArtifactTargetValue(int artifact) const {
+  return CSVMgr::Instance()->GetTargetValue(_Equips[artifact]._Type);
+}
+
+AbilityType Opponent::GetArtifactAbilityType(int artifact, int ability) const {
+  return CSVMgr::Instance()->GetArtifactAbilityType(_Equips[artifact]._Type, ability);
+}
+
+float Opponent::GetArtifactAbilityValue(int artifact, int ability) const {
+  const Artifact& equip = _Equips[artifact];
+  return CSVMgr::Instance()->GetArtifactAbilityValue(equip._Type, ability, equip._Awaken);
+}
+
+float Opponent::GetArtifactAbilityAddValue(int artifact, int ability) const {
+  const Artifact& equip = _Equips[artifact];
+  return CSVMgr::Instance()->GetArtifactAbilityAddValue(equip._Type, ability, equip._Awaken);
+}
+
+float Opponent::GetArtifactAbilityTotalValue(int artifact, int ability) const {
+  const Artifact& equip = _Equips[artifact];
+  return CSVMgr::Instance()->GetArtifactAbilityTotalValue(equip._Type, equip._Enchant, ability, equip._Awaken);
+}
+
 Opponent* OpponentMgr::Find(int player) {
   const auto found = std::ranges::find(_Opponents, player, &Opponent::_PlayerIDX);
   return found == _Opponents.end() ? nullptr : &*found;
@@ -47,6 +79,16 @@ void OpponentMgr::SetHero(int player, int slot, int hero, int grade, int awaken)
 void OpponentMgr::AddEquip(int player, int type, int enchant, int awaken) {
   if (Opponent* opponent = Find(player)) opponent->_Equips.push_back({type, enchant, awaken});
 }
+
+void OpponentMgr::ResetEquipt(int player) {
+  if (Opponent* opponent = Find(player)) opponent->_Equips.clear();
+}
+
+void OpponentMgr::Remove(int player) {
+  std::erase_if(_Opponents, [&](const Opponent& opponent) { return opponent._PlayerIDX == player; });
+}
+
+void OpponentMgr::RemoveAt(int position) { _Opponents.RemoveAt(position); }
 
 void OpponentMgr::SetPartyBuff(int player) {
   Opponent* opponent = Find(player);

@@ -22,6 +22,20 @@ struct Opponent {
   };
   using PartyBuffs = std::vector<std::array<int, AbilityType::Count>>;
 
+  /// A hero has skill slots up to its awakening; an empty slot has none.
+  int GetHeroSkillCount(int slot) const { return _Heros[slot]._IDX < 0 ? 0 : _Heros[slot]._Awaken + 1; }
+  /// -1 for an empty slot.
+  int GetHeroSkillIDX(int slot, int skill) const;
+
+  // By position in `_Equips`, as the artifact sheet has them.
+  int GetArtifactTargetType(int artifact) const;
+  int GetArtifactTargetValue(int artifact) const;
+  AbilityType GetArtifactAbilityType(int artifact, int ability) const;
+  float GetArtifactAbilityValue(int artifact, int ability) const;
+  float GetArtifactAbilityAddValue(int artifact, int ability) const;
+  /// What the ability gives at the artifact's enchantment and awakening.
+  float GetArtifactAbilityTotalValue(int artifact, int ability) const;
+
   int _PlayerIDX = -1;
   std::string _PlayerName;
   int _PlayerLv = 0;  // from 0
@@ -47,8 +61,14 @@ class OpponentMgr final : public SingleTon<OpponentMgr> {
   void SetFairyAlbum(int player, int fairy);
   void SetHero(int player, int slot, int hero, int grade, int awaken);
   void AddEquip(int player, int type, int enchant, int awaken);
+  void ResetEquipt(int player);
   /// Works out the party effects of the heroes set so far.
   void SetPartyBuff(int player);
+  /// Every entry of that player.
+  void Remove(int player);
+  void RemoveAt(int position);
+
+  int GetCount() const { return _Opponents.Count(); }
 
   /// -1 where there is nobody.
   int GetPlayerIDX(int position) const { return _Opponents.HasIndex(position) ? _Opponents[position]._PlayerIDX : -1; }
@@ -60,7 +80,36 @@ class OpponentMgr final : public SingleTon<OpponentMgr> {
   int GetHeroIDX(int position, int slot) const { return _Opponents[position]._Heros[slot]._IDX; }
   int GetHeroGrade(int position, int slot) const { return _Opponents[position]._Heros[slot]._Grade; }
   int GetHeroAwaken(int position, int slot) const { return _Opponents[position]._Heros[slot]._Awaken; }
-  /// All of it, for a match, which keeps its own copy.
+  int GetHeroSkillCount(int position, int slot) const { return _Opponents[position].GetHeroSkillCount(slot); }
+  int GetHeroSkillIDX(int position, int slot, int skill) const {
+    return _Opponents[position].GetHeroSkillIDX(slot, skill);
+  }
+  const Opponent::PartyBuffs& GetPartyBuff(int position) const { return _Opponents[position]._PartyBuff; }
+
+  int GetEquipCount(int position) const { return _Opponents[position]._Equips.Count(); }
+  int GetEquipType(int position, int artifact) const { return _Opponents[position]._Equips[artifact]._Type; }
+  int GetEquipEnchant(int position, int artifact) const { return _Opponents[position]._Equips[artifact]._Enchant; }
+  int GetEquipAwaken(int position, int artifact) const { return _Opponents[position]._Equips[artifact]._Awaken; }
+  int GetArtifactTargetType(int position, int artifact) const {
+    return _Opponents[position].GetArtifactTargetType(artifact);
+  }
+  int GetArtifactTargetValue(int position, int artifact) const {
+    return _Opponents[position].GetArtifactTargetValue(artifact);
+  }
+  AbilityType GetArtifactAbilityType(int position, int artifact, int ability) const {
+    return _Opponents[position].GetArtifactAbilityType(artifact, ability);
+  }
+  float GetArtifactAbilityValue(int position, int artifact, int ability) const {
+    return _Opponents[position].GetArtifactAbilityValue(artifact, ability);
+  }
+  float GetArtifactAbilityAddValue(int position, int artifact, int ability) const {
+    return _Opponents[position].GetArtifactAbilityAddValue(artifact, ability);
+  }
+  float GetArtifactAbilityTotalValue(int position, int artifact, int ability) const {
+    return _Opponents[position].GetArtifactAbilityTotalValue(artifact, ability);
+  }
+
+  /// All of it, for a match, which keeps its own copy: a new list may come while it is fought.
   const Opponent& GetOpponent(int position) const { return _Opponents[position]; }
   /// The score for beating whoever holds that position; 0 outside the list.
   static int GetWinPoint(int position);
