@@ -92,7 +92,7 @@ void DungeonContentItem::ShowButton(EnterType type) {
   _Label[Enter]->SetShown(enters);
   _Offer->SetShown(!enters);
   _Label[AddEnter]->SetText(Format(TextOf(kExtraEntryText), isOpen ? 1 : 0, 1));
-  _Label[Price]->SetText(ToText(ExtraEntrancePrice()));
+  _Label[Price]->SetText(Format("{0:n0}", ExtraEntrancePrice()));
   enters ? SetMainButton(*_Button, true) : SetSideButton(*_Button, isOpen);
   _Button->SetUsable(isOpen);
 }

@@ -97,7 +97,7 @@ void TowerInfoMgr::SetScreen() {
   SetHeader(TextOf(kTitleText), TextOf(kInfoText), player.GetTower(), player.GetMaxTower());
   _Labels[Floor]->SetText(ToText(_Floor));
   _Labels[BestFloor]->SetText(ToText(HighestFloor()));
-  _Labels[Double_Receive_Price]->SetText(ToText(DoublingPrice()));
+  _Labels[Double_Receive_Price]->SetText(Format("{0:n0}", DoublingPrice()));
   const auto [kind, id, amount] = PrizeOf(_Floor, 1);
   _Prize->Show(kind, id, _Floor > 0 ? amount : 0);
 
@@ -120,9 +120,9 @@ void TowerInfoMgr::ShowParty() {
     defence += sheets.GetTotalDEF(hero, player.GetLv());
     hp += sheets.GetTotalHP(hero, player.GetLv());
   }
-  _Labels[Attack_Value]->SetText(SystemMgr::GetDoubleString(attack, true));
-  _Labels[Defence_Value]->SetText(SystemMgr::GetDoubleString(defence, true));
-  _Labels[HP_Value]->SetText(SystemMgr::GetDoubleString(hp, true));
+  _Labels[Attack_Value]->SetText(SystemMgr::GetDoubleString(attack, false));
+  _Labels[Defence_Value]->SetText(SystemMgr::GetDoubleString(defence, false));
+  _Labels[HP_Value]->SetText(SystemMgr::GetDoubleString(hp, false));
 }
 
 void TowerInfoMgr::ShowStartFloors(bool shown) {

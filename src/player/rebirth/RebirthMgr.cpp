@@ -59,7 +59,7 @@ void RebirthMgr::Show() {
   _Label[Normal]->SetText(TextOf(kRebirthText));
   _Label[Paid]->SetText(TextOf(kRebirthText) + "+");
   _Label[PaidInfo]->SetText(TextOf(kDoubleStonesText));
-  price_->SetText(ToText(_RebirthCost));
+  price_->SetText(Format("{0:n0}", _RebirthCost));
 
   _IsDiamondReward = 0;
   const Stones stones = Receivable();

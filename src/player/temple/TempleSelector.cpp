@@ -124,7 +124,7 @@ void TempleSelector::ShowFavour() {
 
   const bool canRise = grade < God::kTopGrade;
   donateButton_->SetSprite(canRise ? "Btn_nor" : "Btn_onClick");
-  price_->SetText(canRise ? ToText(sheets.GetTempleStep(_Selected, grade)) : TextOf(kTopGradeText));
+  price_->SetText(canRise ? Format("{0:n0}", sheets.GetTempleStep(_Selected, grade)) : TextOf(kTopGradeText));
 }
 
 void TempleSelector::Click_Donation() {
