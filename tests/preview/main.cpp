@@ -111,7 +111,7 @@ class Preview {
 
   void AddEffect(const std::string& name) {
     const EffectData& data = ModelLibrary::Shipped().GetEffect(name);
-    Film(Make("particles", "effect", name), data.loops ? 2 : data.EndTime(std::numeric_limits<float>::infinity()));
+    Film(Make("particles", "effect", name), data.loops ? 2 : data.EndTime());
   }
 
   Image Sheet() const {

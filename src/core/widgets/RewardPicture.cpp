@@ -56,8 +56,6 @@ bool RewardPicture::Show(int kind, int id, std::string amount) {
   return pictured;
 }
 
-void RewardPicture::Clear() { Show(ItemType::None, -1); }
-
 std::string RewardPicture::AmountText(int kind, int id, double amount) {
   constexpr int kDurationUnits = 2;
   if (kind == ItemType::Goods && id == PaymentType::Gold) return SystemMgr::GetDoubleString(amount, false);

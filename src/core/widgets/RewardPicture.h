@@ -14,7 +14,6 @@ class RewardPicture final : public Component {
   bool Show(int kind, int id, double amount);
   /// With the caller's own amount text.
   bool Show(int kind, int id, std::string amount = {});
-  void Clear();
 
   /// Gold in big-number form, boosts as durations, and all else as a plain number.
   static std::string AmountText(int kind, int id, double amount);

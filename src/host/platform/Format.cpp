@@ -171,8 +171,6 @@ template std::optional<float> TryParse(std::string_view);
 template std::optional<double> TryParse(std::string_view);
 
 int ParseInt(std::string_view text) { return Parse<int>(text, "a 32-bit whole number"); }
-std::int64_t ParseInt64(std::string_view text) { return Parse<std::int64_t>(text, "a whole number"); }
-float ParseFloat(std::string_view text) { return Parse<float>(text, "a number"); }
 double ParseDouble(std::string_view text) { return Parse<double>(text, "a number"); }
 
 std::string ToLower(std::string_view text) {

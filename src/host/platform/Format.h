@@ -47,8 +47,6 @@ std::optional<Number> TryParse(std::string_view text);
 
 // These throw std::invalid_argument, quoting the text.
 int ParseInt(std::string_view text);
-std::int64_t ParseInt64(std::string_view text);
-float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
 
 // Changes ASCII letters only.

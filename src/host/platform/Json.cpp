@@ -65,12 +65,6 @@ Json Json::Parse(std::string_view text) {
   }
 }
 
-std::optional<Json> Json::TryParse(std::string_view text) {
-  const auto node = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (node.is_discarded()) return std::nullopt;
-  return Convert(node);
-}
-
 std::string Json::Dump() const {
   if (IsNull()) return "null";
   if (IsString()) return Quoted(std::get<std::string>(value_));
@@ -144,13 +138,6 @@ const std::vector<Json::Member>& Json::Members() const {
 
 int Json::Size() const { return static_cast<int>(IsObject() ? Members().size() : Items().size()); }
 
-bool Json::AsBool() const {
-  if (const auto* flag = std::get_if<bool>(&value_)) return *flag;
-  const std::string text = ToLower(AsString());
-  if (text != "true" && text != "1" && text != "false" && text != "0") ThrowIsNot("true or false");
-  return text == "true" || text == "1";
-}
-
 int Json::AsInt() const {
   const std::int64_t whole = AsInt64();
   if (!std::in_range<int>(whole)) ThrowIsNot("a 32-bit whole number");
@@ -184,7 +171,6 @@ std::string Json::AsString() const {
   ThrowIsNot("a text, a number or a flag");
 }
 
-bool Json::Bool(std::string_view key) const { return ReadMember(*this, key, &Json::AsBool); }
 int Json::Int(std::string_view key) const { return ReadMember(*this, key, &Json::AsInt); }
 std::int64_t Json::Int64(std::string_view key) const { return ReadMember(*this, key, &Json::AsInt64); }
 double Json::Double(std::string_view key) const { return ReadMember(*this, key, &Json::AsDouble); }

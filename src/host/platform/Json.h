@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,7 +39,6 @@ class Json {
   static Json Object(std::vector<Member> members = {});
   static Json Array(std::vector<Json> items = {});
   static Json Parse(std::string_view text);
-  static std::optional<Json> TryParse(std::string_view text);
 
   // One line of printable ASCII, with doubles in the general form of ToText.
   std::string Dump() const;
@@ -65,14 +63,12 @@ class Json {
   const std::vector<Member>& Members() const;
   int Size() const;
 
-  bool AsBool() const;
   int AsInt() const;
   std::int64_t AsInt64() const;
   double AsDouble() const;
   std::string AsString() const;
 
   // The same for a member, which the error then names.
-  bool Bool(std::string_view key) const;
   int Int(std::string_view key) const;
   std::int64_t Int64(std::string_view key) const;
   double Double(std::string_view key) const;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host/platform/Log.h"
+#include "host/platform/Viewport.h"
 
 namespace tenfold {
 namespace {

@@ -8,7 +8,6 @@
 
 #include "host/platform/Device.h"
 #include "host/platform/Input.h"
-#include "host/platform/Viewport.h"
 
 union SDL_Event;
 
@@ -37,7 +36,6 @@ class Window final : public Device {
 
   bool Minimised() const;
   glm::ivec2 PixelSize() const;
-  Viewport CanvasViewport() const { return Viewport::Within(PixelSize()); }
 
   std::string Id() const override { return options_.deviceId; }
   std::string Language() const override;

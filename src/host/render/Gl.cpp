@@ -48,8 +48,6 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
   Require(name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
-void Program::Set(const char* uniform, int value) const { glUniform1i(glGetUniformLocation(name_, uniform), value); }
-
 void Program::Set(const char* uniform, float value) const { glUniform1f(glGetUniformLocation(name_, uniform), value); }
 
 void Program::Set(const char* uniform, glm::vec2 value) const {

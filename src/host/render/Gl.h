@@ -45,7 +45,6 @@ class Program {
   void Use() const { glUseProgram(name_); }
 
   // These set a uniform of the program in use.
-  void Set(const char* uniform, int value) const;
   void Set(const char* uniform, float value) const;
   void Set(const char* uniform, glm::vec2 value) const;
   void Set(const char* uniform, glm::vec3 value) const;

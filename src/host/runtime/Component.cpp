@@ -37,8 +37,6 @@ void Component::CallAfter(std::string_view name, float seconds, Action call) {
 
 void Component::CancelCall(std::string_view name) { Service<Scheduler>().Cancel(*this, name); }
 
-void Component::CancelAllCalls() { Service<Scheduler>().Cancel(*this, {}); }
-
 void Component::Wake() {
   if (!IsAlive() || std::exchange(awake_, true)) return;
   Guard(*this, "OnWake", [this] { OnWake(); });

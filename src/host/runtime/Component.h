@@ -34,7 +34,6 @@ class Component : public Tracked {
   /// Calls after that many scaled seconds, also if the object is hidden by then.
   void CallAfter(std::string_view name, float seconds, Action call);
   void CancelCall(std::string_view name);
-  void CancelAllCalls();
 
   /// Names the fields, settings and handlers that a layout fills and calls.
   virtual void Bind(Binder&) {}

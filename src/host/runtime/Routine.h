@@ -57,7 +57,7 @@ class [[nodiscard]] Routine {
 
 /// What a routine can `co_await`; made by the functions below.
 struct [[nodiscard]] Wait {
-  enum class Kind { GameTime, RealTime, NextFrame, EndOfFrame, FixedStep, Condition };
+  enum class Kind { GameTime, RealTime, NextFrame, EndOfFrame, Condition };
 
   Kind kind = Kind::NextFrame;
   double seconds = 0;
@@ -73,7 +73,6 @@ Wait GameSeconds(double seconds);
 Wait RealSeconds(double seconds);
 Wait NextFrame();
 Wait EndOfFrame();
-Wait NextFixedStep();
 /// Goes on at once if the condition holds; otherwise it is tested once a frame.
 Wait Until(std::function<bool()> condition);
 

@@ -80,7 +80,6 @@ void Runtime::RunFixedSteps() {
   unsteppedTime_ += clock_.Delta();
   for (; unsteppedTime_ >= FrameClock::kFixedStep && clock_.Scale() > 0; unsteppedTime_ -= FrameClock::kFixedStep) {
     Call(Component::kFixedStep, "OnFixedStep", &Component::OnFixedStep);
-    scheduler_.Resume(Scheduler::Phase::FixedStep);
   }
 }
 

@@ -11,7 +11,6 @@ Wait GameSeconds(double seconds) { return {Wait::Kind::GameTime, seconds}; }
 Wait RealSeconds(double seconds) { return {Wait::Kind::RealTime, seconds}; }
 Wait NextFrame() { return {Wait::Kind::NextFrame}; }
 Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
-Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
 
 void Wait::await_suspend(Routine::Handle waiter) {
@@ -67,8 +66,6 @@ bool Scheduler::IsDue(const Task& task, Phase phase) const {
       return laterFrame;
     case Wait::Kind::EndOfFrame:
       return phase == Phase::EndOfFrame;
-    case Wait::Kind::FixedStep:
-      return phase == Phase::FixedStep;
   }
   return false;
 }
@@ -92,7 +89,7 @@ void Scheduler::CallAfter(Component& owner, std::string_view name, float seconds
 
 void Scheduler::Cancel(const Component& owner, std::string_view name) {
   for (DelayedCall& call : calls_) {
-    if (call.owner.Get() == &owner && (name.empty() || call.name == name)) call.owner = nullptr;
+    if (call.owner.Get() == &owner && call.name == name) call.owner = nullptr;
   }
 }
 

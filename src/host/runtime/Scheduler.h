@@ -28,7 +28,7 @@ struct Task {
 /// Resumes routines and makes delayed calls when their time has come.
 class Scheduler {
  public:
-  enum class Phase { FixedStep, Frame, EndOfFrame };
+  enum class Phase { Frame, EndOfFrame };
 
   explicit Scheduler(const FrameClock& clock) : clock_(clock) {}
 
@@ -39,7 +39,6 @@ class Scheduler {
   void Resume(Phase phase);
 
   void CallAfter(Component& owner, std::string_view name, float seconds, Action call);
-  /// An empty name cancels all of the owner's calls.
   void Cancel(const Component& owner, std::string_view name);
   void MakeDueCalls();
 

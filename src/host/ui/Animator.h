@@ -18,7 +18,6 @@ class Animator final : public Component {
   void Play(std::string_view state);
   // A transition that these satisfy is taken before the frame ends.
   void SetInt(std::string_view name, int value) { parameters_[std::string(name)] = value; }
-  void SetBool(std::string_view name, bool value) { SetInt(name, value); }
   void SetTrigger(std::string_view name) { SetInt(name, 1); }
 
   const std::string& StateName() const { return states_[current_].name; }

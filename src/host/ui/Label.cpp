@@ -17,8 +17,6 @@ void Label::SetText(std::string text) {
   key_.clear();
 }
 
-void Label::SetKey(std::string key) { key_ = std::move(key); }
-
 const std::string& Label::Text() {
   if (!key_.empty()) text_ = Service<Localization>().Get(key_);
   return text_;

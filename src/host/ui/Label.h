@@ -11,8 +11,6 @@ namespace tenfold {
 class Label : public Widget {
  public:
   void SetText(std::string text);
-  /// Shows the dictionary's text for the key, in whatever language is chosen at the time.
-  void SetKey(std::string key);
   const std::string& Text();
   const TextLayout& Layout();
 
@@ -34,7 +32,7 @@ class Label : public Widget {
   };
 
   std::string text_;
-  std::string key_;
+  std::string key_;  // A text id from the layout, shown in whatever language is chosen at the time.
   Inputs laidOut_;
   TextLayout layout_;
 };

@@ -26,9 +26,8 @@ class Tween final : public Component {
   void PlayReverse() { Play(false); }
   /// Forward from the beginning.
   void Restart();
-  /// Jumps to the beginning or the end and stands still, without reporting.
+  /// Jumps to the beginning and stands still, without reporting.
   void ResetToBeginning() { JumpTo(0); }
-  void ResetToEnd() { JumpTo(1); }
   void Stop() { playing_ = false; }
 
   bool IsForward() const { return forward_; }

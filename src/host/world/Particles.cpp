@@ -1,7 +1,6 @@
 #include "host/world/Particles.h"
 
 #include <bit>
-#include <limits>
 
 #include "host/runtime/markup/Loader.h"
 #include "host/world/ModelLibrary.h"
@@ -29,16 +28,13 @@ void Particles::OnEnable() {
 void Particles::Play() {
   playing_ = true;
   start_ = Now();
-  emissionEnd_ = std::numeric_limits<float>::infinity();
   seed_ = std::bit_cast<unsigned>(static_cast<float>(start_) + Owner().position.x);
 }
 
-void Particles::Stop() { emissionEnd_ = std::min(emissionEnd_, Age()); }
-
-bool Particles::IsStopped() const { return !playing_ || Age() >= data_.EndTime(emissionEnd_); }
+bool Particles::IsStopped() const { return !playing_ || Age() >= data_.EndTime(); }
 
 void Particles::Sample(std::vector<Particle>& particles) const {
-  if (!IsStopped()) data_.Sample(Age(), emissionEnd_, seed_, particles);
+  if (!IsStopped()) data_.Sample(Age(), seed_, particles);
 }
 
 }  // namespace tenfold

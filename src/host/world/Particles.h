@@ -31,8 +31,6 @@ class Particles final : public Visual {
 
   /// From the beginning.
   void Play();
-  /// Ends the emission; the living particles live on.
-  void Stop();
   void Clear() { playing_ = false; }
   /// Emission is over and no particle lives.
   bool IsStopped() const;
@@ -51,7 +49,6 @@ class Particles final : public Visual {
   const EffectData& data_;
   bool playing_ = false;
   double start_ = 0;
-  float emissionEnd_ = 0;
   unsigned seed_ = 0;
 };
 

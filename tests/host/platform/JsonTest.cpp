@@ -39,7 +39,6 @@ TEST(Json, NamesTheMemberThatItCannotRead) {
   }
   EXPECT_THROW(reply["List"][1], JsonError);
   EXPECT_THROW(Json::Parse("{\"a\":"), JsonError);
-  EXPECT_FALSE(Json::TryParse("<html>"));
 }
 
 }  // namespace

@@ -143,7 +143,6 @@ TEST_F(RuntimeTest, OnlyRealTimeRunsAtTimeScaleZero) {
   GameClock().SetScale(0);
   probe.fixedSteps = 0;
   probe.StartRoutine("Wait", probe.NoteAfter(GameSeconds(0.1), "scaled"));
-  probe.StartRoutine("Wait", probe.NoteAfter(NextFixedStep(), "fixed"));
   probe.StartRoutine("Wait", probe.NoteAfter(RealSeconds(0.1), "real"));
   probe.StartRoutine("Wait", probe.NoteAfter(NextFrame(), "frame"));
   probe.CallAfter("Call", 0.05f, {&probe, [&] { probe.Note("call"); }});
@@ -153,7 +152,7 @@ TEST_F(RuntimeTest, OnlyRealTimeRunsAtTimeScaleZero) {
 
   GameClock().SetScale(3);
   Wait(1);
-  EXPECT_THAT(TakeJournal(), ElementsAre("A fixed", "A call", "A scaled"));
+  EXPECT_THAT(TakeJournal(), ElementsAre("A call", "A scaled"));
   EXPECT_NEAR(probe.fixedSteps, 150, 1);
 }
 

@@ -144,7 +144,7 @@ void Markup::Define(const Element& definition, const Variables& variables) {
   } else if (definition.tag == "template") {
     const auto path = attributes.Require<std::string>("path");
     if (definition.children.size() != 1) definition.Fail("needs exactly one child");
-    enter(templates_, Lowered(path), TemplateSource{path, definition.children.front(), variables});
+    enter(templates_, Lowered(path), TemplateSource{definition.children.front(), variables});
   } else if (definition.tag == "style") {
     const auto name = attributes.Require<std::string>("name");
     Extract(head, "name");
@@ -181,12 +181,6 @@ const Element* Markup::Template(std::string_view path) {
   const auto found = templates_.find(key);
   if (found == templates_.end()) return nullptr;
   return &expanded_.emplace(key, ExpandRoot(found->second.source, {found->second.variables})).first->second;
-}
-
-std::vector<std::string> Markup::TemplatePaths() const {
-  std::vector<std::string> paths;
-  for (const auto& [key, source] : templates_) paths.push_back(source.path);
-  return paths;
 }
 
 Element Markup::ExpandRoot(const Element& source, const Scope& scope) {

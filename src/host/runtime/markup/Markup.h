@@ -25,7 +25,6 @@ class Markup {
   const Element& Document(const std::string& path);
   /// The root of the template at a path such as "Prefab/hero/hero3" (case is ignored), or null.
   const Element* Template(std::string_view path);
-  std::vector<std::string> TemplatePaths() const;
   Color NamedColor(std::string_view name) const;
 
  private:
@@ -35,7 +34,6 @@ class Markup {
     const std::vector<Element>* slotted = nullptr;
   };
   struct TemplateSource {
-    std::string path;
     Element source;
     Variables variables;
   };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtx/rotate_vector.hpp>
+#include <limits>
 
 #include "host/world/data/Rig.h"
 
@@ -49,16 +50,14 @@ Particle ParticleAt(const Emitter& emitter, int index, float age, float life, Di
 
 }  // namespace
 
-float EffectData::EndTime(float emissionEnd) const {
+float EffectData::EndTime() const {
+  if (loops) return std::numeric_limits<float>::infinity();
   float end = 0;
-  for (const Emitter& emitter : emitters) {
-    const float lastBirth = loops ? emissionEnd : std::min(emissionEnd, emitter.delay + emitter.over);
-    end = std::max(end, lastBirth + emitter.life.most);
-  }
+  for (const Emitter& emitter : emitters) end = std::max(end, emitter.delay + emitter.over + emitter.life.most);
   return end;
 }
 
-void EffectData::Sample(float time, float emissionEnd, unsigned seed, std::vector<Particle>& particles) const {
+void EffectData::Sample(float time, unsigned seed, std::vector<Particle>& particles) const {
   constexpr unsigned kSeedsPerEmitter = 7919;
   for (const Emitter& emitter : emitters) {
     seed += kSeedsPerEmitter;
@@ -67,7 +66,7 @@ void EffectData::Sample(float time, float emissionEnd, unsigned seed, std::vecto
     const int first = loops ? std::max(0, static_cast<int>(oldestBirth / interval)) : 0;
     for (int index = first; loops || index < emitter.count; ++index) {
       const float birth = emitter.delay + interval * static_cast<float>(index);
-      if (birth > std::min(time, emissionEnd)) break;
+      if (birth > time) break;
       Dice dice(seed + static_cast<unsigned>(index));
       const float life = dice.In(emitter.life);
       if (time - birth < life) particles.push_back(ParticleAt(emitter, index, time - birth, life, dice));

@@ -47,10 +47,10 @@ struct Emitter {
 
 /// A particle effect. Where a particle is follows from the time alone, so an effect that is not drawn costs nothing.
 struct EffectData {
-  /// The time by which the last particle is gone, if emission ends at `emissionEnd` (which may be infinite).
-  float EndTime(float emissionEnd) const;
+  /// The time by which the last particle is gone; never, for a loop.
+  float EndTime() const;
   /// Adds the particles that live at `time`.
-  void Sample(float time, float emissionEnd, unsigned seed, std::vector<Particle>& particles) const;
+  void Sample(float time, unsigned seed, std::vector<Particle>& particles) const;
 
   std::vector<Emitter> emitters;
   bool loops = false;
