@@ -20,14 +20,37 @@ void DamageEffect::Bind(Binder& layout) {
 
 void DamageEffect::OnWake() { _TweenPosition->onFinished.Add({this, &DamageEffect::TweenEnd}); }
 
-void DamageEffect::Set(glm::vec3 point, glm::vec2 shift, std::string text) {
+glm::vec2 DamageEffect::Path::At(double age) const {
+  return glm::mix(from, to, Eased(ease, static_cast<float>(age / life)));
+}
+
+void DamageEffect::SetText(std::string text) { _Label->SetText(std::move(text)); }
+
+void DamageEffect::Show(glm::vec3 point, glm::vec2 shift) {
   lane_->position = {shift, 0};
   Owner().SetWorldPosition(point);
   Owner().SetShown(true);
-  _Label->SetText(std::move(text));
   for (const auto& tween : {_TweenScale, _TweenPosition, _TweenAlpha}) tween->Restart();
 }
 
+// Counted rather than laid out, as only the room matters in a hail of blows. Digits are some 0.6 of the size wide;
+// Hangul is square.
+glm::vec2 DamageEffect::Extent() const {
+  constexpr float kDigitWidth = 0.6f;
+  constexpr unsigned char kWideLead = 0xe0;
+  const float size = _Label->style.size;
+  float width = 2 * _Label->outline;
+  for (const unsigned char byte : _Label->Text()) {
+    if ((byte & 0xc0) != 0x80) width += size * (byte >= kWideLead ? 1 : kDigitWidth);
+  }
+  return {width, size};
+}
+
 void DamageEffect::TweenEnd() { EffectMgr::Instance()->RemoveDamageEffect(*this); }
+
+DamageEffect::Path DamageEffect::Rise() const {
+  return {glm::vec2(_TweenPosition->from), glm::vec2(_TweenPosition->to), _TweenPosition->duration,
+          _TweenPosition->ease};
+}
 
 }  // namespace tenfold

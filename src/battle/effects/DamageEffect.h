@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/effects/Pool.h"
+#include "host/ui/Motion.h"
 
 namespace tenfold {
 
@@ -12,10 +13,24 @@ class Tween;
 /// A number or a word that floats up from a fighter.
 class DamageEffect final : public Pooled {
  public:
+  /// How its text rises, on the canvas from where it is shown.
+  struct Path {
+    glm::vec2 from{0};
+    glm::vec2 to{0};
+    float life = 0;  // game seconds
+    Ease ease = Ease::Linear;
+
+    glm::vec2 At(double age) const;
+  };
+
   void Bind(Binder& layout) override;
   void OnWake() override;
-  /// `shift` moves it on the screen.
-  void Set(glm::vec3 point, glm::vec2 shift, std::string text);
+  void SetText(std::string text);
+  /// Shows it at that point of the world, moved by `shift` on the screen.
+  void Show(glm::vec3 point, glm::vec2 shift);
+  /// About how much of the canvas its text covers once it has popped.
+  glm::vec2 Extent() const;
+  Path Rise() const;
 
  private:
   void TweenEnd();

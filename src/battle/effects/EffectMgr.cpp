@@ -1,8 +1,11 @@
 #include "battle/effects/EffectMgr.h"
 
+#include <limits>
+
 #include "battle/effects/DamageEffect.h"
 #include "battle/effects/ParticleEffect.h"
 #include "battle/field/CameraMgr.h"
+#include "host/runtime/Clock.h"
 #include "host/runtime/Random.h"
 #include "host/runtime/Service.h"
 #include "host/runtime/markup/Binder.h"
@@ -18,6 +21,11 @@ glm::vec3 BeforeTheBody(glm::vec3 point) {
   constexpr float kBodyDepth = 0.4f;
   const Camera* camera = Camera::Current();
   return camera ? point + glm::normalize(camera->Owner().WorldPosition() - point) * kBodyDepth : point;
+}
+
+bool Overlap(glm::vec2 a, glm::vec2 aSize, glm::vec2 b, glm::vec2 bSize) {
+  const glm::vec2 apart = glm::abs(a - b) * 2.0f;
+  return apart.x < aSize.x + bSize.x && apart.y < aSize.y + bSize.y;
 }
 
 }  // namespace
@@ -45,23 +53,52 @@ void EffectMgr::CreateHitEffect(const Object& target, int number) {
 void EffectMgr::CreateDamageEffect(const Object& target, DamageText kind, std::string text, TextPlace place) {
   const glm::vec3 point = target.WorldPosition() + glm::vec3(0, 0.35f, 0);
   if (auto* effect = damageEffects_.Take<DamageEffect>(static_cast<int>(kind), Owner())) {
-    effect->Set(point, NextLane(point, place), std::move(text));
+    effect->SetText(std::move(text));
+    effect->Show(point, FreeLane(point, place, *effect));
   }
 }
 
-// Lanes are taken in turn, so that texts of the same moment do not lie on each other.
-glm::vec2 EffectMgr::NextLane(glm::vec3 point, TextPlace place) {
-  static const List<List<glm::vec2>> kLanes{{{0, 0}, {-18, 26}, {18, -24}},
-                                            {{136, -96}, {146, -48}, {142, 0}, {128, 48}, {216, -72}, {216, 8}}};
-  int& last = lastLane_[place];
-  last = (last + 1) % kLanes[place].Count();
-  glm::vec2 lane = kLanes[place][last];
+// Each lane in turn is tried against where the other texts will be over the next moments, and the first that meets
+// none of them is taken; if each meets some, the least crowded. They stack upwards, off the fighter and its bar.
+glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffect& text) {
+  static const List<List<glm::vec2>> kLanes{
+      {{0, 0}, {0, 34}, {0, 68}, {-84, 17}, {84, 17}, {0, 102}, {-84, 51}, {84, 51}, {0, 136}, {-84, 85}, {84, 85}},
+      {{136, -96}, {146, -48}, {142, 0}, {128, 48}, {216, -72}, {216, -24}, {216, 24}, {216, 72}}};
+  const double now = GameClock().Now();
+  std::erase_if(placed_, [now](const PlacedText& other) { return now - other.born >= other.rise.life; });
 
-  // The party keeps the middle of the screen, so the outer flank is the free one.
   const Camera* camera = Camera::Current();
   const auto seen = camera ? camera->ToScreen(point) : std::nullopt;
-  if (place == TextPlace::Beside && seen && seen->position.x < 0) lane.x = -lane.x;
-  return lane;
+  if (!seen) return kLanes[place][0];
+  // The party keeps the middle of the screen, so the outer flank is the free one.
+  const float flank = place == TextPlace::Beside && seen->position.x < 0 ? -1 : 1;
+
+  PlacedText placed{{}, text.Extent(), text.Rise(), now};
+  glm::vec2 best{};
+  int fewest = std::numeric_limits<int>::max();
+  for (glm::vec2 lane : kLanes[place]) {
+    lane.x *= flank;
+    placed.at = seen->position + lane;
+    int crowding = 0;
+    for (const auto& other : placed_) {
+      for (const float ahead : {0.0f, 0.15f, 0.3f, 0.45f}) {
+        const double age = now - other.born + ahead;
+        if (age >= other.rise.life) break;
+        if (Overlap(placed.At(ahead), placed.size, other.At(age), other.size)) {
+          ++crowding;
+          break;
+        }
+      }
+    }
+    if (crowding < fewest) {
+      fewest = crowding;
+      best = lane;
+    }
+    if (crowding == 0) break;
+  }
+  placed.at = seen->position + best;
+  placed_.push_back(placed);
+  return best;
 }
 
 void EffectMgr::CreateDieEffect(const Object& target) { Play<DieEffect>(dieEffects_, 0, target.WorldPosition()); }

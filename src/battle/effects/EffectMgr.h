@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/effects/DamageEffect.h"
 #include "battle/effects/Pool.h"
 #include "core/base/SingleTon.h"
 
@@ -34,15 +35,25 @@ class EffectMgr final : public SingleTon<EffectMgr> {
  private:
   template <class Effect>
   void Play(Pool& pool, int number, glm::vec3 point, float yaw = 0);
-  /// How far on the screen the next text lies from that point of the world.
-  glm::vec2 NextLane(glm::vec3 point, TextPlace place);
+  /// A text of late: where on the canvas it was shown, how large it is, how it rises, and when it was born.
+  struct PlacedText {
+    glm::vec2 at;
+    glm::vec2 size;
+    DamageEffect::Path rise;
+    double born;  // game seconds
+
+    glm::vec2 At(double age) const { return at + rise.At(age); }
+  };
+
+  /// How far on the screen the text should lie from that point of the world to keep clear of the others.
+  glm::vec2 FreeLane(glm::vec3 point, TextPlace place, const DamageEffect& text);
 
   Pool skillEffects_{"effect", "skill"};
   Pool userSkillEffects_{"effect", "UserSkill"};
   Pool hitEffects_{"effect", "hit"};
   Pool damageEffects_{"effect", "damage"};
   Pool dieEffects_{"effect", "die"};
-  Array<int, 2> lastLane_{};  // by TextPlace
+  List<PlacedText> placed_;
 };
 
 }  // namespace tenfold

@@ -1,9 +1,11 @@
 #include "battle/field/CameraMgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/field/Formation.h"
 #include "battle/field/UnitMgr.h"
+#include "battle/fighters/Fighter.h"
 #include "battle/fighters/Unit.h"
 #include "host/runtime/Clock.h"
 #include "host/runtime/markup/Binder.h"
@@ -35,6 +37,7 @@ void CameraMgr::Bind(Binder& layout) {
   layout.Setting("baseFOV", baseFOV);
   layout.Setting("heroBetweenSpace", heroBetweenSpace);
   layout.Setting("lookAhead", lookAhead);
+  layout.Setting("towardsBoss", towardsBoss);
   layout.Setting("shakeAmount", _ShakeAmount);
 }
 
@@ -60,6 +63,11 @@ void CameraMgr::Follow(float share) {
   if (isStage) {
     const glm::ivec2 side = SideOf(units.GetStageDirection());
     aim -= glm::vec3(side.x, 0, side.y) * lookAhead;
+  }
+  if (towardsBoss > 0) {
+    const List<Ref<Fighter>> enemies = units.Enemies();
+    const auto boss = std::ranges::find_if(enemies, [](const auto& enemy) { return enemy->IsBoss(); });
+    if (boss != enemies.end()) aim = glm::mix(aim, (*boss)->Position(), towardsBoss);
   }
   MainRig().position = glm::mix(MainRig().position, aim, share);
   _Cam->fieldOfView = glm::mix(_Cam->fieldOfView, baseFOV + units.GetCameraDistance() * heroBetweenSpace, share);

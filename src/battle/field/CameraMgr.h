@@ -40,6 +40,7 @@ class CameraMgr final : public SingleTon<CameraMgr> {
   float baseFOV = 25;
   float heroBetweenSpace = 10;  // degrees more for each unit between the farthest heroes
   float lookAhead = 0;          // In the stage, how far the rig leads the party towards the enemies' side.
+  float towardsBoss = 0;        // The share of the way from the party's middle to a boss that the rig stands at.
   bool isStage = false;
   bool _Placed = false;
   Ref<Unit> _Focus;

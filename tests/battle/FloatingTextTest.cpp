@@ -1,0 +1,55 @@
+#include "battle/BattleFixture.h"
+#include "battle/effects/EffectMgr.h"
+#include "host/runtime/Service.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Label.h"
+
+namespace tenfold {
+namespace {
+
+using FloatingTextTest = BattleFixture;
+
+/// The letters of every number and word that floats in the world, where they are on the canvas.
+std::vector<std::pair<std::string, Rect>> FloatingTexts() {
+  std::vector<std::pair<std::string, Rect>> texts;
+  for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
+    auto* label = dynamic_cast<Label*>(placed.widget);
+    if (!placed.pinned || !label || label->Text().empty() || placed.opacity <= 0) continue;
+    texts.emplace_back(label->Text(), label->Layout().extent.Transformed(placed.transform));
+  }
+  return texts;
+}
+
+// A flurry of blows on one fighter, and heals on another that stands close, all at one moment.
+TEST_F(FloatingTextTest, TextsOfOneMomentDoNotCoverEachOther) {
+  Enter();
+  WaitForFight();
+  EffectMgr& effects = *EffectMgr::Instance();
+  const struct {
+    const Object& target;
+    DamageText kind;
+    std::string text;
+  } kTexts[] = {
+      {Enemy(0).Owner(), DamageText::OnEnemy, "9,999"},      {Enemy(0).Owner(), DamageText::CriticalOnEnemy, "12.5A"},
+      {Enemy(0).Owner(), DamageText::OnEnemy, "1"},          {Enemy(0).Owner(), DamageText::Miss, "MISS"},
+      {Enemy(0).Owner(), DamageText::OnEnemy, "845"},        {Hero(0).Owner(), DamageText::Heal, "+54.93A"},
+      {Hero(0).Owner(), DamageText::OnHero, "3.38A"},        {Hero(0).Owner(), DamageText::Heal, "+54.93A"},
+      {Hero(1).Owner(), DamageText::CriticalOnHero, "7.1A"},
+  };
+  for (const auto& [target, kind, text] : kTexts) effects.CreateDamageEffect(target, kind, text, TextPlace::Overhead);
+
+  for (const double moment : {0.2, 0.25}) {  // once they have popped, and again as they rise
+    Wait(moment);
+    const auto texts = FloatingTexts();
+    ASSERT_GE(texts.size(), std::size(kTexts));
+    for (std::size_t one = 0; one < texts.size(); ++one) {
+      for (std::size_t other = one + 1; other < texts.size(); ++other) {
+        EXPECT_TRUE(texts[one].second.Grown(-2).Intersection(texts[other].second).IsEmpty())
+            << '"' << texts[one].first << "\" covers \"" << texts[other].first << "\" after " << moment << " s";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tenfold
