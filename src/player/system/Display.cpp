@@ -43,7 +43,8 @@ std::string WriteAmount(double amount, bool round) {
 
 double SystemMgr::GetTimestamp() { return Service<WallClock>().Now(); }
 
-// Labels ask for the same amount several times a second.
+// Labels ask for the same amount several times a second. The rounding belongs to the key, or a label that
+// rounds would hand its text to one that shows the decimals.
 std::string SystemMgr::GetDoubleString(double amount, bool round) {
   static std::pair _DoubleInput{0.0, false};
   static std::string _DoubleString = "0";
