@@ -61,6 +61,9 @@ expect_refusal() {
 sign_in_as_guest() { click 0 48 && grep -qs UUID "$work/data/preferences.json"; }
 choose_channel() { click 0 -180 && sleep 0.5 && click 112 -120 && entered Prologue; }
 skip_prologue() { entered Stage || { click 550 315 && sleep 0.5 && click 112 -120 && false; }; }
+# What the game's own server has stored.
+stored() { sqlite3 -readonly "$work/data/server/accounts.sqlite" "$1" 2>/dev/null; }
+fairy_at_work() { [[ $(stored "SELECT count(*) FROM T_Player WHERE FairyWorkTime > 0") == 1 ]]; }
 begin() { entered OfflineReward || { click 0 -325 && false; }; }
 confirm_quitting() { has_ended || { click 112 -100 2>/dev/null; false; }; }
 
@@ -68,6 +71,7 @@ launch
 wait_for "the sign-in" sign_in_as_guest
 wait_for "the choice of channel" choose_channel
 wait_for "the first stage" skip_prologue
+wait_for "the fairy to set to work" fairy_at_work
 expect_refusal "$work/data" "$program" --data "$work/data"
 kill -TERM "$game"
 expect_clean_exit
