@@ -59,11 +59,13 @@ void EffectMgr::CreateDamageEffect(const Object& target, DamageText kind, std::s
 }
 
 // Each lane in turn is tried against where the other texts will be over the next moments, and the first that meets
-// none of them is taken; if each meets some, the least crowded. They stack upwards, off the fighter and its bar.
+// none of them is taken; if each meets some, the least crowded. They stack upwards, off the fighter and its bar. Beside
+// a fighter, the lanes of the far flank are the last resort, taken only to keep out of an area that is kept clear.
 glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffect& text) {
   static const List<List<glm::vec2>> kLanes{
       {{0, 0}, {0, 34}, {0, 68}, {-84, 17}, {84, 17}, {0, 102}, {-84, 51}, {84, 51}, {0, 136}, {-84, 85}, {84, 85}},
       {{136, -96}, {146, -48}, {142, 0}, {128, 48}, {216, -72}, {216, -24}, {216, 24}, {216, 72}}};
+  constexpr int kInTheWay = 1000;  // counts as that many texts met
   const double now = GameClock().Now();
   std::erase_if(placed_, [now](const PlacedText& other) { return now - other.born >= other.rise.life; });
 
@@ -72,14 +74,26 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
   if (!seen) return kLanes[place][0];
   // The party keeps the middle of the screen, so the outer flank is the free one.
   const float flank = place == TextPlace::Beside && seen->position.x < 0 ? -1 : 1;
+  List<glm::vec2> lanes;
+  for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(lane.x * flank, lane.y);
+  if (keptClear_ && place == TextPlace::Beside) {
+    for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(-lane.x * flank, lane.y);
+  }
 
   PlacedText placed{{}, text.Extent(), text.Rise(), now};
+  const auto inTheWay = [&] {
+    if (!keptClear_) return false;
+    const Rect area = *keptClear_;
+    for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+      if (Overlap(placed.At(share * placed.rise.life), placed.size, area.Centre(), area.Size())) return true;
+    }
+    return false;
+  };
   glm::vec2 best{};
   int fewest = std::numeric_limits<int>::max();
-  for (glm::vec2 lane : kLanes[place]) {
-    lane.x *= flank;
+  for (const glm::vec2 lane : lanes) {
     placed.at = seen->position + lane;
-    int crowding = 0;
+    int crowding = inTheWay() ? kInTheWay : 0;
     for (const auto& other : placed_) {
       for (const float ahead : {0.0f, 0.15f, 0.3f, 0.45f}) {
         const double age = now - other.born + ahead;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "battle/effects/DamageEffect.h"
 #include "battle/effects/Pool.h"
 #include "core/base/SingleTon.h"
+#include "host/ui/Painter.h"
 
 namespace tenfold {
 
@@ -24,6 +26,8 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   void CreateHitEffect(const Object& target, int number);
   void CreateDamageEffect(const Object& target, DamageText kind, std::string text, TextPlace place);
   void CreateDieEffect(const Object& target);
+  /// Floating texts shown from now on keep out of that part of the canvas, where something must be read.
+  void KeepClear(std::optional<Rect> area) { keptClear_ = area; }
 
   /// Each takes back an effect that has finished.
   void RemoveSkillEffect(Pooled& effect) { skillEffects_.Return(effect); }
@@ -54,6 +58,7 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   Pool damageEffects_{"effect", "damage"};
   Pool dieEffects_{"effect", "die"};
   List<PlacedText> placed_;
+  std::optional<Rect> keptClear_;
 };
 
 }  // namespace tenfold

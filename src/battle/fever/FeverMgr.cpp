@@ -1,5 +1,6 @@
 #include "battle/fever/FeverMgr.h"
 
+#include "battle/effects/EffectMgr.h"
 #include "battle/fever/Reel.h"
 #include "battle/field/Battle.h"
 #include "battle/field/UnitMgr.h"
@@ -12,6 +13,7 @@
 #include "host/ui/Animator.h"
 #include "host/ui/Label.h"
 #include "host/ui/Sprite.h"
+#include "host/ui/Widget.h"
 #include "hud/bars/BottomUIMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
@@ -104,6 +106,8 @@ Routine FeverMgr::FeverStart() {
   co_await RealSeconds(FeverResultWaitSec);
   _FeverResultWindow->Owner().SetShown(false);
   for (const auto& object : {_FeverStart, _FeverTouchIconObject, Coin_Rain}) object->SetShown(true);
+  EffectMgr::Instance()->KeepClear(
+      Rect::Around(glm::vec2(_FeverStart->WorldPosition()), _FeverStart->Get<Widget>().size));
   Play(kTappingSound);
   FeverTime = true;
   _FeverRateText->SetText(ReelMultiplier(FeverRate));
@@ -114,6 +118,7 @@ Routine FeverMgr::FeverTimeEnd() {
   co_await RealSeconds(FeverTimeSec);
   FeverTime = false;
   for (const auto& object : {_FeverStart, _FeverTouchIconObject, Coin_Rain}) object->SetShown(false);
+  EffectMgr::Instance()->KeepClear(std::nullopt);
   ResultGold = GoldSoFar();
   ShowScore();
 }

@@ -81,11 +81,13 @@ void CameraMgr::SetRotate(glm::vec3 angles) {
   _Camera[kMain]->Restart();
 }
 
-void CameraMgr::ShowSkillRig(Ref<Unit> caster) {
-  // A short swing from the caster's side towards its face.
+void CameraMgr::ShowSkillRig(Ref<Unit> caster, bool facesBoss) {
+  // A short swing from the caster's side towards its face. Before a boss, that would put the boss's great bulk in
+  // front of the caster, so the swing stays square to the two, and they are seen face to face.
   constexpr float kFromYaw = 105;
   constexpr float kToYaw = 130;
-  const float facing = caster->Owner().Yaw();
+  constexpr float kBesideBoss = 25;  // degrees less
+  const float facing = caster->Owner().Yaw() - (facesBoss ? kBesideBoss : 0);
   Tween& swing = *_Camera[kSkill];
   swing.Owner().position = caster->Position();
   swing.SetRange({0, facing + kFromYaw, 0}, {0, facing + kToYaw, 0});

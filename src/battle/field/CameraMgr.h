@@ -25,7 +25,7 @@ class CameraMgr final : public SingleTon<CameraMgr> {
   /// For that many scaled seconds.
   void SetShake(float amount) { _Shake = amount; }
 
-  void ShowSkillRig(Ref<Unit> caster);
+  void ShowSkillRig(Ref<Unit> caster, bool facesBoss);
   void ShowMainRig();
   Object& MainRig() const;
 

@@ -6,19 +6,11 @@ namespace {
 // By StageDirection.
 const List<glm::ivec2> kSides{{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-}  // namespace
-
-glm::ivec2 SideOf(StageDirection direction) {
-  return direction == StageDirection::None ? glm::ivec2(0) : kSides[direction];
-}
-
-StageDirection DirectionOf(glm::ivec2 side) { return static_cast<StageDirection>(kSides.IndexOf(glm::sign(side))); }
-
-List<glm::vec3> LineUpInRows(const List<float>& ranges, glm::ivec2 side, float spacing) {
+// `across` runs along the rows.
+List<glm::vec3> LineUpInRows(const List<float>& ranges, glm::vec3 back, glm::vec3 across, float spacing) {
   constexpr float kFrontRow = 0.7f;
   constexpr float kRangedFrom = 1;
-  const glm::vec3 back(side.x, 0, side.y);
-  const glm::vec3 halfStep = glm::vec3(side.y, 0, side.x) * (spacing / 2);
+  const glm::vec3 halfStep = across * (spacing / 2);
 
   List<glm::vec3> places;
   int melee = 0;
@@ -33,6 +25,22 @@ List<glm::vec3> LineUpInRows(const List<float>& ranges, glm::ivec2 side, float s
     for (glm::vec3& place : places) place += halfStep;
   }
   return places;
+}
+
+}  // namespace
+
+glm::ivec2 SideOf(StageDirection direction) {
+  return direction == StageDirection::None ? glm::ivec2(0) : kSides[direction];
+}
+
+StageDirection DirectionOf(glm::ivec2 side) { return static_cast<StageDirection>(kSides.IndexOf(glm::sign(side))); }
+
+List<glm::vec3> LineUpInRows(const List<float>& ranges, glm::ivec2 side, float spacing) {
+  return LineUpInRows(ranges, glm::vec3(side.x, 0, side.y), glm::vec3(side.y, 0, side.x), spacing);
+}
+
+List<glm::vec3> LineUpInRows(const List<float>& ranges, glm::vec2 back, float spacing) {
+  return LineUpInRows(ranges, glm::vec3(back.x, 0, back.y), glm::vec3(-back.y, 0, back.x), spacing);
 }
 
 }  // namespace tenfold

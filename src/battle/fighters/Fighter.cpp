@@ -182,7 +182,7 @@ void Fighter::ActiveSkillStart() {
   SetState(NPCState::ActiveSkill);
   StartRoutine("ActiveSkill", ActiveSkill());
   Owner().SetLayerBelow("Character");
-  CameraMgr::Instance()->ShowSkillRig(this);
+  CameraMgr::Instance()->ShowSkillRig(this, Target() && Target()->IsBoss());
 }
 
 Routine Fighter::ActiveSkill() {

@@ -50,9 +50,10 @@ void StageMgr::OnStart() {
   SetNewBeeIcon();
   SetStage("episode", PlayerMgr::Instance()->GetEpisodeInTable());
 
-  // Whichever side the party has drawn, it starts on the left of the screen.
+  // Whichever side the party has drawn, it starts on the left of the screen and seen from behind, nearer than the
+  // enemies, so that a party of one does not stand hidden behind them.
   const glm::ivec2 side = SideOf(UnitMgr::Instance()->GetStageDirection());
-  CameraMgr::Instance()->MainRig().angles.y = YawTowards({-side.x, 0, -side.y}) - 90;
+  CameraMgr::Instance()->MainRig().angles.y = YawTowards({-side.x, 0, -side.y});
 
   GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
   BottomUIMgr::Instance()->Show();

@@ -1,8 +1,10 @@
 #include "modes/raid/RaidMgr.h"
 
 #include "battle/field/CameraMgr.h"
+#include "battle/field/Formation.h"
 #include "battle/field/UnitMgr.h"
 #include "battle/fighters/EnemyMgr.h"
+#include "battle/fighters/HeroMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "host/runtime/markup/Binder.h"
 #include "modes/raid/RaidResultMgr.h"
@@ -84,8 +86,8 @@ void RaidMgr::PlayPhase() {
     case kToFirstBoss:
     case kToSecondBoss:
       SetNextPosition();
-      WalkStart();
-      return SetBoss();
+      SetBoss();
+      return WalkToBoss();
     case kFirstBoss:
     case kSecondBoss:
       BattleStart();
@@ -103,6 +105,18 @@ void RaidMgr::SetBoss() {
   boss.Owner().Face(ZoneCentre());
   boss.InitHP();
   boss.MakeBoss();
+}
+
+void RaidMgr::WalkToBoss() {
+  WalkStart();
+  const UnitMgr& units = *UnitMgr::Instance();
+  const glm::vec3 boss = units.GetEnemyMgr(0)->Position();
+  const glm::vec3 away = ZoneCentre() - boss;
+  List<float> ranges;
+  for (const auto& hero : units._HeroList) ranges.push_back(hero->GetAttackRange());
+  const List<glm::vec3> rows =
+      LineUpInRows(ranges, glm::normalize(glm::vec2(away.x, away.z)), HeroMgr::GetHeroBetweenSpace());
+  for (int i = 0; i < units._HeroList.Count(); ++i) units._HeroList[i]->WalkStart(boss + rows[i]);
 }
 
 void RaidMgr::Win() {

@@ -36,6 +36,8 @@ class RaidMgr final : public BattleMgr<RaidMgr, SideBattle> {
   void SetZonePosition();
   void SetNextPosition();
   void SetBoss();
+  /// The party lines up in rows before the boss, as it does before a pack, so that each hero can be seen.
+  void WalkToBoss();
   void Win();
   Routine FailCheck();
 
