@@ -4,6 +4,7 @@
 #include "heroes/inventory/SellMgr.h"
 #include "host/platform/Format.h"
 #include "host/runtime/Object.h"
+#include "host/ui/Label.h"
 #include "player/system/SystemMgr.h"
 
 namespace tenfold {
@@ -61,6 +62,23 @@ TEST_F(Artifacts, EnchantingCostsMoreEachLevelAndStopsAtTheMaximum) {
   EXPECT_TRUE(screen::Reads("+10 (MAX 10)"));
   EXPECT_EQ(Player().GetResource(PaymentType::RebirthStone), 100 - 10 - 11);
   ExpectNoMismatch();
+}
+
+TEST_F(Artifacts, WithNothingChosenTheEnchantButtonNamesNoPriceAndSpendsNothing) {
+  Enter([](server::AccountStore& store, int account) {
+    store.AddArtifact(account, kCommonKnife, false, 0);
+    store.SetBalance(account, PaymentType::RebirthStone, 100);
+  });
+  OpenWorkshop("EnchantTab");
+  const auto price = [] { return dynamic_cast<Label&>(*screen::Find("ArtifactMgr/Enchant/Price")).Text(); };
+
+  EXPECT_EQ(price(), "");
+  Tap("ArtifactMgr/Enchant");
+  EXPECT_EQ(Player().GetResource(PaymentType::RebirthStone), 100);
+  Tap("ArtifactMgr/List/0");
+  EXPECT_NE(price(), "");
+  Tap("ArtifactMgr/Enchant");
+  EXPECT_EQ(Player().GetArtifactEnchant(Player().GetArtifactIDX(0)), 1);
 }
 
 TEST_F(Artifacts, SlotsTakeFullyEnchantedSpareArtifactsOfOneGrade) {

@@ -3,6 +3,7 @@
 #include "core/device/ResourceMgr.h"
 #include "core/popups/Notices.h"
 #include "features/mail/MailItem.h"
+#include "host/ui/Button.h"
 #include "host/ui/Label.h"
 #include "hud/bars/BottomUIMgr.h"
 #include "player/state/StateServices.h"
@@ -27,6 +28,7 @@ void MailMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
   layout.Field("_Label", _Label);
   layout.Field("_Obj", _Obj);
+  layout.Field("receiveAll", receiveAll_);
   layout.Handler("Click_ReceiveAll", &MailMgr::Click_ReceiveAll);
   layout.Handler("Click_Close", &MailMgr::Click_Close);
 }
@@ -70,6 +72,9 @@ void MailMgr::SetScroll() {
   }
   _DynamicScroll[0]->ShowFromStart(mails_.Count());
   _Obj[EmptyMarker]->SetShown(mails_.empty());
+  // An empty mailbox has nothing to claim, and its button says so as the goals' does.
+  receiveAll_->SetSprite(mails_.empty() ? "BTN_01_OnClick" : "BTN_01_Nor");
+  _Label[ReceiveAll]->color = ThemeColor(mails_.empty() ? "mist" : "cream");
 }
 
 void MailMgr::ResetMail(int index, bool rebuild) {

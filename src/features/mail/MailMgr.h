@@ -7,6 +7,7 @@
 
 namespace tenfold {
 
+class Button;
 class Label;
 class MailItem;
 
@@ -63,6 +64,7 @@ class MailMgr final : public ScrollPopup<MailMgr> {
 
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Object>, ObjectCount> _Obj;
+  Ref<Button> receiveAll_;
   List<Mail> mails_;
 };
 

@@ -24,6 +24,7 @@ constexpr int kMailNoteText = 2223;
 constexpr int kMailTitleText = 2133;
 constexpr int kMailBodyText = 2134;
 constexpr int kNoQuestText = 3410;
+constexpr int kRoadGoesOnText = 3411;
 
 }  // namespace
 
@@ -80,7 +81,8 @@ void QuestMgr::ShowQuest() {
 
 void QuestMgr::ShowEndOfLine() {
   labels[Name]->SetText(TextOf(kNoQuestText));
-  for (const Labels label : {Description, Progress, MailNote}) labels[label]->SetText("");
+  labels[Description]->SetText(TextOf(kRoadGoesOnText));
+  for (const Labels label : {Progress, MailNote}) labels[label]->SetText("");
   for (QuestReward& reward : rewards) reward.SetItem(ItemType::None, -1, 0);
   gauge_->SetValue(1);
   SetReceiveButton(false);

@@ -152,9 +152,12 @@ void ArtifactMgr::SelectEnchant(int id) {
   enchantHint_->SetShown(id == kNoArtifact);
   for (const Ref<Label>& label : _LabelEnchant) label->SetText("");
   _LabelEnchant[Enchant]->SetText(TextOf(kEnchantText));
+  // With nothing chosen there is no price to name, and the caption alone takes the middle of the button.
+  Object& caption = _LabelEnchant[Enchant]->Owner();
+  if (!pricedCaptionY_) pricedCaptionY_ = caption.position.y;
+  caption.position.y = id == kNoArtifact ? 0 : *pricedCaptionY_;
   if (id == kNoArtifact) {
-    _LabelEnchant[Cost]->SetText("0");
-    _SpriteEnchant->SetSprite(Format("Item{0}", CSVMgr::Instance()->GetArtifactPriceType(0)));
+    _SpriteEnchant->SetSprite("Empty");
     _ButtonEnchant->SetSprite(_Off_Button);
     return;
   }

@@ -111,6 +111,7 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   Ref<Object> enchantHint_;
   Ref<Sprite> _SpriteEnchant;  // the price's currency
   Ref<Button> _ButtonEnchant;
+  std::optional<float> pricedCaptionY_;  // where the layout puts the caption above a price
   int _A_IDX = kNoArtifact;
   int _PriceType = 0;
   int _PriceValue = 0;
