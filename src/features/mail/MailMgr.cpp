@@ -6,6 +6,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
 #include "hud/bars/BottomUIMgr.h"
+#include "modes/shared/ModeMenu.h"
 #include "player/state/StateServices.h"
 
 namespace tenfold {
@@ -73,8 +74,7 @@ void MailMgr::SetScroll() {
   _DynamicScroll[0]->ShowFromStart(mails_.Count());
   _Obj[EmptyMarker]->SetShown(mails_.empty());
   // An empty mailbox has nothing to claim, and its button says so as the goals' does.
-  receiveAll_->SetSprite(mails_.empty() ? "BTN_01_OnClick" : "BTN_01_Nor");
-  _Label[ReceiveAll]->color = ThemeColor(mails_.empty() ? "mist" : "cream");
+  SetMainButton(*receiveAll_, *_Label[ReceiveAll], !mails_.empty());
 }
 
 void MailMgr::ResetMail(int index, bool rebuild) {

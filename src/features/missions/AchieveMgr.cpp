@@ -14,6 +14,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
 #include "hud/bars/BottomUIMgr.h"
+#include "modes/shared/ModeMenu.h"
 #include "player/state/PlayerMgr.h"
 
 namespace tenfold {
@@ -99,8 +100,7 @@ void AchieveMgr::ActiveReceiveAll() {
     const int number = CSVMgr::Instance()->GetAchievementOrderNum(_SelectTab, position);
     if (PlayerMgr::Instance()->IsAchievementClaimable(_SelectTab, number)) _ReceiveList.push_back(number);
   }
-  _Button->SetSprite(_ReceiveList.empty() ? "BTN_01_OnClick" : "BTN_01_Nor");
-  _Label[ReceiveAll]->color = ThemeColor(_ReceiveList.empty() ? "mist" : "cream");
+  SetMainButton(*_Button, *_Label[ReceiveAll], !_ReceiveList.empty());
 }
 
 void AchieveMgr::Click_ReceiveAll() {

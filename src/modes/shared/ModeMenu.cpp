@@ -5,12 +5,18 @@
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "host/ui/Button.h"
+#include "host/ui/Label.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 
 namespace tenfold {
 
 void SetMainButton(Button& button, bool on) { button.SetSprite(on ? "BTN_01_Nor" : "BTN_01_OnClick"); }
+
+void SetMainButton(Button& button, Label& caption, bool on) {
+  SetMainButton(button, on);
+  caption.color = ThemeColor(on ? "cream" : "mist");
+}
 
 void SetSideButton(Button& button, bool on) { button.SetSprite(on ? "BTN_02_Nor" : "BTN_02_OnClick"); }
 

@@ -51,6 +51,8 @@ class ModeMenu : public ScrollPopup<T> {
 
 // A button of these menus keeps its state in its look, and still takes taps while it is off.
 void SetMainButton(Button& button, bool on);
+/// The same for a button whose caption is a label of its own, which dims with it.
+void SetMainButton(Button& button, Label& caption, bool on);
 void SetSideButton(Button& button, bool on);
 bool IsOn(const Button& button);
 
