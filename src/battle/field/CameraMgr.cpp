@@ -5,7 +5,7 @@
 
 #include "battle/field/Formation.h"
 #include "battle/field/UnitMgr.h"
-#include "battle/fighters/Fighter.h"
+#include "battle/fighters/EnemyMgr.h"
 #include "battle/fighters/Unit.h"
 #include "host/runtime/Clock.h"
 #include "host/runtime/markup/Binder.h"
@@ -65,9 +65,8 @@ void CameraMgr::Follow(float share) {
     aim -= glm::vec3(side.x, 0, side.y) * lookAhead;
   }
   if (towardsBoss > 0) {
-    const List<Ref<Fighter>> enemies = units.Enemies();
-    const auto boss = std::ranges::find_if(enemies, [](const auto& enemy) { return enemy->IsBoss(); });
-    if (boss != enemies.end()) aim = glm::mix(aim, (*boss)->Position(), towardsBoss);
+    const auto boss = std::ranges::find_if(units._EnemyList, [](const auto& enemy) { return enemy->IsBoss(); });
+    if (boss != units._EnemyList.end()) aim = glm::mix(aim, (*boss)->Position(), towardsBoss);
   }
   MainRig().position = glm::mix(MainRig().position, aim, share);
   _Cam->fieldOfView = glm::mix(_Cam->fieldOfView, baseFOV + units.GetCameraDistance() * heroBetweenSpace, share);

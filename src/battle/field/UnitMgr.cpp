@@ -23,13 +23,6 @@ Ref<T> ChooseTarget(List<Ref<T>>& candidates, const Unit& seeker) {
   return candidates.empty() ? nullptr : candidates[0];
 }
 
-template <class T>
-List<float> RangesOf(const List<Ref<T>>& fighters) {
-  List<float> ranges;
-  for (const auto& fighter : fighters) ranges.push_back(fighter->GetAttackRange());
-  return ranges;
-}
-
 glm::vec3 Take(List<glm::vec3>& places, int index) {
   const glm::vec3 place = places[index];
   places.RemoveAt(index);

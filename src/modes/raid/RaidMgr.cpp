@@ -112,10 +112,8 @@ void RaidMgr::WalkToBoss() {
   const UnitMgr& units = *UnitMgr::Instance();
   const glm::vec3 boss = units.GetEnemyMgr(0)->Position();
   const glm::vec3 away = ZoneCentre() - boss;
-  List<float> ranges;
-  for (const auto& hero : units._HeroList) ranges.push_back(hero->GetAttackRange());
-  const List<glm::vec3> rows =
-      LineUpInRows(ranges, glm::normalize(glm::vec2(away.x, away.z)), HeroMgr::GetHeroBetweenSpace());
+  const List<glm::vec3> rows = LineUpInRows(RangesOf(units._HeroList), glm::normalize(glm::vec2(away.x, away.z)),
+                                            HeroMgr::GetHeroBetweenSpace());
   for (int i = 0; i < units._HeroList.Count(); ++i) units._HeroList[i]->WalkStart(boss + rows[i]);
 }
 
