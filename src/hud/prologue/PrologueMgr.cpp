@@ -40,13 +40,18 @@ Routine PrologueMgr::SkipButtonActive() {
 
 Routine PrologueMgr::PrologueStart() {
   PrologueTextMgr::Instance()->Play();
-  for (const Ref<Element>& element : _Elements) {
-    element->Owner().SetShown(true);
-    for (float shown = 0; shown <= element->_ShowTime && !_Skip; shown += GameClock().Delta()) co_await NextFrame();
-    // The last picture stays for as long as its caption does.
-    while (element == _Elements.back() && PrologueTextMgr::Instance()->GetIsPlaying()) co_await NextFrame();
-    element->Owner().SetShown(false);
+  for (int i = 0; i < _Elements.Count(); ++i) {
+    if (i > 0) _Elements[i - 1]->Owner().SetShown(false);
+    _Elements[i]->Owner().SetShown(true);
+    for (float shown = 0; shown <= _Elements[i]->_ShowTime && !_Skip; shown += GameClock().Delta()) {
+      co_await NextFrame();
+    }
   }
+  // The last picture stays for as long as the captions do.
+  while (PrologueTextMgr::Instance()->GetIsPlaying() && !_Skip) co_await NextFrame();
+  // The story is told in six pictures, and the sixth is the one that closes it.
+  constexpr int kClosingPicture = 5;
+  _Elements[kClosingPicture]->Owner().SetShown(false);
 
   PopupMgr::Instance()->ClearPopup();  // The question whether to skip may still be open.
   PrefsMgr::Instance()->SetPrologueShowed(true);

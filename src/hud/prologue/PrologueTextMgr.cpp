@@ -28,12 +28,22 @@ void PrologueTextMgr::Bind(Binder& layout) {
   layout.Field("_Elements", _Elements);
 }
 
-void PrologueTextMgr::Play() { RestartRoutine("PlayRoutine", PlayRoutine()); }
+void PrologueTextMgr::OnWake() {
+  SingleTon::OnWake();
+  Stop();
+}
+
+void PrologueTextMgr::Play() {
+  _IsPlaying = true;
+  _Label->SetText("");
+  RestartRoutine("PlayRoutine", PlayRoutine());
+}
 
 void PrologueTextMgr::Stop() {
   StopRoutine("PlayRoutine");
   if (_Voice >= 0) ResourceMgr::Instance()->StopSound("Voice", _Voice);
   _Label->SetText("");
+  _IsPlaying = false;
 }
 
 Routine PrologueTextMgr::PlayRoutine() {
@@ -43,6 +53,8 @@ Routine PrologueTextMgr::PlayRoutine() {
     co_await GameSeconds(caption->_Duration);
     co_await HideTextRoutine(caption->_HideDuration);
   }
+  _Label->SetText("");
+  _IsPlaying = false;
 }
 
 Routine PrologueTextMgr::ShowTextRoutine(int text, float seconds, int voice) {

@@ -23,9 +23,10 @@ class PrologueTextMgr final : public SingleTon<PrologueTextMgr> {
 
   void Play();
   void Stop();
-  bool GetIsPlaying() const { return IsRoutineRunning("PlayRoutine"); }
+  bool GetIsPlaying() const { return _IsPlaying; }
 
   void Bind(Binder& layout) override;
+  void OnWake() override;
 
  private:
   Routine PlayRoutine();
@@ -35,7 +36,8 @@ class PrologueTextMgr final : public SingleTon<PrologueTextMgr> {
 
   Ref<Label> _Label;
   List<Ref<Element>> _Elements;
-  int _Voice = -1;  // Of the caption last shown.
+  bool _IsPlaying = false;
+  int _Voice = 0;  // Of the caption last shown.
 };
 
 }  // namespace tenfold
