@@ -7,6 +7,7 @@
 #include "heroes/gacha/GachaEffectMgr.h"
 #include "heroes/gacha/GachaPercentMgr.h"
 #include "host/platform/Format.h"
+#include "host/ui/Button.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 #include "playtest/Playtest.h"
@@ -152,6 +153,21 @@ TEST_F(Store, ALimitHoldsAtOnceAndTheCalendarLiftsIt) {
   Buy("Normal/1");
   EXPECT_EQ(Diamonds(), 5000 - 300 - 2 * 600);
   ExpectNoMismatch();
+}
+
+TEST_F(Store, TheTutorialsFreeDrawLeavesEachButtonAsItStood) {
+  BeginWith(5000);
+  Visit({"DiaShop"});
+  Buy("Normal/0");  // once in a lifetime
+  StoreMgr::Instance()->_IsGachaFree = true;
+  Wait(1.1);
+  const auto button = [](int row) {
+    return static_cast<StoreNormalItem*>(StoreMgr::Instance()->_DynamicScroll[StoreMgr::Normal]->GetItem(row))
+        ->_Button->SpriteName();
+  };
+  EXPECT_TRUE(screen::Shows("StoreMgr/Normal/0/'Free'"));
+  EXPECT_EQ(button(0), "Btn_onClick");
+  EXPECT_EQ(button(1), "Btn_nor");
 }
 
 TEST_F(Store, AWholeVideoPaysThenCoolsDownAndItsCountClearsAtMidnight) {

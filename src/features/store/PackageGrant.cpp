@@ -35,6 +35,10 @@ void StoreMgr::BuyPackage(const std::string& productId) {
   const int thanks = daily ? Csv().GetStore_DailyBuyTextIDX(productId) : Csv().GetStore_NormalBuyTextIDX(productId);
   if (daily) {
     PlayerMgr::Instance()->SetStoreDaily(package, Csv().GetStore_DailyDailyCount(productId), true);
+    DynamicScroll& list = *_DynamicScroll[Daily];
+    list.Owner().SetShown(false);
+    list.ShowFromStart(Csv().GetStore_DailyCnt());
+    list.Owner().SetShown(true);
   } else {
     CountPurchase(Csv().GetStore_NormalRI_IDX(productId), Csv().GetStore_NormalCI_IDX(productId));
   }
@@ -45,7 +49,7 @@ void StoreMgr::BuyPackage(const std::string& productId) {
   Give(package);
   social_events::Purchased(productId);
 
-  _DynamicScroll[daily ? Daily : Normal]->ChangeItemData();
+  if (!daily) _DynamicScroll[Normal]->ChangeItemData();
   ShowFunds();
 }
 

@@ -1,6 +1,7 @@
 #include "features/store/StoreDailyItem.h"
 
 #include "core/device/ResourceMgr.h"
+#include "features/store/StoreMgr.h"
 #include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
@@ -18,6 +19,7 @@ const LayoutClass<StoreDailyItem> kStoreDailyItem("StoreDailyItem");
 
 constexpr int kFreeText = 558;
 constexpr int kDaysLeftText = 2130;
+constexpr std::string_view kPriceFormat = "{0:n0}";
 
 }  // namespace
 
@@ -31,7 +33,7 @@ void StoreDailyItem::SetScreen() {
   _PackageID = Csv().GetStore_DailyPackageID(_Num);
   _ProductID = Csv().GetStore_DailyProductID(_Num);
   SetPrice(Csv().GetStore_DailyPriceIDX(_Num), Csv().GetStore_DailyPriceValue(_Num, kPrice),
-           Csv().GetStore_DailyPriceValue(_Num, kWonPrice));
+           Csv().GetStore_DailyPriceValue(_Num, kWonPrice), kPriceFormat);
 
   _Label[Name]->SetText(Csv().GetStore_DailyName(_Num));
   _Label[Info]->SetText(Csv().GetStore_DailyDescription(_Num));
@@ -39,7 +41,10 @@ void StoreDailyItem::SetScreen() {
 
   const bool owned = !PlayerMgr::Instance()->CheckStoreDaily(_PackageID);
   _Obj->SetShown(owned);
-  if (!owned) return ShowPrice(kFreeText);
+  if (!owned) {
+    _Label[LimitCount]->SetText("");
+    return ShowPrice(kFreeText);
+  }
   _Label[LimitCount]->SetText(Format(TextOf(kDaysLeftText), PlayerMgr::Instance()->GetStoreDailyCnt(_PackageID)));
   ShowUnavailable(TextOf(kSoldOutText));
 }
@@ -47,6 +52,12 @@ void StoreDailyItem::SetScreen() {
 void StoreDailyItem::Click_Buy() {
   PlayClick();
   if (IsOnSale()) Checkout("DailyItem", _Label[Name]->Text());
+}
+
+void StoreDailyItem::BuyOK() {
+  if (!PlayerMgr::Instance()->UseResource(_PriceIDX, _PriceValue)) return;
+  StoreMgr::Instance()->BuyPackage(_ProductID);
+  ChangeItemData();
 }
 
 void StoreDailyItem::BuyPackage() {

@@ -16,6 +16,7 @@ class StoreDailyItem final : public StorePackageItem {
 
   void Click_Buy() override;
   void BuyPackage() override;
+  void BuyOK() override;
 
   Array<Ref<Label>, LabelCount> _Label;
   Ref<Object> _Obj;  // the tag behind the days left

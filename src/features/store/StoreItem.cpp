@@ -31,7 +31,9 @@ void StoreItem::ShowOnSale(std::string caption, std::string_view icon) {
   SetCaption(std::move(caption), icon);
 }
 
-void StoreItem::ShowGoodsPrice() { ShowOnSale(Format("{0:n0}", _PriceValue), Format("Item{0}", _PriceIDX)); }
+void StoreItem::ShowGoodsPrice(std::string_view format) {
+  ShowOnSale(Format(format, _PriceValue), Format("Item{0}", _PriceIDX));
+}
 
 void StoreItem::ShowUnavailable(std::string caption) {
   _Button->SetSprite(kUnavailableSprite);

@@ -27,15 +27,16 @@ class StoreItem : public DynamicScrollItem {
   bool IsOnSale() const;
   /// Each of these three sets the button's look and its caption.
   void ShowOnSale(std::string caption, std::string_view icon = "Empty");
-  void ShowGoodsPrice();
+  /// `format` writes the price; each kind of row has its own.
+  void ShowGoodsPrice(std::string_view format);
   void ShowUnavailable(std::string caption);
+  /// Writes the caption and leaves the button as it is.
+  void SetCaption(std::string caption, std::string_view icon);
 
   int _PriceIDX = 0;  // the balance that pays, or a BuyType below 0
   float _PriceValue = 0;
 
  private:
-  void SetCaption(std::string caption, std::string_view icon);
-
   Ref<Sprite> priceIcon_;
   Ref<Label> price_;
 };

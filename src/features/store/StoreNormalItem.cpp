@@ -29,6 +29,7 @@ constexpr int kFirstLimitText = 2126;  // one for each PurchaseLimitType
 constexpr int kOddsText = 2384;
 
 constexpr int kGachaSheetTab = 3;
+constexpr std::string_view kPriceFormat = "{0:#,###}";  // a price of 0 writes nothing
 
 // Hours and minutes, or under an hour minutes and seconds.
 std::string Countdown(double seconds, int text) {
@@ -55,7 +56,7 @@ void StoreNormalItem::SetScreen() {
   _chargeItemID = Csv().GetStore_NormalCI_IDX(_tabNum, _Num);
   _purchaseLimitType = Csv().GetPurchaseLimitType(_resetItemID);
   SetPrice(Csv().GetStore_NormalPriceIDX(_tabNum, _Num), Csv().GetStore_NormalPriceValue(_tabNum, _Num, kPrice),
-           Csv().GetStore_NormalPriceValue(_tabNum, _Num, kWonPrice));
+           Csv().GetStore_NormalPriceValue(_tabNum, _Num, kWonPrice), kPriceFormat);
 
   _Label[Name]->SetText(Csv().GetStore_NormalName(_tabNum, _Num));
   _Label[Info]->SetText(GetStoreDescription());
@@ -89,7 +90,8 @@ Routine StoreNormalItem::KeepCurrent() {
 void StoreNormalItem::UpdateContents() {
   _Label[RemainTime]->SetText("");
   _Label[LimitCount]->SetText("");
-  if (StoreMgr::Instance()->_IsGachaFree) return ShowOnSale(TextOf(kFreeText));
+  // The tutorial lifts the button as it is, so its look stays.
+  if (StoreMgr::Instance()->_IsGachaFree) return SetCaption(TextOf(kFreeText), "Empty");
 
   const PlayerMgr& player = *PlayerMgr::Instance();
   if (_resetItemID >= 0) {
@@ -130,6 +132,12 @@ void StoreNormalItem::BuyPackage() {
   PlayerMgr::Instance()->UpdateLimitedNormalItemResetTime(_tabNum, _Num);
   ThankAndGive(Csv().GetStore_NormalBuyTextIDX(_tabNum, _Num));
   ShowPurchase();
+}
+
+void StoreNormalItem::BuyOK() {
+  if (_PriceValue > 0 && PlayerMgr::Instance()->UseResource(_PriceIDX, _PriceValue)) {
+    StoreMgr::Instance()->BuyPackage(_ProductID);
+  }
 }
 
 void StoreNormalItem::Click_Gacha() {

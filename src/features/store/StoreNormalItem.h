@@ -28,6 +28,7 @@ class StoreNormalItem final : public StorePackageItem {
   void Click_Buy() override;
   void Click_Gacha();
   void BuyPackage() override;
+  void BuyOK() override;
 
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Object>, ObjectCount> _Obj;

@@ -32,11 +32,12 @@ void StorePackageItem::ChangeItemData() {
   if (Owner().IsShown() && _Num < _Parent->GetCnt()) SetScreen();
 }
 
-void StorePackageItem::SetPrice(int priceIdx, float price, float wonPrice) {
+void StorePackageItem::SetPrice(int priceIdx, float price, float wonPrice, std::string_view priceFormat) {
   _PriceIDX = priceIdx;
   _PriceValue = price;
   _BuyType = priceIdx < 0 ? static_cast<BuyType>(priceIdx) : BuyType::Goods;
   wonPrice_ = wonPrice;
+  priceFormat_ = priceFormat;
 }
 
 void StorePackageItem::ShowPrice(int videoCaption) {
@@ -46,13 +47,13 @@ void StorePackageItem::ShowPrice(int videoCaption) {
     case BuyType::Cash:
       return ShowOnSale(CashPrice());
     case BuyType::Goods:
-      return ShowGoodsPrice();
+      return ShowGoodsPrice(priceFormat_);
   }
 }
 
 std::string StorePackageItem::CashPrice() const {
   const std::string currency = PlayerMgr::Instance()->GetCurrencySymbol();
-  return Format("{0}{1:#,###}", currency, currency == "₩" ? wonPrice_ : _PriceValue);
+  return currency + Format(priceFormat_, currency == "₩" ? wonPrice_ : _PriceValue);
 }
 
 void StorePackageItem::Checkout(const std::string& contentId, const std::string& title) {
@@ -71,12 +72,6 @@ void StorePackageItem::Checkout(const std::string& contentId, const std::string&
 
 void StorePackageItem::LogInitiateCheckoutEvent(const std::string& contentId) const {
   social_events::InitiatedCheckout(contentId, NameOf(_BuyType), _Num, _PriceValue);
-}
-
-void StorePackageItem::BuyOK() {
-  if (_PriceValue > 0 && PlayerMgr::Instance()->UseResource(_PriceIDX, _PriceValue)) {
-    StoreMgr::Instance()->BuyPackage(_ProductID);
-  }
 }
 
 void StorePackageItem::LogVideoPurchase() const { NetworkMgr::Instance()->UpdatePackageLog(_PackageID, _ProductID); }

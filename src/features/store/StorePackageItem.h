@@ -14,13 +14,16 @@ class StorePackageItem : public StoreItem {
   /// A row of the sheets has two prices. The second is the cash price in won.
   enum Prices { kPrice, kWonPrice };
 
-  void SetPrice(int priceIdx, float price, float wonPrice);
+  /// `priceFormat` writes a cash or goods price on the button.
+  void SetPrice(int priceIdx, float price, float wonPrice, std::string_view priceFormat);
   /// Enables the button and writes the price on it; `videoCaption` is a text id.
   void ShowPrice(int videoCaption);
   /// Starts whichever payment the row asks for. `contentId` names the list for the social network.
   void Checkout(const std::string& contentId, const std::string& title);
   /// The reward of a watched video.
   virtual void BuyPackage() = 0;
+  /// The goods payment has been confirmed.
+  virtual void BuyOK() = 0;
   void LogVideoPurchase() const;
   /// `thanks` is a text id or -1.
   void ThankAndGive(int thanks) const;
@@ -34,9 +37,9 @@ class StorePackageItem : public StoreItem {
  private:
   std::string CashPrice() const;
   void LogInitiateCheckoutEvent(const std::string& contentId) const;
-  void BuyOK();
 
   float wonPrice_ = 0;
+  std::string_view priceFormat_;
 };
 
 }  // namespace tenfold

@@ -16,7 +16,6 @@ const LayoutClass<StoreSecretItem> kStoreSecretItem("StoreSecretItem");
 
 constexpr int kExchangedText = 19;
 constexpr int kCannotPayText = 571;
-constexpr int kStockText = 3200;
 
 constexpr int kLimitedOffer = 1;
 
@@ -38,16 +37,17 @@ void StoreSecretItem::SetScreen() {
   _ProductID = player.GetSecret_StoreProductID(_TabNum, _Num);
   _ProductCount = player.GetSecret_StoreProductCount(_TabNum, _Num);
 
-  picture_->Show(_ProductType, _ProductID);
   _Label[Name]->SetText(player.GetSecret_StoreName(_TabNum, _Num));
   _Label[Count]->SetText(Format("x {0}", _ProductCount));
-  _Label[Info]->SetText(_ProductType == Artifact ? sheets.GetArtifactDescription(_ProductID, 0, 0)
-                                                 : sheets.GetItemDescription(_ProductID));
+  // The exchanger deals in items and artifacts; a slot of another kind keeps its picture and description.
+  if (_ProductType == Item || _ProductType == Artifact) {
+    picture_->Show(_ProductType, _ProductID);
+    _Label[Info]->SetText(_ProductType == Artifact ? sheets.GetArtifactDescription(_ProductID, 0, 0)
+                                                   : sheets.GetItemDescription(_ProductID));
+  }
 
-  const int left = player.GetSecret_StoreSCnt(_TabNum, _Num);
-  _Label[Stock]->SetText(left > 0 ? Format(TextOf(kStockText), left) : "");
-  if (left == 0) return ShowUnavailable(TextOf(kSoldOutText));
-  ShowGoodsPrice();
+  if (player.GetSecret_StoreSCnt(_TabNum, _Num) == 0) return ShowUnavailable(TextOf(kSoldOutText));
+  ShowGoodsPrice("   {0}");
 }
 
 void StoreSecretItem::Click_Buy() {

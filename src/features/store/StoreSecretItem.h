@@ -15,7 +15,7 @@ class StoreSecretItem final : public StoreItem {
   void Bind(Binder& layout) override;
 
  private:
-  enum Labels { Name, Info, Count, Stock, LabelCount };
+  enum Labels { Name, Info, Count, LabelCount };
   enum ProductType : int { Item = ItemType::Goods, Artifact = ItemType::Artifact };
 
   void Click_Buy() override;
