@@ -66,7 +66,8 @@ TEST_F(Mailbox, EveryKindIsClaimedSingly) {
   for (int mail = 0; mail < 6; ++mail) ClaimFirst();
   ExpectThePlainKindsGranted();
   Tap("MailMgr/0/'Dismiss'");
-  EXPECT_FALSE(screen::Shows("OneButtonMgr/OK"));
+  EXPECT_TRUE(screen::Reads("Reward received!")) << "a letter is answered like any other claim";
+  Tap("OneButtonMgr/OK");
 
   ClaimFirst();
   Back();
@@ -94,7 +95,7 @@ TEST_F(Mailbox, ClaimAllLeavesBoxesAndDraws) {
   ExpectThePlainKindsGranted();
 
   Tap("MailMgr/ClaimAll");
-  EXPECT_FALSE(screen::Reads("Reward received!"));
+  EXPECT_TRUE(screen::Reads("Reward received!")) << "whatever is left in the box";
   Tap("OneButtonMgr/OK");
   Back();
   OpenMailbox();

@@ -64,9 +64,9 @@ void MailItem::Click_Receive() {
   const Reward item = MailMgr::Instance()->GetAttachment(_Num);
   if (item.kind == ItemType::Treasure) return OpenBox();
 
-  const bool received = GrantReward(item);
+  GrantReward(item);
   MailMgr::Instance()->ResetMail(_Num, true);
-  if (received && item.kind != ItemType::Gacha) Announce(item);  // a draw has its own reveal
+  if (item.kind != ItemType::Gacha) Announce(item);  // a draw has its own reveal
 }
 
 void MailItem::OpenBox() {
@@ -75,7 +75,11 @@ void MailItem::OpenBox() {
   const std::optional<Reward> content = DrawReward(boxes.id);
   if (!content) return ShowNotice(kBoxWillNotOpenText);
 
-  GrantReward(*content, HeroSource::RewardGroup);
+  // A box holds goods, heroes and artifacts; a row of another kind uses up an opening for nothing.
+  const int kind = content->kind;
+  if (kind == ItemType::Goods || kind == ItemType::HeroPiece || kind == ItemType::Artifact) {
+    GrantReward(*content, HeroSource::RewardGroup);
+  }
   if (boxes.amount > 1) {
     mailbox.UpdateMail(_Num);
     SetScreen();

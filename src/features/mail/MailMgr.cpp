@@ -21,7 +21,6 @@ constexpr int kTitleText = 222;
 constexpr int kInfoText = 223;
 constexpr int kReceiveAllText = 224;
 constexpr int kNoMailText = 2554;
-constexpr int kOneByOneText = 3210;
 
 }  // namespace
 
@@ -104,20 +103,14 @@ void MailMgr::Click_ReceiveAll() {
   PlayClick();
   if (mails_.empty()) return;
 
-  bool received = false;
+  ShowNotice(kRewardReceivedText);
   for (int index = mails_.Count() - 1; index >= 0; --index) {
     const Reward item = GetAttachment(index);
     if (item.kind == ItemType::Treasure || item.kind == ItemType::Gacha) continue;
-    received |= GrantReward(item);
+    GrantReward(item);
     ResetMail(index, false);
   }
   SetScroll();
-
-  if (received) {
-    ShowNotice(kRewardReceivedText);
-  } else if (!mails_.empty()) {
-    ShowNotice(kOneByOneText);
-  }
 }
 
 void MailMgr::Click_Close() {
