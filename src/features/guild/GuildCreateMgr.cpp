@@ -20,6 +20,8 @@ constexpr int kBackShapes = 15;
 constexpr int kFrontShapes = 14;
 
 constexpr int kCreateText = 2226;
+constexpr int kNamePromptText = 2236;
+constexpr int kIntroductionPromptText = 2231;
 constexpr int kCreateQuestionText = 2246;
 constexpr int kManageText = 2252;
 constexpr int kRenamedText = 2263;
@@ -96,6 +98,11 @@ void GuildCreateMgr::Bind(Binder& layout) {
   layout.Handler("Click_Close", &GuildCreateMgr::Click_Close);
 }
 
+void GuildCreateMgr::OnWake() {
+  ScrollPopup::OnWake();
+  _Input[Limit]->SetText("0");  // open to every level until the player says otherwise
+}
+
 void GuildCreateMgr::Show() {
   Open();
   SetScreen();
@@ -121,9 +128,9 @@ void GuildCreateMgr::SetScreen() {
 void GuildCreateMgr::SetCreate() {
   title_->SetText(TextOf(kCreateText));
   ShowOnly(_ObjectList, Creation);
-  _InputCreate->SetText("");
-  _Input[Info]->SetText("");
-  if (!EnteredLimit()) _Input[Limit]->SetText("0");
+  // Sent as they stand if the player types nothing.
+  _InputCreate->SetText(TextOf(kNamePromptText));
+  _Input[Info]->SetText(TextOf(kIntroductionPromptText));
   _ButtonCreate->SetSprite(PriceSprite());
 }
 
@@ -169,6 +176,21 @@ void GuildCreateMgr::Click_Color2(int color) {
   SetEmblem();
 }
 
+void GuildCreateMgr::Click_Public() {
+  PlayClick();
+  ChoosePublic(kOpenGuild);
+}
+
+void GuildCreateMgr::Click_Private() {
+  PlayClick();
+  ChoosePublic(kPrivateGuild);
+}
+
+void GuildCreateMgr::ClickColor(void (GuildCreateMgr::*layer)(int), int color) {
+  PlayClick();
+  (this->*layer)(color);
+}
+
 void GuildCreateMgr::ChoosePublic(int choice) {
   _Check_Public_Sel = choice;
   ShowOnly(_Check_Public, choice);
@@ -194,6 +216,7 @@ void GuildCreateMgr::Create() {
 }
 
 void GuildCreateMgr::Click_Apply() {
+  PlayClick();
   const std::optional<int> limit = EnteredLimit();
   if (!limit) return;
   NetworkMgr::Instance()->UpdateGuild(_Input[Info]->Text(), _Input[Limit]->Text(), _Check_Public_Sel, _Emblem0,

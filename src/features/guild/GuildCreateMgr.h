@@ -28,6 +28,7 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   int GetShape(int layer) const { return layer == 0 ? _Emblem0 : _Emblem1; }
 
   void Bind(Binder& layout) override;
+  void OnWake() override;
 
  private:
   enum Inputs { Limit, Info, InputCount };
@@ -39,20 +40,21 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   void SetManagement();
   void SetEmblem();
   void ChoosePublic(int choice);
-  void Click_Public() { ChoosePublic(kOpenGuild); }
-  void Click_Private() { ChoosePublic(kPrivateGuild); }
+  void Click_Public();
+  void Click_Private();
+  void ClickColor(void (GuildCreateMgr::*layer)(int), int color);
   void Click_Color1(int color);
   void Click_Color2(int color);
-  void Click_Color1_0() { Click_Color1(0); }
-  void Click_Color1_1() { Click_Color1(1); }
-  void Click_Color1_2() { Click_Color1(2); }
-  void Click_Color1_3() { Click_Color1(3); }
-  void Click_Color1_4() { Click_Color1(4); }
-  void Click_Color2_0() { Click_Color2(0); }
-  void Click_Color2_1() { Click_Color2(1); }
-  void Click_Color2_2() { Click_Color2(2); }
-  void Click_Color2_3() { Click_Color2(3); }
-  void Click_Color2_4() { Click_Color2(4); }
+  void Click_Color1_0() { ClickColor(&GuildCreateMgr::Click_Color1, 0); }
+  void Click_Color1_1() { ClickColor(&GuildCreateMgr::Click_Color1, 1); }
+  void Click_Color1_2() { ClickColor(&GuildCreateMgr::Click_Color1, 2); }
+  void Click_Color1_3() { ClickColor(&GuildCreateMgr::Click_Color1, 3); }
+  void Click_Color1_4() { ClickColor(&GuildCreateMgr::Click_Color1, 4); }
+  void Click_Color2_0() { ClickColor(&GuildCreateMgr::Click_Color2, 0); }
+  void Click_Color2_1() { ClickColor(&GuildCreateMgr::Click_Color2, 1); }
+  void Click_Color2_2() { ClickColor(&GuildCreateMgr::Click_Color2, 2); }
+  void Click_Color2_3() { ClickColor(&GuildCreateMgr::Click_Color2, 3); }
+  void Click_Color2_4() { ClickColor(&GuildCreateMgr::Click_Color2, 4); }
   /// Nothing unless the field holds a whole number of 0 or more.
   std::optional<int> EnteredLimit() const;
 

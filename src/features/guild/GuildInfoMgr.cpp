@@ -50,11 +50,14 @@ class GuildInfoItem final : public DynamicScrollItem {
 
   void SetScreen() override {
     const GuildInfoMgr& guild = *GuildInfoMgr::Instance();
-    const GradeLook& grade = kGradeLooks[guild.GetMemberMember(_Num)];
+    const int grade = guild.GetMemberMember(_Num);
     _Label[Number]->SetText(ToText(_Num + 1));
     _Label[Points]->SetText(ToText(guild.GetMemberGuildPoint(_Num)));
-    _Label[Grade]->SetText(TextOf(grade.nameText));
-    _Label[Grade]->color = ThemeColor(grade.nameColor);
+    // Only the grades of a guild have a name; the row keeps what it showed for any other.
+    if (grade >= GuildGrade::Master && grade <= GuildGrade::Applicant) {
+      _Label[Grade]->SetText(TextOf(kGradeLooks[grade].nameText));
+      _Label[Grade]->color = ThemeColor(kGradeLooks[grade].nameColor);
+    }
     _Label[Name]->SetText(guild.GetMemberTitle(_Num));
     _Label[Stage]->SetText(ToText(guild.GetMemberStage(_Num)));
   }

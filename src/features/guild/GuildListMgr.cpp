@@ -22,6 +22,7 @@ constexpr int kNothingToClaimText = 1645;
 constexpr int kCreateText = 2226;
 constexpr int kGuildInfoText = 2231;
 constexpr int kMyRankText = 2603;
+constexpr int kSearchPromptText = 2236;
 
 bool IsInGuild() { return PlayerMgr::Instance()->GetMember() != GuildGrade::None; }
 bool IsRewardWaiting() {
@@ -54,7 +55,7 @@ void GuildListMgr::Show() {
 void GuildListMgr::SetScreen() {
   _GuildCreateButtonSprite->SetSprite(IsInGuild() ? "Button_05" : "Button_00");
   _Labels[CreateCaption]->SetText(TextOf(IsInGuild() ? kGuildInfoText : kCreateText));
-  _Input->SetText("");
+  _Input->SetText(TextOf(kSearchPromptText));  // sent as it stands if the player types nothing
   LoadTab(_Selected);
 }
 
