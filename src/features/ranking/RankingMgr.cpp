@@ -124,8 +124,9 @@ void RankingMgr::SetMyData() {
   for (int slot = 0; slot < kPartySize; ++slot) {
     _HeroSlot[slot] = arena ? player.GetColosseumHeroSlot(slot) : player.GetHeroSlot(slot);
   }
-  SetMyRanking({arena ? player.GetColosseumRank() : 0, OwnScore(player, _SelectTab), player.GetLv(), player.GetName(),
-                _HeroSlot});
+  SetMyRanking({0, OwnScore(player, _SelectTab), player.GetLv(), player.GetName(), _HeroSlot});
+  // Only the arena keeps a rank of its own; the others wait for the server's.
+  _MyInfoLabel[Rank]->SetText(arena ? ToText(player.GetColosseumRank()) : "");
 }
 
 void RankingMgr::SetRanking(int rank, int score, int level, const std::string& name, int hero0, int hero1, int hero2,
@@ -137,7 +138,7 @@ void RankingMgr::SetMyRanking(const RankingEntry& entry) {
   _MyInfoLabel[Name]->SetText(entry._Name);
   _MyInfoLabel[Level]->SetText(LevelText(entry._Lv));
   _MyInfoLabel[Score]->SetText(ToText(entry._Score));
-  _MyInfoLabel[Rank]->SetText(entry._Rank > 0 ? Format(TextOf(kPlaceText), entry._Rank) : "");
+  _MyInfoLabel[Rank]->SetText(Format(TextOf(kPlaceText), entry._Rank));
   ShowFaces(_MyHero, entry._Heroes);
 }
 
