@@ -129,6 +129,19 @@ TEST_F(Expeditions, AQuestionAnsweredAfterTheEndChangesNothing) {
   }
 }
 
+TEST_F(Expeditions, AClaimFromAnEmptiedRewardGroupFreesTheTownAndGrantsNothing) {
+  SetOut();
+  backend->clock.Advance(CSVMgr::Instance()->GetExplorationTime(0) + 1);
+  Wait(0.2);
+  CSVMgr::Instance()->LoadTable("RewardGroup", "a heading and no rows\n");
+  const int artifacts = Player().GetArtifactCnt();
+  Tap("ExplorationListMgr/Claim");
+  EXPECT_EQ(State(), Free);
+  EXPECT_TRUE(screen::Reads("They brought"));
+  EXPECT_EQ(Player().GetArtifactCnt(), artifacts);
+  Tap("ExplorationResultMgr/OK");
+}
+
 TEST_F(Expeditions, ThePartyComesBackWhileTheGameIsClosedAndMayBringABonus) {
   SetOut([](server::AccountStore& store, int account) {
     accounts::Rich(store, account);

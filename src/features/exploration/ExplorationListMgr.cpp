@@ -164,9 +164,10 @@ Routine ExplorationListMgr::Animation() {
   for (PartyFrames frames;; frames.Advance()) {
     const Expedition expedition(_Selected);
     const std::string exploring = TextOf(kExploringText) + std::string(frames._RunStep, '.');
-    _Sprite[Party]->SetSprite(frames.Picture(expedition.GetState()));
-    _Label[Status]->SetText(expedition.GetState() == Running ? Format("{0}\n{1}", exploring, expedition.TimeLeftText())
-                                                             : TextOf(kBackText));
+    const bool running = expedition.GetState() == Running;
+    // Unlike the town's card, the screen greets a party at home as one that is back.
+    _Sprite[Party]->SetSprite(frames.Picture(running ? Running : Finished));
+    _Label[Status]->SetText(running ? Format("{0}\n{1}", exploring, expedition.TimeLeftText()) : TextOf(kBackText));
     co_await GameSeconds(PartyFrames::kSeconds);
   }
 }

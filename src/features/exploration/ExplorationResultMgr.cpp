@@ -45,11 +45,19 @@ void ExplorationResultMgr::SetScreen() {
   _Label[Title]->SetText(TextOf(_Bonus ? kBonusText : kBackText));
   _Label[Box]->SetText(Format(TextOf(_Bonus ? kAlsoFoundText : kBroughtText), box));
 
-  const Reward reward = DrawReward(_RewardIDX).value();
-  _Type = reward.kind;
-  _ID = reward.id;
-  picture_->Show(_Type, _ID, reward.amount);
-  GrantReward(reward, HeroSource::BattleReward);
+  // A group without rows draws nothing, and the popup then shows only the box it came from.
+  const std::optional<Reward> reward = DrawReward(_RewardIDX);
+  if (!reward) {
+    _Type = ItemType::None;
+    picture_->Show(ItemType::None, -1, 0.0);
+    return;
+  }
+  _Type = reward->kind;
+  _ID = reward->id;
+  // An expedition brings home goods, heroes and artifacts; any other entry shows and grants nothing.
+  if (_Type != ItemType::Goods && _Type != ItemType::HeroPiece && _Type != ItemType::Artifact) return;
+  picture_->Show(_Type, _ID, reward->amount);
+  GrantReward(*reward, HeroSource::BattleReward);
 }
 
 void ExplorationResultMgr::Click_Item() {
