@@ -52,7 +52,7 @@ void AchieveItem::SetScreen() {
 
   const bool isClaimable = goal.isOpen && _Now >= _Max;
   _Label[State]->SetText(TextOf(goal.isOpen ? kClaimText : kDoneText));
-  _Label[State]->color = ThemeColor(isClaimable ? "cream" : "mist");
+  _Label[State]->color = goal.isOpen ? AchieveMgr::_On_Label_Color : AchieveMgr::_Off_Label_Color;
   _Button->SetSprite(isClaimable ? kClaimableLook : kIdleLook);
   _CheckObj->SetShown(!goal.isOpen);
 }
