@@ -105,6 +105,15 @@ TEST_F(GoalScreens, TheHourOfPlayTurnsClaimableWhileItsRowIsOnShow) {
   EXPECT_EQ(claim.SpriteName(), "Btn_nor");
 }
 
+TEST_F(GoalScreens, AQuestRewardShowsItsPlainCount) {
+  constexpr int kQuestWithABoost = 14;
+  BeginAtQuest(kQuestWithABoost, 2);
+  ASSERT_EQ(std::pair(Csv().GetQuestRewardType(kQuestWithABoost, 1), Csv().GetQuestRewardCount(kQuestWithABoost, 1)),
+            std::pair(+ItemType::GameSpeed, 1800));
+  Tap("TopBar/Quest");
+  EXPECT_TRUE(screen::Shows("QuestMgr/'1800'")) << "a boost's seconds, not its duration text";
+}
+
 TEST_F(GoalScreens, AQuestCountsStagesFromOneAndMailsItsReward) {
   BeginAtQuest(0, 2);
   ASSERT_EQ(std::pair(Csv().GetQuestAchieveType(0), Csv().GetQuestAchieveValue(0)), std::pair(+GoalType::BestStage, 3));

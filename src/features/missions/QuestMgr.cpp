@@ -134,7 +134,8 @@ void QuestMgr::RewardPropertyClicked(int num) {
 
 void QuestMgr::QuestReward::SetItem(int itemType, int rewardIdx, int itemAmount) {
   rootBG->Owner().SetShown(itemType >= 0);
-  if (itemType >= 0) rootBG->Show(itemType, rewardIdx, itemAmount);
+  // Every kind's amount is the plain count, speed seconds and gold included.
+  if (itemType >= 0) rootBG->Show(itemType, rewardIdx, ToText(itemAmount));
 }
 
 }  // namespace tenfold
