@@ -298,7 +298,7 @@ TEST_F(Artifacts, NewArrivalsAreMarkedUntilTheBagCloses) {
   EXPECT_TRUE(screen::Shows("TopBar/Bag/Badge"));
   SystemMgr::Instance()->MoveScene("Stage", true);
   Wait(2);
-  EXPECT_TRUE(screen::Shows("TopBar/Bag/Badge")) << "it outlasts the stage";
+  EXPECT_FALSE(screen::Shows("TopBar/Bag/Badge")) << "the badge goes with its stage's top bar";
   Tap("TopBar/Bag");
   Wait(0.5);
   EXPECT_TRUE(screen::Shows("InventoryMgr/List/0/Badge"));
