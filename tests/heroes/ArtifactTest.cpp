@@ -48,6 +48,29 @@ class Artifacts : public BattleFixture {
   }
 };
 
+TEST_F(Artifacts, EachListSpacesTheStarsItsOwnWay) {
+  Enter([](server::AccountStore& store, int account) {
+    for (const int awaken : {4, 3, 2}) store.AddArtifact(account, kCommonKnife, false, 0, awaken);
+  });
+  // A star's width for its height, by the artifact's stars: the workshop closes them up from four, the bag's list
+  // spreads them out from four.
+  const auto perStar = [](const std::string& row, int stars) {
+    const Widget& strip = *screen::Find(row + "/Stars");
+    return strip.size.x / strip.size.y / static_cast<float>(stars);
+  };
+  OpenWorkshop("EnchantTab");
+  EXPECT_FLOAT_EQ(perStar("ArtifactMgr/List/0", 4), 0.8f);
+  EXPECT_FLOAT_EQ(perStar("ArtifactMgr/List/1", 3), 1);
+  EXPECT_FLOAT_EQ(perStar("ArtifactMgr/List/2", 2), 1);
+  Back();
+
+  Tap("TopBar/Bag");
+  Tap("InventoryMgr/Artifacts");
+  EXPECT_FLOAT_EQ(perStar("InventoryMgr/List/0", 4), 1);
+  EXPECT_FLOAT_EQ(perStar("InventoryMgr/List/1", 3), 0.8f);
+  EXPECT_FLOAT_EQ(perStar("InventoryMgr/List/2", 2), 0.8f);
+}
+
 TEST_F(Artifacts, EnchantingCostsMoreEachLevelAndStopsAtTheMaximum) {
   Enter([](server::AccountStore& store, int account) {
     store.AddArtifact(account, kCommonKnife, true, 8);
@@ -298,7 +321,7 @@ TEST_F(Artifacts, NewArrivalsAreMarkedUntilTheBagCloses) {
   EXPECT_TRUE(screen::Shows("TopBar/Bag/Badge"));
   SystemMgr::Instance()->MoveScene("Stage", true);
   Wait(2);
-  EXPECT_TRUE(screen::Shows("TopBar/Bag/Badge")) << "it outlasts the stage";
+  EXPECT_FALSE(screen::Shows("TopBar/Bag/Badge")) << "the badge goes with its stage's top bar";
   Tap("TopBar/Bag");
   Wait(0.5);
   EXPECT_TRUE(screen::Shows("InventoryMgr/List/0/Badge"));
@@ -329,6 +352,9 @@ TEST_F(Artifacts, AThousandScrollThroughAFixedPoolWithTheFrameOnTheSelection) {
   Wait(2);
   Tap("InventoryMgr/List/999");
   EXPECT_EQ(FramedRows(), std::vector<std::string>{"999"});
+  for (int drag = 0; drag < 1000 && !screen::Reach("InventoryMgr/List/0"); ++drag) Drag({-200, 100}, {-200, -250});
+  Wait(2);
+  EXPECT_EQ(FramedRows(), std::vector<std::string>{"0"}) << "a cell that comes to show the first entry chooses it";
   EXPECT_EQ(bag.AllBelow<Component>().Count(), components);
   EXPECT_LT(InventoryMgr::Instance()->_DynamicScroll[0]->_ItemPool.Count(), 100);
 }

@@ -3,6 +3,7 @@
 #include "core/sheets/CSVMgr.h"
 #include "heroes/growth/HeroAndFairyMgr.h"
 #include "heroes/growth/HeroLVUPItem.h"
+#include "host/ui/Label.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 #include "playtest/Playtest.h"
@@ -129,6 +130,28 @@ TEST_F(GrowthTest, ARefreshRegistersNoFurtherSceneHandlers) {
   handlers.Clear();
   Tap("HeroAndFairyMgr/Step10");
   EXPECT_TRUE(handlers.IsEmpty());
+}
+
+TEST_F(GrowthTest, TheFairysTimeLeftIsToldOnTheStageOnly) {
+  Begin([](server::AccountStore& store, int account) {
+    accounts::Settled(store, account);
+    store.SetStage(account, 9);
+  });
+  const auto timeLeft = [] { return HeroAndFairyMgr::Instance()->Owner().FindNamed("TimeLeft")->Get<Label>().Text(); };
+  SystemMgr::Instance()->MoveScene("Boss", true);
+  WaitForScene("Boss");
+  Tap("BottomUIMgr/Party0");
+  const std::string shown = timeLeft();
+  Wait(2.5);
+  EXPECT_EQ(timeLeft(), shown);
+
+  Back();
+  SystemMgr::Instance()->MoveScene("Stage", true);
+  WaitForScene("Stage");
+  Tap("BottomUIMgr/Party0");
+  const std::string onTheStage = timeLeft();
+  Wait(2.5);
+  EXPECT_NE(timeLeft(), onTheStage);
 }
 
 TEST_F(GrowthTest, NoHeroIsAddedDuringABossFight) {

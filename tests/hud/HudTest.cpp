@@ -116,6 +116,48 @@ TEST_F(HudTest, TheCountdownEntersTheBossAndASurrenderSwitchesItOff) {
   ExpectNoMismatch();
 }
 
+TEST_F(HudTest, TheBossButtonShowsInTheOtherModesTooButCountsDownOnlyOnTheStage) {
+  EnterWith({{"Resurrection", 2}}, 9);
+  ArmTheCountdown();
+  Wait(1.5);
+  ASSERT_TRUE(Reads("Starts in"));
+  Tap("BottomUIMgr/Challenge");
+  Tap("ChallengeMgr/Dungeon");
+  Tap("DungeonContentMgr/0/Enter");
+  Tap("DungeonDifficultyMgr/0/Enter");
+  WaitForScene("Dungeon");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("BottomUIMgr/Boss"));
+  EXPECT_FALSE(Reads("Starts in"));
+
+  Tap("BottomUIMgr/Boss");
+  WaitForScene("Boss");
+  Wait(0.5);
+  EXPECT_FALSE(Shows("BottomUIMgr/Boss"));
+}
+
+TEST_F(HudTest, TheBoostMarkersChangeOnlyWhenTheBarIsFilledAgain) {
+  EnterWith({{"PlaySpeed", 2}, {"PlaySpeedTime", Backend::kFirstMorning + 3600}});
+  EXPECT_TRUE(Shows("BottomUIMgr/Speed/Running"));
+  EXPECT_FALSE(Shows("BottomUIMgr/Auto/Running"));
+
+  Player().SetAutoSkill(SystemMgr::GetTimestamp() + 2, true);
+  Wait(0.5);
+  EXPECT_FALSE(Shows("BottomUIMgr/Auto/Running"));
+  Bar().SetScreen();
+  EXPECT_TRUE(Shows("BottomUIMgr/Auto/Running"));
+  Wait(3);
+  EXPECT_TRUE(Shows("BottomUIMgr/Auto/Running"));
+  EXPECT_FALSE(Reads("Off")) << "a boost that has run out shows no time";
+
+  Player().ChangeSpeed(1, 0, false);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("BottomUIMgr/Speed/Running"));
+  Bar().SetScreen();
+  EXPECT_FALSE(Shows("BottomUIMgr/Speed/Running"));
+  EXPECT_FALSE(Shows("BottomUIMgr/Auto/Running"));
+}
+
 TEST_F(HudTest, TheCountdownDoesNotFollowThePlayerOutOfTheStage) {
   EnterWith({}, 9);
   ArmTheCountdown();

@@ -30,6 +30,8 @@ PlayerMgr& Player() { return *PlayerMgr::Instance(); }
 
 using Place = std::pair<std::string, int>;  // A tutorial and its step.
 Place CurrentPlace() { return {Guide()._PlayingTutorial, Player().GetCurTutorialStep()}; }
+// A step moves the counter on as soon as it has run.
+Place OnShow(const std::string& tutorial, int step) { return {tutorial, step + 1}; }
 
 Lesson LessonOf(std::string_view first) {
   const std::vector<Lesson> lessons = Lessons();
@@ -104,7 +106,8 @@ TEST_P(EveryLesson, ResumesAfterARestartAtAnyStep) {
     ASSERT_EQ(Service<Canvas>().Lifted(), nullptr);
     session.EnterStage();
     WaitForTheGuide(session);
-    ASSERT_EQ(CurrentPlace(), Place(interrupted, 0));
+    session.WaitUntil([&] { return CurrentPlace() == OnShow(interrupted, 0); }, 2, "the first step");
+    ASSERT_EQ(CurrentPlace(), OnShow(interrupted, 0));
 
     Follow(session);
     ASSERT_TRUE(Player().IsDoneTutorial(GetParam().tutorials.back()));
@@ -135,7 +138,7 @@ class TutorialTest : public Playtest {
 
 TEST_F(TutorialTest, TheFirstStageLeavesAGrownPartyAndAnHourOfBoosts) {
   BeginLesson("Attendance");
-  FollowTo({"Party", 10});
+  FollowTo(OnShow("Party", 10));
   EXPECT_EQ(GameClock().Scale(), 0) << "the stage has reloaded, and must stay paused";
   Follow(*this);
 
@@ -148,8 +151,12 @@ TEST_F(TutorialTest, TheFirstStageLeavesAGrownPartyAndAnHourOfBoosts) {
 }
 
 TEST_F(TutorialTest, TheSummonedHeroIsAwaitedAndFielded) {
+  constexpr int kWaveHelloText = 800;
   BeginLesson("BossClear");
   http.latency = 3;
+  // The wait for the reveal plays the greeting at once and passes over the row after it.
+  FollowTo({"GachaA", 7});
+  EXPECT_TRUE(screen::Reads(TextOf(kWaveHelloText)));
   Follow(*this);
   EXPECT_THAT(Party(), ElementsAre(0, 1, 55, -1));
   EXPECT_EQ(Player().GetHeroLv(55), 10);
@@ -158,7 +165,7 @@ TEST_F(TutorialTest, TheSummonedHeroIsAwaitedAndFielded) {
 
 TEST_F(TutorialTest, ASummonThatTheServerNeverGetsIsOfferedAgain) {
   BeginLesson("BossClear");
-  FollowTo({"GachaA", 3});
+  FollowTo(OnShow("GachaA", 3));
   http.line = DirectHttp::Line::Refusing;
   FollowTutorial(*this);
   WaitUntil([&] { return TryTap("OneButtonMgr/OK"), Service<Runtime>().SceneName() == "Title"; });
@@ -168,16 +175,29 @@ TEST_F(TutorialTest, ASummonThatTheServerNeverGetsIsOfferedAgain) {
   http.line = DirectHttp::Line::Up;
   EnterStage();
   WaitForTheGuide(*this);
-  EXPECT_EQ(CurrentPlace(), Place("GachaA", 0));
+  EXPECT_EQ(CurrentPlace(), OnShow("GachaA", 0));
   Follow(*this);
   EXPECT_THAT(Party(), ElementsAre(0, 1, 55, -1));
   ExpectNoMismatch();
 }
 
+TEST_F(TutorialTest, TheTemplesWaitsPassOverTheRowAfterTheStepTheyPlay) {
+  constexpr int kFineChoiceText = 2376;
+  BeginLesson("Temple");
+  FollowTo({"Temple", 4});  // the temple's words, after the wait on the way in
+  FollowTo({"Temple", 5});  // the gods, once they have come down
+  FollowTo({"Temple", 9});  // the guide's words, after the wait for the choice
+  EXPECT_TRUE(screen::Reads(TextOf(kFineChoiceText)));
+  EXPECT_EQ(Service<Canvas>().Lifted(), nullptr);
+  Follow(*this);
+  EXPECT_TRUE(Player().IsDoneTutorial("Temple"));
+  EXPECT_EQ(Service<Runtime>().SceneName(), "Temple");
+}
+
 TEST_F(TutorialTest, AStepWaitsForTheSceneThatHoldsItsControl) {
   constexpr int kEmptyTheBarText = 796;
   BeginLesson("Boss");
-  FollowTo({"Boss", 2});
+  FollowTo(OnShow("Boss", 2));
   Guide().Click_NextStep();
   Guide().Click_NextStep();
   ASSERT_EQ(Service<Runtime>().SceneName(), "Stage");
@@ -204,7 +224,7 @@ TEST_F(TutorialTest, ARebornPlayerIsNotTaughtTheFirstLifeAgain) {
 }
 
 TEST_F(TutorialTest, NeitherStrayTapsNorTheBackKeyDisturbAStep) {
-  const Place levellingTheFairy{"Fairy", 3};
+  const Place levellingTheFairy = OnShow("Fairy", 3);
   BeginLesson("Attendance");
   FollowTo(levellingTheFairy);
   TapAt({0, 0});
@@ -216,11 +236,11 @@ TEST_F(TutorialTest, NeitherStrayTapsNorTheBackKeyDisturbAStep) {
   EXPECT_TRUE(HeroAndFairyMgr::Instance()->isOpen);
   EXPECT_EQ(CurrentPlace(), levellingTheFairy);
 
-  FollowTo({"Fairy", 24});
+  FollowTo(OnShow("Fairy", 24));
   const double gold = Player().GetResource(PaymentType::Gold);
   Back();
   Wait(0.1);
-  EXPECT_EQ(CurrentPlace(), Place("Party", 0));
+  EXPECT_EQ(CurrentPlace(), OnShow("Party", 0));
   EXPECT_GE(Player().GetResource(PaymentType::Gold), gold + 200'000);
 }
 
@@ -247,7 +267,7 @@ TEST_F(TutorialTest, APartyThatIsFullAlreadyStillGetsItsGiftAndTheNextTutorial) 
     store.FinishTutorial(account, "Fairy");
   });
   WaitForTheGuide(*this);
-  FollowTo({"LvUp", 0});
+  FollowTo(OnShow("LvUp", 0));
   EXPECT_EQ(Player().GetResource(PaymentType::Medal), 5);
 }
 

@@ -19,6 +19,9 @@ void ArtifactCard::Bind(Binder& layout) {
   layout.Field("picture", picture_);
   layout.Field("stars", stars_);
   layout.Field("enchant", enchant_);
+  layout.Setting("starWidth", starWidth_);
+  layout.Setting("crowdedStarWidth", crowdedStarWidth_);
+  layout.Setting("crowdedFrom", crowdedFrom_);
 }
 
 void ArtifactCard::Show(int type, int awaken, int enchant) {
@@ -26,7 +29,8 @@ void ArtifactCard::Show(int type, int awaken, int enchant) {
   grade_->SetSprite(Format("Grade_0{0}", CSVMgr::Instance()->GetArtifactGrade(type)));
   picture_->SetSprite(Format("Artifact{0}", type));
   stars_->SetSprite(Format("UI_Star{0}", awaken));
-  stars_->size.x = stars_->size.y * static_cast<float>(awaken);
+  const float perStar = awaken < crowdedFrom_ ? starWidth_ : crowdedStarWidth_;
+  stars_->size.x = stars_->size.y * perStar * static_cast<float>(awaken);
   enchant_->SetText(Format("+{0}", enchant));
 }
 

@@ -21,6 +21,10 @@ class ArtifactCard final : public Component {
   Ref<Sprite> picture_;
   Ref<Sprite> stars_;
   Ref<Label> enchant_;
+  // A star's width for its height, while there are few and from crowdedFrom_ stars on.
+  float starWidth_ = 1;
+  float crowdedStarWidth_ = 1;
+  int crowdedFrom_ = 0;
 };
 
 }  // namespace tenfold

@@ -207,6 +207,7 @@ Routine ArtifactMgr::UpgradeEffect() {
   if (PlayerMgr::Instance()->_CheckTime) {
     OpenUpgradeTab(_SelectTab);
     ShowResult();
+    _UpgradeResult = false;
   } else {
     Close();  // The game has returned to the title meanwhile, and could not close the workshop.
   }

@@ -112,13 +112,13 @@ Routine GachaEffectMgr::PlayIntro() {
     _Godness->SetTrigger("Skip");
   };
   Play(kChargeSound);
+  // An intro that never ends is simply no longer waited for.
   for (float waited = 0; waited < kLongestSeconds; waited += GameClock().Delta()) {
     if (!IsPlaying(*_MagicCircle) && !IsPlaying(*_Godness)) co_return;
-    if (_WasSkip) break;
+    if (_WasSkip) co_return cutShort();
     if (std::exchange(_WasClick, false)) cutShort();
     co_await NextFrame();
   }
-  cutShort();
 }
 
 void GachaEffectMgr::Foretell() {

@@ -10,9 +10,7 @@
 namespace tenfold {
 namespace {
 
-const Color kSilhouette{0.05f, 0.07f, 0.16f, 0.9f};
-
-/// One fairy's page: her portrait, or her shadow with a lock and how to win her.
+/// One fairy's page: her portrait, or a lock and how to win her.
 class FairyAlbumItem final : public DynamicScrollItem {
  public:
   void Bind(Binder& layout) override {
@@ -29,9 +27,8 @@ class FairyAlbumItem final : public DynamicScrollItem {
     _Label[Name]->SetText(sheets.GetFairyName(_Num));
     _Label[Info]->SetText(sheets.GetFairySkillDescription(_Num));
     _Label[UnLock]->SetText(collected ? "" : sheets.GetFairyDescription(_Num));
-    // A fairy still to be won shows as a shadow, so the album reads as a set with gaps to fill.
-    _Portrait->SetTexture(ResourceMgr::Instance()->GetTexture("fairy", _Num));
-    _Portrait->color = collected ? kWhite : kSilhouette;
+    // A fairy still to be won shows no portrait, only the lock.
+    _Portrait->SetTexture(collected ? ResourceMgr::Instance()->GetTexture("fairy", _Num) : nullptr);
     _Obj[Lock]->SetShown(!collected);
     _Obj[Select]->SetShown(collected && _Num == FairyAlbumMgr::Instance()->_SelectedFairyNum);
     _Button->SetUsable(collected);

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "battle/stage/StageMgr.h"
 #include "core/device/PrefsMgr.h"
 #include "heroes/growth/HeroAndFairyMgr.h"
@@ -44,9 +42,13 @@ Routine HeroAndFairyMgr::UpdateContents_Fairy() {
   }
 }
 
-// The fairy's very first period begins on the road.
+// The time left shows on the road only, once a second.
 void HeroAndFairyMgr::FairyWork() {
-  if (StageMgr::Instance() && PlayerMgr::Instance()->_FairyWorkTime == 0) PlayerMgr::Instance()->StartFairyWork();
+  PlayerMgr& player = *PlayerMgr::Instance();
+  if (!StageMgr::Instance()) return;
+  // Her very first period begins here; one that is running is left to the gauge.
+  if (player._FairyWorkTime == 0) return player.StartFairyWork();
+  _Labels[Fairy_WorkTime]->SetText(Countdown(static_cast<int>(_WorkDuration - _TotalWorkTime)));
 }
 
 // On real time, so that she earns the same at any play speed. A period pays once, however late it is looked at.
@@ -55,10 +57,11 @@ Routine HeroAndFairyMgr::UpdateContents_Gauge() {
   for (;;) {
     PlayerMgr& player = *PlayerMgr::Instance();
     _WorkStartedTime = player._FairyWorkTime;
+    // A period that never began pays nothing.
     if (_WorkStartedTime != 0) {
       _TotalWorkTime = SystemMgr::GetTimestamp() - _WorkStartedTime;
       _WorkDuration = player.GetFairyTime();
-      if (isOpen) ShowWork();
+      _FairyWorkGage->SetValue(static_cast<float>(_TotalWorkTime) / static_cast<float>(_WorkDuration));
       if (_TotalWorkTime >= _WorkDuration) {
         player.AddResource(PaymentType::Gold, player.GetFairyReward(), true);
         player.StartFairyWork();
@@ -66,11 +69,6 @@ Routine HeroAndFairyMgr::UpdateContents_Gauge() {
     }
     co_await RealSeconds(kSecondsBetweenLooks);
   }
-}
-
-void HeroAndFairyMgr::ShowWork() {
-  _FairyWorkGage->SetValue(static_cast<float>(_TotalWorkTime) / static_cast<float>(_WorkDuration));
-  _Labels[Fairy_WorkTime]->SetText(Countdown(std::max(ToInt(_WorkDuration - _TotalWorkTime), 0)));
 }
 
 }  // namespace tenfold

@@ -72,7 +72,6 @@ class HeroAndFairyMgr final : public NormalPopup<HeroAndFairyMgr> {
   Routine UpdateContents_Fairy();
   Routine UpdateContents_Gauge();
   void FairyWork();
-  void ShowWork();
 
   Array<Ref<Label>, LabelCount> _Labels;
   Array<Ref<Object>, TransformCount> _Transform;

@@ -91,7 +91,7 @@ void HeroLVUPItem::Click_LvUp() {
   bounce_->Restart();
   HeroAndFairyMgr::Instance()->SetScreen();
   const Ref<HeroMgr> fighter = UnitMgr::Instance() ? UnitMgr::Instance()->GetHeroMgr(_SlotNum) : nullptr;
-  if (fighter && fighter->_TableNum == _HeroIDX) fighter->SetStatus();
+  if (fighter && fighter->_TableNum >= 0) fighter->SetStatus();
   player.AddGoalProgress(GoalType::HeroLevelsBought, levels);
 }
 

@@ -34,6 +34,8 @@ class InventoryItem final : public DynamicScrollItem {
       _Label->SetText(ToText(player.GetResourceDivision(id)));
     }
     ChangeItemData();
+    // The first entry is chosen whenever a cell shows it.
+    if (_Num == 0) InventoryMgr::Instance()->SelectItem(_Num);
   }
 
   void ChangeItemData() override { _Obj[Back]->SetShown(InventoryMgr::Instance()->IsSelected(_Num)); }

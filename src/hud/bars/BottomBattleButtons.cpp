@@ -19,20 +19,24 @@ namespace {
 constexpr int kBossStage = 9;
 constexpr int kCountdownOn = 0;  // The preference "BossAuto" is 1 after a lost boss fight.
 
-bool IsAtTheBoss() {
-  return SystemMgr::Instance()->GetSceneName() == "Stage" && PlayerMgr::Instance()->GetStageInEpisode() == kBossStage;
-}
+bool IsAtTheBossStage() { return PlayerMgr::Instance()->GetStageInEpisode() == kBossStage; }
+
+// The countdown enters the boss only from the running stage, never from another mode, the temple or the title.
+bool MayCountDown() { return SystemMgr::Instance()->GetSceneName() == "Stage" && IsAtTheBossStage(); }
 
 }  // namespace
 
 // ---- The boss ----
 
 void BottomUIMgr::SetBossButton() {
-  objects[Objects::BossButton]->SetShown(IsAtTheBoss());
-  labels[Labels::BossTime]->SetText("");
-  StopRoutine("BossAutoEnter");
-  if (IsAtTheBoss() && PrefsMgr::Instance()->GetBossAuto() == kCountdownOn) {
-    StartRoutine("BossAutoEnter", BossAutoEnter());
+  const bool shown = _curSceneName != "Boss" && IsAtTheBossStage();
+  objects[Objects::BossButton]->SetShown(shown);
+  if (!shown) return;
+  // Where no countdown may run, no count is left standing on the button.
+  if (PrefsMgr::Instance()->GetBossAuto() != kCountdownOn || !MayCountDown()) {
+    labels[Labels::BossTime]->SetText("");
+  } else {
+    RestartRoutine("BossAutoEnter", BossAutoEnter());
   }
 }
 
@@ -47,7 +51,7 @@ Routine BottomUIMgr::BossAutoEnter() {
   PlayerMgr& player = *PlayerMgr::Instance();
   for (;;) {
     co_await GameSeconds(std::max(player.GetPlaySpeed(), 1.0f));  // a real second, whatever the speed
-    if (!IsAtTheBoss()) co_return;
+    if (!MayCountDown()) co_return;
     if (--player._BossAutoCnt <= 0) break;
     labels[Labels::BossTime]->SetText(Format(TextOf(kStartsInText), player._BossAutoCnt));
   }

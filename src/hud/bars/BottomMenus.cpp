@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kSummonTab = 2;
 constexpr int kBoostTab = 3;
+constexpr int kBossStage = 9;  // the tenth of a run
 
 }  // namespace
 
@@ -98,7 +99,7 @@ void BottomUIMgr::OpenHostedScreen() {
 void BottomUIMgr::Click_Close() {
   DimStage(false);
   if (IsOnStage() && QuestMgr::Instance()) QuestMgr::Instance()->Close();
-  PlaceBossButton();
+  if (PlayerMgr::Instance()->GetStageInEpisode() == kBossStage) PlaceBossButton();
   _bottomBackgroundType = BottomBackgroundType::None;
   buttonTweenScals[_selectedBottmButton]->PlayReverse();
   CloseCurOpenMgr();
@@ -107,8 +108,8 @@ void BottomUIMgr::Click_Close() {
 }
 
 void BottomUIMgr::CloseCurOpenMgr() {
-  // Emptied first, since a screen's close may come back here.
-  std::exchange(CurUICloseAction, {})();
+  CurUICloseAction();
+  CurUICloseAction.Clear();
 }
 
 void BottomUIMgr::Click_SideBlackBG() {

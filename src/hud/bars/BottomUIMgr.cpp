@@ -1,6 +1,7 @@
 #include "hud/bars/BottomUIMgr.h"
 
 #include "battle/field/UnitMgr.h"
+#include "battle/temple/UserSkillMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "features/store/StoreMgr.h"
 #include "heroes/growth/HeroAndFairyMgr.h"
@@ -34,15 +35,12 @@ constexpr int kAutoText = 2324;
 constexpr int kTempleText = 2356;
 constexpr int kGiveUpText = 2537;
 constexpr int kRebirthText = 2540;
-constexpr int kOffText = 3004;
 
 constexpr std::string_view _On_UserSkill_Scene = "Stage Boss";
 constexpr float kRefreshSeconds = 0.2f;
 
-std::string TimeLeft(double expiry) {
-  const double seconds = expiry - SystemMgr::GetTimestamp();
-  return seconds > 0 ? SystemMgr::GetDateTime(seconds, 1) : TextOf(kOffText);
-}
+// Empty once the boost has run out.
+std::string TimeLeft(double expiry) { return SystemMgr::GetDateTime(expiry - SystemMgr::GetTimestamp(), 1); }
 
 }  // namespace
 
@@ -56,7 +54,6 @@ void BottomUIMgr::Bind(Binder& layout) {
   layout.Field("spriteSkillGrade", spriteSkillGrade);
   layout.Field("spriteSkillCool", spriteSkillCool);
   layout.Field("spriteSkillReady", spriteSkillReady);
-  layout.Field("boosts", boosts_);
   layout.Field("speedIcon", speedIcon_);
   layout.Field("skillButton", skillButton);
   layout.Field("bgTweenPos", bgTweenPos);
@@ -98,16 +95,20 @@ void BottomUIMgr::Show() {
 void BottomUIMgr::SetScreen() {
   labels[Labels::BossEnterance]->SetText(TextOf(kFightBossText));
   labels[Labels::Auto]->SetText(TextOf(kAutoText));
+  SetBoostTimes();
   labels[Labels::Rebirth]->SetText(TextOf(kRebirthText));
   SetStageInfo();
 
   _curSceneName = SystemMgr::Instance()->GetSceneName();
   SetBossButton();
-  // The stage's buttons come first: the temple skill hides for as long as they do.
-  SetStageButtons();
   ShowUserSkillButton(_On_UserSkill_Scene.find(_curSceneName) != std::string_view::npos);
-  PlaceBossButton();
+  SetStageButtons();
   SetHeroButtons();
+  SetBoosts();
+  SetBossPasses();
+  // Again, now that the stage's buttons are settled: the temple skill hides for as long as they do.
+  if (UserSkillMgr::Instance()) UserSkillMgr::Instance()->SetUserSkill();
+  PlaceBossButton();
   RestartRoutine("UpdateContents", UpdateContents());
 }
 
@@ -147,19 +148,24 @@ void BottomUIMgr::SetHeroButtons() {
   for (int slot = 0; slot < heroButtons.Count(); ++slot) heroButtons[slot]->SetHeroBtn(slot);
 }
 
+// The markers change only here, so a boost that runs out mid-stage stays marked until the next refresh.
 void BottomUIMgr::SetBoosts() {
-  // The arena has its own pace, and nobody there casts unasked.
-  const bool boostsWork = SystemMgr::Instance()->_Scene != "Colosseum";
-  boosts_->SetShown(boostsWork);
-  if (!boostsWork) return;
-
   const PlayerMgr& player = *PlayerMgr::Instance();
-  const bool castsByItself = player.GetAutoSkill() > SystemMgr::GetTimestamp();
-  objects[Objects::AutoSkillEffect]->SetShown(castsByItself);
   objects[Objects::SpeedEffect]->SetShown(player.GetPlaySpeed() > 1);
   speedIcon_->SetSprite(Format("Speed{0}", static_cast<int>(player.GetPlaySpeed())));
+  objects[Objects::AutoSkillEffect]->SetShown(player.GetAutoSkill() > SystemMgr::GetTimestamp());
+}
+
+void BottomUIMgr::SetBoostTimes() {
+  const PlayerMgr& player = *PlayerMgr::Instance();
   labels[Labels::AutoTime]->SetText(TimeLeft(player.GetAutoSkill()));
   labels[Labels::DoubleSpeed]->SetText(Format("x{0}\n{1}", player.GetPlaySpeed(), TimeLeft(player.GetPlaySpeedTime())));
+}
+
+void BottomUIMgr::SetBossPasses() {
+  const double passes = PlayerMgr::Instance()->GetResource(PaymentType::StorySkipTicket);
+  objects[Objects::BossPassButton]->SetShown(passes > 0);
+  labels[Labels::BossPassCount]->SetText(Format("{0:n0}", passes));
 }
 
 void BottomUIMgr::ActiveItemEffect() {
@@ -172,14 +178,14 @@ Routine BottomUIMgr::UpdateContents() {
     const PlayerMgr& player = *PlayerMgr::Instance();
     objects[Objects::StoreNewFlag]->SetShown(StoreMgr::Instance()->_NewPoint[0]);
     objects[Objects::EventAlarm]->SetShown(player.CheckEvent());
-    for (const Ref<HeroBtn>& button : heroButtons) {
-      button->SkillOnOff();
-      button->CheckHP();
+    if (UnitMgr::Instance()) {
+      for (const Ref<HeroBtn>& button : heroButtons) {
+        button->SkillOnOff();
+        button->CheckHP();
+      }
     }
-    const double passes = player.GetResource(PaymentType::StorySkipTicket);
-    objects[Objects::BossPassButton]->SetShown(passes > 0);
-    labels[Labels::BossPassCount]->SetText(Format("{0:n0}", passes));
-    SetBoosts();
+    SetBossPasses();
+    SetBoostTimes();
     co_await GameSeconds(kRefreshSeconds);
   }
 }

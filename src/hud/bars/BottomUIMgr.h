@@ -114,6 +114,8 @@ class BottomUIMgr final : public NormalPopup<BottomUIMgr> {
   void SetStageInfo();
   void SetStageButtons();
   void SetBoosts();
+  void SetBoostTimes();
+  void SetBossPasses();
   Routine UpdateContents();
 
   void SelectMenu(LeftMenuButton button, BottomBackgroundType type, bool dim);
@@ -147,7 +149,6 @@ class BottomUIMgr final : public NormalPopup<BottomUIMgr> {
   Ref<Sprite> spriteSkillGrade;
   Ref<Sprite> spriteSkillCool;
   Ref<Sprite> spriteSkillReady;
-  Ref<Object> boosts_;
   Ref<Sprite> speedIcon_;
   Ref<Button> skillButton;
   Ref<Tween> bgTweenPos;

@@ -2,6 +2,7 @@
 
 #include "battle/stage/StageMgr.h"
 #include "core/device/PrefsMgr.h"
+#include "core/device/ResourceMgr.h"
 #include "core/sheets/TextLookup.h"
 #include "host/runtime/Clock.h"
 #include "host/runtime/markup/Binder.h"
@@ -42,6 +43,7 @@ void InfoMgr::SetScreen() {
 }
 
 void InfoMgr::Click_Close() {
+  PlayClick();
   GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
   PrefsMgr::Instance()->SetInfo(1);
   // Closed first: the stage may start a tutorial, which closes every open popup and would come back here.

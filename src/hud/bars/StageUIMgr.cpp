@@ -56,12 +56,6 @@ void StageUIMgr::Bind(Binder& layout) {
 
 void StageUIMgr::OnEnable() { RestartRoutine("UpdateContents", UpdateContents()); }
 
-// Each stage has a top bar of its own, so the bag's badge is handed on to the next, unless the player has logged out.
-void StageUIMgr::OnDestroy() {
-  const bool isLoggedIn = PlayerMgr::Instance() && PlayerMgr::Instance()->_CheckTime;
-  if (hasNewItems_ && isLoggedIn && InventoryMgr::Instance()) InventoryMgr::Instance()->_New = true;
-}
-
 void StageUIMgr::SetScreen() {
   const PlayerMgr& player = *PlayerMgr::Instance();
   labels[NickName]->SetText(player._Name);
@@ -76,10 +70,7 @@ void StageUIMgr::SetScreen() {
 
 void StageUIMgr::SetNewbeeIcon(bool isActive) { objects[Newbee]->SetShown(isActive); }
 
-void StageUIMgr::SetInventoryAlarm(bool isActive) {
-  hasNewItems_ = isActive;
-  objects[Alarm_Inventory]->SetShown(isActive);
-}
+void StageUIMgr::SetInventoryAlarm(bool isActive) { objects[Alarm_Inventory]->SetShown(isActive); }
 
 void StageUIMgr::SetSubMenuAlarm(bool isActive) { objects[Alarm_SideMenu]->SetShown(isActive); }
 

@@ -22,7 +22,6 @@ class StageUIMgr final : public SingleTon<StageUIMgr> {
   void Bind(Binder& layout) override;
   void OnEnable() override;
   void OnStart() override { SetScreen(); }
-  void OnDestroy() override;
 
   void SetScreen();
   void SetNewbeeIcon(bool isActive);
@@ -67,7 +66,6 @@ class StageUIMgr final : public SingleTon<StageUIMgr> {
   Array<Ref<Label>, LabelCount> labels;
   Array<Ref<Object>, ObjectCount> objects;
   bool _showExpandMenus = false;
-  bool hasNewItems_ = false;
   // What the periodic check last wrote.
   double _goldAmount = 0;
   double _diaAmount = 0;

@@ -105,8 +105,6 @@ Control RebirthButton() {
   return PartOf(BottomUIMgr::Instance, &BottomUIMgr::RebirthButton, &BottomUIMgr::Click_Rebirth);
 }
 
-bool IsSideMenuAtRest() { return !BottomUIMgr::Instance()->MovingExpandMenus(); }
-
 // ---- The growth screen ----
 
 Control FairyCard() { return PartOf(HeroAndFairyMgr::Instance, &HeroAndFairyMgr::GetFairyInfoTr); }
@@ -165,7 +163,6 @@ Control FirstGod() {
   return PartOf(TempleSelector::Instance, [](TempleSelector& gods) { return gods._TempleSelectorItem[0]; });
 }
 
-Control OfferButton() { return PartOf(TempleSelector::Instance, &TempleSelector::GetDonateButton); }
 Control FreeRebirth() { return PartOf(RebirthMgr::Instance, &RebirthMgr::_Button, &RebirthMgr::Free_RebirthBonus); }
 
 Control RebirthSkill(int position) {

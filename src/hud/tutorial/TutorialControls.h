@@ -22,7 +22,6 @@ Control ChallengeButton();
 Control StoreButton();
 Control BossButton();
 Control RebirthButton();
-bool IsSideMenuAtRest();
 
 // The growth screen
 Control FairyCard();
@@ -44,7 +43,6 @@ Control BossHpBar();
 Control FreeSummon(int position, bool fixedHero);
 Control TempleSpeech();
 Control FirstGod();
-Control OfferButton();
 Control FreeRebirth();
 Control RebirthSkill(int position);
 Control PremiumTab();

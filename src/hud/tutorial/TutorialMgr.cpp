@@ -42,8 +42,10 @@ void KeepTopBarCurrent(bool paused) {
 }  // namespace
 
 void TutorialMgr::CheckTutorial() {
+  constexpr int kRebirthStage = 50;
   if (_SkipTutorial) return;
   const PlayerMgr& player = *PlayerMgr::Instance();
+  if (player.GetStageFull() == kRebirthStage) LogInfo("환생스테이지");
   for (const Tutorial& tutorial : tutorial::AllTutorials()) {
     if (tutorial.stage == player.GetStageFull() && tutorial.rebirths == player.GetResurrection()) CanTutorial(tutorial);
   }
@@ -54,9 +56,9 @@ void TutorialMgr::CanTutorial(const Tutorial& tutorial) {
   const std::string name(tutorial.name);
   if (tutorial_ || player.IsDoneTutorial(name)) return;
 
-  LogInfo("Tutorial_Start: {}", name);
   tutorial_ = &tutorial;
   _PlayingTutorial = name;
+  LogInfo("Tutorial_Start: {}", name);
   script_.clear();
   for (const Step& step : tutorial.script()) script_.insert(script_.end(), step.times, step);
   player.AddTutorial(name, 0);
@@ -78,43 +80,73 @@ void TutorialMgr::OnFrame() {
   if (holdsClock_) GameClock().SetScale(0);
 }
 
+std::string TutorialMgr::RoutineName() const { return _PlayingTutorial + "Tutorial"; }
+
 void TutorialMgr::PlayTutorial() {
-  StopRoutine("PlayStep");
-  awaitsTap_ = false;
+  StopRoutine(RoutineName());
+  _TutorialTouchAction = nullptr;
   ClearOverlay();
   const int step = PlayerMgr::Instance()->GetCurTutorialStep();
   if (!script_.HasIndex(step)) return TutorialEnd();
-  StartRoutine("PlayStep", PlayStep(script_[step]));
+  StartRoutine(RoutineName(), PlayStep(script_[step]));
 }
 
+// A step moves the counter on as soon as it has run, so that the next start, by a tap, a closed box or the step's own
+// wait, plays the step after it.
 Routine TutorialMgr::PlayStep(Step step) {
+  PlayerMgr& player = *PlayerMgr::Instance();
+  const std::string name = _PlayingTutorial;
   if (step.releasesClock) holdsClock_ = false;
   if (step.onEnter) step.onEnter();
 
-  if (step.kind == Step::Kind::Wait || step.kind == Step::Kind::Gift) {
-    if (step.seconds > 0) co_await RealSeconds(step.seconds);
-    if (step.until) co_await Until(step.until);
-    Advance();
-  } else if (!step.control.find) {
-    Present(step);
-  } else {
-    // The control may be late, may never come, and may go away again.
-    for (;;) {
-      co_await WaitForControl(step.control);
-      if (!IsOnScreen(step.control)) co_return SkipToTheGifts();
-      Present(step);
-      while (IsOnScreen(step.control)) co_await NextFrame();
-      ClearOverlay();
-    }
+  switch (step.kind) {
+    case Step::Kind::Passed:
+      player.SetTutorial(name);
+      co_return PlayTutorial();
+    case Step::Kind::Wait:
+      co_await WaitOut(step.seconds, step.until);
+      // It plays the next step at once, and passes over the one after it.
+      player.SetTutorial(name);
+      PlayTutorial();
+      co_return player.SetTutorial(name);
+    case Step::Kind::Gift:
+      player.SetTutorial(name);
+      co_await Until(step.until);
+      if (step.onLeave) step.onLeave();
+      co_return PlayTutorial();
+    default:
+      break;
   }
+
+  if (!step.control.find) {
+    Present(step);
+    co_return player.SetTutorial(name);
+  }
+  if (step.seconds > 0) co_await WaitOut(step.seconds, step.until);
+  // The control may be late, may never come, and may go away again.
+  for (bool isCounted = false;; ClearOverlay()) {
+    co_await WaitForControl(step.control);
+    if (!IsOnScreen(step.control)) co_return SkipToTheGifts();
+    Present(step);
+    if (!std::exchange(isCounted, true)) player.SetTutorial(name);
+    while (IsOnScreen(step.control)) co_await NextFrame();
+  }
+}
+
+// On real time while the game is paused, and on game time once a step has given it back.
+Routine TutorialMgr::WaitOut(float seconds, tutorial::Condition until) {
+  if (until) co_await Until(until);
+  if (seconds > 0 && holdsClock_) co_await RealSeconds(seconds);
+  if (seconds > 0 && !holdsClock_) co_await GameSeconds(seconds);
 }
 
 void TutorialMgr::Present(const Step& step) {
   constexpr int kGuideNameText = 89;
-  awaitsTap_ = true;
+  _TutorialTouchAction = step.onLeave;
   if (const tutorial::Control& control = step.control; control.find) {
     subject_ = control.find();
-    SetObject(control.findCard ? control.findCard() : subject_.Get());
+    // A remark is placed beside its subject and leaves it where it is, under the shade.
+    if (step.kind != Step::Kind::Remark) SetObject(control.findCard ? control.findCard() : subject_.Get());
   }
   if (step.kind == Step::Kind::Say) {
     SetBottomDialogue(kGuideNameText, step.text);
@@ -126,13 +158,8 @@ void TutorialMgr::Present(const Step& step) {
 }
 
 void TutorialMgr::Click_NextStep() {
-  if (std::exchange(awaitsTap_, false)) Advance();
-}
-
-void TutorialMgr::Advance() {
-  PlayerMgr& player = *PlayerMgr::Instance();
-  if (const tutorial::Deed leave = script_[player.GetCurTutorialStep()].onLeave) leave();
-  player.SetTutorial(_PlayingTutorial);
+  if (!tutorial_) return;
+  if (const tutorial::Deed touched = std::exchange(_TutorialTouchAction, nullptr)) touched();
   PlayTutorial();
 }
 
@@ -150,9 +177,10 @@ void TutorialMgr::TutorialEnd() {
   const Tutorial& ended = *std::exchange(tutorial_, nullptr);
   holdsClock_ = false;
   GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
-  NetworkMgr::Instance()->UpdateTuto(std::exchange(_PlayingTutorial, {}));
+  NetworkMgr::Instance()->UpdateTuto(_PlayingTutorial);
   PopupMgr::Instance()->ClearPopup();
   KeepTopBarCurrent(false);
+  _PlayingTutorial.clear();
   StoreMgr::Instance()->_IsGachaFree = false;
   if (ended.milestone) SystemMgr::Instance()->Tracker_TutorialState(*ended.milestone);
 
@@ -165,9 +193,9 @@ void TutorialMgr::TutorialEnd() {
 
 void TutorialMgr::Interrupt() {
   if (!std::exchange(tutorial_, nullptr)) return;
-  StopRoutine("PlayStep");
+  StopRoutine(RoutineName());
   _PlayingTutorial.clear();
-  awaitsTap_ = false;
+  _TutorialTouchAction = nullptr;
   holdsClock_ = false;
   GameClock().SetScale(1);
   StoreMgr::Instance()->_IsGachaFree = false;

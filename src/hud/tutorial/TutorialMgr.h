@@ -26,7 +26,7 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
 
   /// Starts the first unfinished tutorial of the stage that is beginning.
   void CheckTutorial();
-  /// Does nothing unless the step on show is waiting for a tap.
+  /// Runs what a tap on the step on show does, and plays the next step.
   void Click_NextStep();
   /// Drops the playing tutorial unfinished, so that the next login offers it again.
   void Interrupt();
@@ -50,10 +50,11 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
 
   void CanTutorial(const tutorial::Tutorial& tutorial);
   void TutorialStart();
+  std::string RoutineName() const;
   void PlayTutorial();
   Routine PlayStep(tutorial::Step step);
+  Routine WaitOut(float seconds, tutorial::Condition until);
   void Present(const tutorial::Step& step);
-  void Advance();
   void SkipToTheGifts();
   void TutorialEnd();
 
@@ -75,8 +76,8 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   void PlaceTouchIcon(const Rect& control);
 
   const tutorial::Tutorial* tutorial_ = nullptr;
-  tutorial::Script script_;  // With repeated steps written out.
-  bool awaitsTap_ = false;
+  tutorial::Script script_;             // With repeated steps written out.
+  tutorial::Deed _TutorialTouchAction;  // what the next tap does before the next step
   bool holdsClock_ = false;
   bool _SkipTutorial = false;
 

@@ -127,7 +127,8 @@ void TutorialMgr::Sparkle() {
 // Every frame, because screens slide and grow into place.
 void TutorialMgr::OnAfterFrame() {
   if (!isOpen) return;
-  unpausedSparkle_->SetEnabled(GameClock().Scale() == 0);
+  constexpr float kPausedScale = 0.01f;
+  unpausedSparkle_->SetEnabled(GameClock().Scale() < kPausedScale);
   const std::optional<Rect> subject = subject_ ? AreaOf(*subject_) : std::nullopt;
   PlaceBottomDialogue(subject);
   if (!subject) return;

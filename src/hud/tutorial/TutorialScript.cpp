@@ -19,6 +19,24 @@ Step Step::Times(int count) && {
   return std::move(*this);
 }
 
+Step Step::After(float wait) && {
+  seconds = wait;
+  return std::move(*this);
+}
+
+Step Step::Until(Condition condition) && {
+  until = std::move(condition);
+  return std::move(*this);
+}
+
+Step Step::OnTap(Deed deed) && {
+  onLeave = [press = std::move(onLeave), deed = std::move(deed)] {
+    if (press) press();
+    deed();
+  };
+  return std::move(*this);
+}
+
 Step Step::WithTheGameRunning() && {
   releasesClock = true;
   return std::move(*this);
@@ -39,6 +57,8 @@ Step WaitFor(Condition condition) { return {.until = std::move(condition)}; }
 Step Pause(float seconds) { return {.seconds = seconds}; }
 
 Step Do(Deed deed) { return {.onEnter = std::move(deed)}; }
+
+Step Passed() { return {.kind = Step::Kind::Passed}; }
 
 Step Gift(std::string words, int kind, int id, double amount, Deed grant) {
   constexpr int kPresentText = 778;

@@ -27,11 +27,16 @@ struct Control {
 
 /// One beat of a tutorial. The overlay shows nothing but what the step asks for.
 struct Step {
-  enum class Kind { Say, Remark, Point, HandOver, Wait, Gift };
+  enum class Kind { Say, Remark, Point, HandOver, Wait, Gift, Passed };
 
   /// Brings the control out from under the shade, and keeps the guide's words off it.
   Step Lifting(Control lifted) &&;
   Step Times(int count) &&;
+  /// Waits that long before it shows anything or, for a wait, after its condition holds.
+  Step After(float seconds) &&;
+  Step Until(Condition condition) &&;
+  /// What a tap does before the next step, besides pressing the control.
+  Step OnTap(Deed deed) &&;
   /// From here to the end of the tutorial the game is not paused.
   Step WithTheGameRunning() &&;
 
@@ -56,9 +61,12 @@ Step Remark(int text, Control subject);
 Step Point(Control control);
 /// The hand points, but taps go to the control itself, and its screen says when to go on.
 Step HandOver(Control control);
+/// A wait ends by playing the next step at once, and the step after that one is passed over.
 Step WaitFor(Condition condition);
 Step Pause(float seconds);
 Step Do(Deed deed);
+/// The row that a wait passes over.
+Step Passed();
 /// A reward box, where `kind` is an ItemType. Closing it runs `grant`.
 Step Gift(std::string words, int kind, int id, double amount, Deed grant);
 Step GiftOfGold(std::string_view shownAmount, double amount);

@@ -19,15 +19,19 @@ namespace {
 
 // ---- The first stage ----
 
+// Long enough for the side menu to slide out, so that its entries answer.
+constexpr float kSideMenuSeconds = 0.3f;
+
 Script AttendanceTutorial() {
   constexpr int kHelloText = 780;
   constexpr int kDailyGiftText = 781;
+  // Shown again, in case the first tap came while the side menu still moved.
+  const auto showTheCalendarAgain = [] { BottomUIMgr::Instance()->Click_Attendance(); };
   return {
       Say(kHelloText),
       Point(SideMenuButton()),
-      WaitFor(IsSideMenuAtRest),
-      Point(CalendarEntry()),
-      Remark(kDailyGiftText, TodaysReward()),
+      Point(CalendarEntry()).After(kSideMenuSeconds),
+      Remark(kDailyGiftText, TodaysReward()).OnTap(showTheCalendarAgain),
   };
 }
 
@@ -53,6 +57,7 @@ Script PartyTutorial() {
   constexpr int kPartyBonusesText = 790;
   constexpr int kMedalsText = 2360;
   constexpr int kMedals = 5;
+  constexpr int kMedalsShown = 100;  // what the words are given, though the box shows and grants five
   return {
       Say(kLongWayAloneText),
       Point(FirstPortrait()),
@@ -62,10 +67,10 @@ Script PartyTutorial() {
       Point(RosterCell(1)),
       Point(PartySlot(2)),
       Point(RosterCell(2)),
-      Say(kMakeItOfficialText).Lifting(ConfirmButton()),
+      Say(kMakeItOfficialText),
       Point(ConfirmButton()),
       Say(kPartyBonusesText),
-      Gift(TextOf(kMedalsText), ItemType::Goods, PaymentType::Medal, kMedals,
+      Gift(Format(TextOf(kMedalsText), kMedalsShown), ItemType::Goods, PaymentType::Medal, kMedals,
            [] { PlayerMgr::Instance()->AddResource(PaymentType::Medal, kMedals, true); }),
   };
 }
@@ -120,10 +125,14 @@ Script GachaATutorial() {
   return {
       Say(kToTheStoreText),
       Point(StoreButton()),
-      Say(kMyTreatText).Lifting(FreeSummon(0, true)),
+      Say(kMyTreatText),
       Point(FreeSummon(0, true)),
-      WaitFor([] { return GachaEffectMgr::Instance()->_IsPlay; }).WithTheGameRunning(),
-      WaitFor([] { return !GachaEffectMgr::Instance()->_IsPlay; }),
+      // Until the server has answered and the reveal has been shown and closed.
+      WaitFor([isRevealed = false]() mutable {
+        const bool isPlaying = GachaEffectMgr::Instance()->_IsPlay;
+        isRevealed = isRevealed || isPlaying;
+        return isRevealed && !isPlaying;
+      }).WithTheGameRunning(),
       Say(kWaveHelloText),
   };
 }
@@ -148,7 +157,7 @@ Script LvUpBTutorial() {
   return {
       Say(kCatchUpText),
       Point(FirstPortrait()),
-      Say(kTenAtOnceText).Lifting(TimesTenButton()),
+      Say(kTenAtOnceText),
       Point(TimesTenButton()),
       Point(HeroLevelUp(2)),
       GiftOfGold("20B", 20e6),
@@ -159,15 +168,18 @@ Script LvUpBTutorial() {
 
 Script TempleTutorial() {
   constexpr int kFineChoiceText = 2376;
+  constexpr float kArrivalSeconds = 1;
+  constexpr float kChosenSeconds = 0.5f;
+  const auto isInTheTemple = [] { return SystemMgr::Instance()->_Scene == "Temple"; };
   return {
       Point(TempleButton()),
-      Do([] { GameClock().SetScale(1); }).WithTheGameRunning(),
-      Pause(1),
+      Do([] { GameClock().SetScale(1); }).Until(isInTheTemple).After(kArrivalSeconds).WithTheGameRunning(),
       HandOver(TempleSpeech()),  // Until the gods have come down.
+      Passed(),
       HandOver(FirstGod()),
       HandOver(TempleSpeech()),
-      Pause(0.5f),
-      Say(kFineChoiceText).Lifting(OfferButton()),
+      Pause(kChosenSeconds),
+      Say(kFineChoiceText),
   };
 }
 
@@ -179,7 +191,7 @@ Script ResurrectionTutorial() {
       Say(kFoldTheMapText),
       Remark(kThatIsRebirthText, RebirthButton()),
       Point(RebirthButton()),
-      Say(kWhatStaysText).Lifting(FreeRebirth()),
+      Say(kWhatStaysText),
       Point(FreeRebirth()),
   };
 }
@@ -194,7 +206,7 @@ Script ResurrectionBTutorial() {
       Say(kHomeAgainText),
       Say(kSkillsStayText),
       Point(RebirthSkillsButton()),
-      Say(kTheTopOneText).Lifting(RebirthSkill(0)),
+      Say(kTheTopOneText),
       Point(RebirthSkill(0)).Times(5),
       Say(kWiserText),
       Point(PremiumTab()),
@@ -206,11 +218,11 @@ Script ResurrectionBTutorial() {
 Script AchieveTutorial() {
   constexpr int kWrittenDownText = 813;
   constexpr int kClaimOneText = 814;
+  constexpr float kGoalsMenuSeconds = 0.5f;
   return {
       Say(kWrittenDownText),
       Point(SideMenuButton()),
-      WaitFor(IsSideMenuAtRest),
-      Point(GoalsEntry()),
+      Point(GoalsEntry()).After(kGoalsMenuSeconds),
       Say(kClaimOneText),
       Point(JourneyGoalsTab()),
       Point(GoalClaim(2)),
@@ -236,9 +248,9 @@ Script DungeonTutorial() {
   return {
       Say(kSideRoadsText),
       Point(ChallengeButton()),
-      Say(kDungeonText).Lifting(ChallengeEntry(ChallengeType::Daily)),
+      Say(kDungeonText),
       Point(ChallengeEntry(ChallengeType::Daily)),
-      Say(kThreeEntriesText).Lifting(DungeonDoor(0)),
+      Say(kThreeEntriesText),
       Point(DungeonDoor(0)),
       Point(DungeonDifficulty(0)),
   };
@@ -251,9 +263,9 @@ Script RaidTutorial() {
   return {
       Say(kSnoringText),
       Point(ChallengeButton()),
-      Say(kTwoBossesText).Lifting(ChallengeEntry(ChallengeType::Boss)),
+      Say(kTwoBossesText),
       Point(ChallengeEntry(ChallengeType::Boss)),
-      Say(kThreeMinutesText).Lifting(RaidKind(0)),
+      Say(kThreeMinutesText),
       Point(RaidKind(0)),
       Point(RaidDifficulty(0)),
   };
@@ -267,16 +279,16 @@ Script TowerTutorial() {
   return {
       Say(kStairsText),
       Point(ChallengeButton()),
-      Say(kMinuteAFloorText).Lifting(ChallengeEntry(ChallengeType::Tower)),
+      Say(kMinuteAFloorText),
       Point(ChallengeEntry(ChallengeType::Tower)),
-      Say(kOwnPartyText).Lifting(TowerPartyButton()),
+      Say(kOwnPartyText),
       Point(TowerPartyButton()),
       Point(PartySlot(0)), Point(RosterCell(0)),
       Point(PartySlot(1)), Point(RosterCell(1)),
       Point(PartySlot(2)), Point(RosterCell(2)),
       Point(PartySlot(3)), Point(RosterCell(3)),
       Point(ConfirmButton()),
-      Say(kAllSetText).Lifting(TowerEnterButton()),
+      Say(kAllSetText),
       Point(TowerEnterButton()),
       Point(TowerStartFloor(0)),
   };

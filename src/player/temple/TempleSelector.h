@@ -21,7 +21,6 @@ class TempleSelector final : public NormalPopup<TempleSelector> {
   /// -1 chooses nobody.
   void SelectTemple(int god);
   int GetSelected() const { return _Selected; }
-  const Ref<Sprite>& GetDonateButton() const { return donateButton_; }
   void Click_Select();
   void Click_Donation();
 
