@@ -168,7 +168,8 @@ bool Fighter::ActiveSkillCheck() {
   if (Battle::Instance()->GetState() != Battle::GameState::Battle) return false;
   if (UnitMgr::Instance()->_ActiveSkill || Opponents().empty()) return false;
 
-  if (!CanAttack() && CSVMgr::Instance()->GetSkillTarget(_SkillID) == SkillTargetType::Enemy) ChooseTarget();
+  // A target that has fallen is kept, and the skill is spent on it.
+  if (!Target() && CSVMgr::Instance()->GetSkillTarget(_SkillID) == SkillTargetType::Enemy) ChooseTarget();
   return true;
 }
 

@@ -167,13 +167,18 @@ void Unit::ApplyActiveBuff() {
 
 void Unit::CheckActiveBuff() {
   if (_ActiveBuffTime.empty() || GetRemainHP() <= 0) return;
-  bool expired = false;
+  // A timer that runs out during a frame counts until the next frame notices it. A run-out timer stays and is
+  // noticed at every frame, until the buffs are reset.
+  bool changed = false;
   for (BuffTimer& timer : _ActiveBuffTime) {
-    if (timer.seconds <= 0) continue;
-    timer.seconds = std::max(timer.seconds - GameClock().Delta(), 0.0f);
-    expired |= timer.seconds <= 0;
+    if (timer.seconds > 0) {
+      timer.seconds -= GameClock().Delta();
+    } else {
+      timer.seconds = 0;
+      changed = true;
+    }
   }
-  if (expired) ApplyActiveBuff();
+  if (changed) ApplyActiveBuff();
 }
 
 // ---- The figure ----
