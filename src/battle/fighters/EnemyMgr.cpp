@@ -98,6 +98,19 @@ void EnemyMgr::InitHP() {
   _RemainHP = GetMaxHP();
 }
 
+// Only the enemies of the boss and of the arena have an active skill, so only they try it first.
+void EnemyMgr::BattleStart() {
+  if (ActiveSkillCheck() && CastsUnasked()) {
+    ActiveSkillStart();
+  } else if (AutoSkillCheck()) {
+    AutoSkillStart();
+  } else if (AttackCheck()) {
+    AttackStart();
+  } else {
+    FindStart();
+  }
+}
+
 Fighter* EnemyMgr::Target() const { return _Hero.Get(); }
 
 void EnemyMgr::ChooseTarget() { _Hero = UnitMgr::Instance()->FindHero(this); }

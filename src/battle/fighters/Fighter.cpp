@@ -35,19 +35,6 @@ List<Ref<Fighter>> Fighter::Opponents() const {
   return IsHero() ? UnitMgr::Instance()->Enemies() : UnitMgr::Instance()->Heroes();
 }
 
-void Fighter::BattleStart() {
-  if (ActiveSkillCheck() && CastsUnasked()) {
-    ActiveSkillStart();
-  } else if (AutoSkillCheck()) {
-    AutoSkillStart();
-  } else if (CanAttack()) {
-    OnAttack();
-    AttackStart();
-  } else {
-    FindStart();
-  }
-}
-
 // ---- Search and chase ----
 
 bool Fighter::CanAttack() const { return Target() && Target()->GetState() != NPCState::Dead; }
@@ -123,7 +110,10 @@ DamageParam Fighter::MakeHit(int skill, DamageTag tag) const {
   DamageParam hit(_TableNum, skill, tag);
   hit._HitRate = GetHitRate();
   hit._Peneration = GetPeneration();
-  hit.SetDamage(GetNormalAttackDamage(), GetIsCritical(), GetCriticalAtkPercent());
+  // In this order, whatever the order in which a call's arguments are worked out.
+  const double damage = GetNormalAttackDamage();
+  const bool critical = GetIsCritical();
+  hit.SetDamage(damage, critical, GetCriticalAtkPercent());
   return hit;
 }
 

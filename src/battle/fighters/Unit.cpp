@@ -228,6 +228,12 @@ void Unit::ReadyStart() {
 
 Routine Unit::Ready() {
   co_await GameSeconds(_Animation->ClipLength("Ready"));
+  ReadyEnd();
+}
+
+// A fighter that has died or begun to fight in the meantime is not stood still: a dead one has no model left to play
+// the clip, and a fighting one would count as resting.
+void Unit::ReadyEnd() {
   if (_NPCState == NPCState::Ready) IdleStart();
 }
 
@@ -243,6 +249,11 @@ Routine Unit::Walk() {
   while (_NPCState == NPCState::Walk && glm::distance(Position(), _Agent->Destination()) > kArrivedWithin) {
     co_await GameSeconds(1);
   }
+  WalkEnd();
+}
+
+// As at the end of the ready clip.
+void Unit::WalkEnd() {
   if (_NPCState == NPCState::Walk) IdleStart();
 }
 
