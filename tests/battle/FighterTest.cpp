@@ -11,7 +11,8 @@ using FighterTest = BattleFixture;
 // Rows of "Skill" and "Hero".
 constexpr int kTaunt = 2;
 constexpr int kHeal = 4;
-constexpr int kTakeRoot = 22;  // more HP and defence for 12 s
+constexpr int kTakeRoot = 22;      // more HP and defence for 12 s
+constexpr int kAppleSplitter = 6;  // at one enemy
 constexpr int kDoubleCut = 112;
 constexpr int kSlime = 56;
 constexpr int kToadstool = 59;  // throws
@@ -82,6 +83,38 @@ TEST_F(FighterTest, AnEndingBuffLeavesItsHP) {
   Wait(0.2);
   EXPECT_EQ(hero.GetAddedHP(), 0);
   EXPECT_EQ(hero.GetRemainHP(), buffed);
+}
+
+TEST_F(FighterTest, ABuffThatRunsOutDuringAFrameCountsUntilTheNext) {
+  Enter();
+  ASSERT_GT(GameClock().Scale(), 0);
+  HeroMgr& hero = Hero(0);
+  hero.SetActiveBuff(kTakeRoot, 1.5f * kFrameSeconds * GameClock().Scale());
+  Frame();
+  Frame();
+  EXPECT_GT(hero.GetAddedHP(), 0) << "its timer went below 0 in this frame";
+  Frame();
+  EXPECT_EQ(hero.GetAddedHP(), 0);
+}
+
+TEST_F(FighterTest, AnActiveSkillKeepsATargetThatHasFallen) {
+  Enter();
+  WaitForFight();
+  HeroMgr& hero = Hero(0);
+  hero._SkillID = kAppleSplitter;
+  hero._SkillCool = 0;
+  EnemyMgr& fallen = Enemy(0);
+  hero._Enemy = &fallen;
+  fallen.SetDamage(SureHit(1e9));
+  ASSERT_EQ(fallen.GetState(), State::Dead);
+  ASSERT_GT(Units().GetEnemyListCnt(), 0);
+
+  EXPECT_TRUE(hero.ActiveSkillCheck());
+  EXPECT_EQ(hero._Enemy.Get(), &fallen);
+  hero._Enemy = nullptr;
+  EXPECT_TRUE(hero.ActiveSkillCheck());
+  ASSERT_TRUE(hero._Enemy);
+  EXPECT_NE(hero._Enemy->GetState(), State::Dead) << "without a target it takes a living one";
 }
 
 TEST_F(FighterTest, GrowingInBattleKeepsTheHPAndTheNewcomerBoost) {

@@ -95,6 +95,7 @@ TEST_F(PopupTest, EachLanguageHasItsOwnLoadingPictures) {
 TEST_F(PopupTest, ACountdownBelongsToTheShowThatStartedIt) {
   int closings = 0;
   ShowCountdown(Do([&] { ShowCountdown(Do([&] { ++closings; })); }));
+  EXPECT_TRUE(screen::Shows("OneButtonMgr/'Closes in 3s'")) << "the countdown takes the body's place";
   Tap("OneButtonMgr/OK");
   Wait(2.8);
   EXPECT_TRUE(BoxIsOpen());

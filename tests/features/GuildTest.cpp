@@ -139,6 +139,24 @@ TEST_F(GuildTest, AMasterFoundsEditsRenamesAndDisbands) {
   ExpectNoMismatch();
 }
 
+TEST_F(GuildTest, ADetailsAnswerOfNoSuchGuildForAMemberOfAnotherChangesNothing) {
+  constexpr int kNoSuchGuild = 9999;
+  OpenGuilds(*this);
+  Found("Marmots");
+  ExpectNotice(*this, 2247);
+  const int guild = Player().GetGuild();
+  Tap("GuildListMgr/Create");
+  Settle(*this);
+  ASSERT_TRUE(GuildInfoMgr::Instance()->isOpen);
+
+  NetworkMgr::Instance()->SelectGuildInfo(kNoSuchGuild);
+  Settle(*this);
+  EXPECT_TRUE(GuildInfoMgr::Instance()->isOpen);
+  EXPECT_EQ(Player().GetGuild(), guild);
+  EXPECT_EQ(Player().GetMember(), GuildGrade::Master);
+  ExpectNoMismatch();
+}
+
 TEST_F(GuildTest, NothingIsFoundedOrRenamedWithoutTheDiamonds) {
   OpenGuilds(*this);
   Tap("GuildListMgr/Create");

@@ -41,10 +41,16 @@ bool AllHeroesAre(Unit::NPCState state) {
 }  // namespace
 
 void Battle::OnFixedStep() {
-  if (_GameState == GameState::Battle) {
-    BattleCheck();
-  } else if (_GameState != GameState::Idle) {
-    ReadyCheck();
+  switch (_GameState) {
+    case GameState::Ready:
+      return ReadyCheck();
+    case GameState::Walk:
+      return WalkCheck();
+    case GameState::Battle:
+      return BattleCheck();
+    case GameState::Idle:
+    case GameState::Return:
+      return;
   }
 }
 
@@ -53,6 +59,8 @@ void Battle::ReadyCheck() {
   _GameState = GameState::Idle;
   CheckPhase();
 }
+
+void Battle::WalkCheck() { ReadyCheck(); }
 
 void Battle::BattleCheck() {
   if (!AllHeroesAre(Unit::NPCState::Dead)) return ReadyCheck();

@@ -15,7 +15,7 @@ namespace tenfold {
 /// a fight is won when the heroes find nobody left to fight.
 class Battle : public SingleTon<Battle> {
  public:
-  enum class GameState { Idle, Ready, Walk, Battle };
+  enum class GameState { Idle, Ready, Walk, Battle, Return };  // nothing enters Return
   enum Pending { kGold, kExperience };
   using Cell = glm::ivec2;  // x runs along world X, y along world Z
 
@@ -90,8 +90,9 @@ class Battle : public SingleTon<Battle> {
 
  private:
   void SetBattleType();
-  /// Goes on to the next phase once every hero has finished getting ready, walking or fighting.
+  // Each goes on to the next phase once every hero has finished getting ready, walking or fighting.
   void ReadyCheck();
+  void WalkCheck();
   void BattleCheck();
   void SetNextPosition();
   void CheckNextPosition();

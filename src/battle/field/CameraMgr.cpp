@@ -1,12 +1,11 @@
 #include "battle/field/CameraMgr.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "battle/field/Formation.h"
 #include "battle/field/UnitMgr.h"
-#include "battle/fighters/EnemyMgr.h"
 #include "battle/fighters/Unit.h"
+#include "host/platform/Format.h"
 #include "host/runtime/Clock.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Tween.h"
@@ -36,40 +35,42 @@ void CameraMgr::Bind(Binder& layout) {
   layout.Field("_ShakeCamera", _ShakeCamera);
   layout.Setting("baseFOV", baseFOV);
   layout.Setting("heroBetweenSpace", heroBetweenSpace);
-  layout.Setting("lookAhead", lookAhead);
-  layout.Setting("towardsBoss", towardsBoss);
-  layout.Setting("shakeAmount", _ShakeAmount);
+  for (int side = 0; side < _EditCamera.Count(); ++side)
+    layout.Setting(Format("editCamera{0}", side), _EditCamera[side].addPos);
 }
 
 void CameraMgr::OnStart() {
   isStage = SystemMgr::Instance()->_Scene == "Stage";
   _OriginalPosistion = _ShakeCamera->position;
   ShowMainRig();
+  _CamDistance = UnitMgr::Instance()->GetCameraDistance();
+  RestartRoutine("GetCameraDistance", GetCameraDistance());
 }
 
 Object& CameraMgr::MainRig() const { return _Camera[kMain]->Owner(); }
 
-void CameraMgr::OnAfterFrame() {
-  // The rig glides, or it would jump whenever a hero falls or the party changes sides.
-  constexpr float kGlideRate = 6;
-  if (UnitMgr::Instance()->GetHeroListCnt() == 0) return;
-  if (!std::exchange(_Placed, true)) Follow(1);
-  if (!IsTutorialPlaying()) Follow(1 - std::exp(-kGlideRate * GameClock().Delta()));
+// The spread is taken twice a second, so the view widens and narrows in steps.
+Routine CameraMgr::GetCameraDistance() {
+  constexpr float kEverySeconds = 0.5f;
+  co_await NextFrame();
+  while (UnitMgr::Instance()->GetHeroListCnt() > 0) {
+    _CamDistance = UnitMgr::Instance()->GetCameraDistance();
+    co_await GameSeconds(kEverySeconds);
+  }
 }
 
-void CameraMgr::Follow(float share) {
+void CameraMgr::OnAfterFrame() {
+  if (UnitMgr::Instance()->GetHeroListCnt() == 0) return;
+  // A stage that loads during a tutorial would otherwise leave the view on the grid's middle, away from the party.
+  if (!std::exchange(_Placed, true) || !IsTutorialPlaying()) Follow();
+}
+
+void CameraMgr::Follow() {
   const UnitMgr& units = *UnitMgr::Instance();
-  glm::vec3 aim = units.GetCameraPosition(MainRig().position);
-  if (isStage) {
-    const glm::ivec2 side = SideOf(units.GetStageDirection());
-    aim -= glm::vec3(side.x, 0, side.y) * lookAhead;
-  }
-  if (towardsBoss > 0) {
-    const auto boss = std::ranges::find_if(units._EnemyList, [](const auto& enemy) { return enemy->IsBoss(); });
-    if (boss != units._EnemyList.end()) aim = glm::mix(aim, (*boss)->Position(), towardsBoss);
-  }
-  MainRig().position = glm::mix(MainRig().position, aim, share);
-  _Cam->fieldOfView = glm::mix(_Cam->fieldOfView, baseFOV + units.GetCameraDistance() * heroBetweenSpace, share);
+  Object& rig = MainRig();
+  rig.position = units.GetCameraPosition(rig.position);
+  if (isStage) rig.position += _EditCamera[units.GetStageDirection()].addPos;
+  if (_Cam) _Cam->fieldOfView = baseFOV + _CamDistance * heroBetweenSpace;
   if (_Focus) _Camera[kSkill]->Owner().position = _Focus->Position();
 }
 
@@ -103,9 +104,13 @@ void CameraMgr::ShowMainRig() {
 }
 
 void CameraMgr::OnFixedStep() {
-  if (_Shake <= 0) return;
-  _Shake = std::max(_Shake - FrameClock::kFixedStep, 0.0f);
-  _ShakeCamera->position = _OriginalPosistion + PointInBall(_Tremor) * (_ShakeAmount * std::min(_Shake, 1.0f));
+  if (_Shake > 0) {
+    _Shake -= FrameClock::kFixedStep * _DecreaseFactor;
+    _ShakeCamera->position = _OriginalPosistion + PointInBall(_Tremor) * _ShakeAmount;
+  } else {
+    _Shake = 0;
+    _ShakeCamera->position = _OriginalPosistion;
+  }
 }
 
 }  // namespace tenfold

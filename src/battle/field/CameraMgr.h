@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "battle/field/BattleTypes.h"
 #include "core/base/SingleTon.h"
 #include "host/runtime/Random.h"
 
@@ -22,7 +23,7 @@ class CameraMgr final : public SingleTon<CameraMgr> {
   /// Turns the main rig, the short way round.
   void SetRotate(glm::vec3 angles);
   void SetFocus(Ref<Unit> fighter) { _Focus = std::move(fighter); }
-  /// For that many scaled seconds.
+  /// For that many scaled seconds, from now.
   void SetShake(float amount) { _Shake = amount; }
 
   void ShowSkillRig(Ref<Unit> caster, bool facesBoss);
@@ -32,23 +33,33 @@ class CameraMgr final : public SingleTon<CameraMgr> {
  private:
   enum Rig { kMain, kSkill };
 
-  /// `share` is the part of the remaining way that it goes.
-  void Follow(float share);
+  /// Where the main rig stands in the stage, by the side that the party lines up on, against the party's middle.
+  struct EditCamera {
+    StageDirection direction;  // a label: the place in the list is what counts
+    glm::vec3 addPos;
+  };
+
+  void Follow();
+  Routine GetCameraDistance();
 
   Array<Ref<Tween>, 2> _Camera;
   Ref<Camera> _Cam;
   float baseFOV = 25;
   float heroBetweenSpace = 10;  // degrees more for each unit between the farthest heroes
-  float lookAhead = 0;          // In the stage, how far the rig leads the party towards the enemies' side.
-  float towardsBoss = 0;        // The share of the way from the party's middle to a boss that the rig stands at.
+  float _CamDistance = 0;
+  Array<EditCamera, 4> _EditCamera{{{{StageDirection::Left, glm::vec3(0)},
+                                     {StageDirection::Right, glm::vec3(0)},
+                                     {StageDirection::Down, glm::vec3(0)},
+                                     {StageDirection::Up, glm::vec3(0)}}}};
   bool isStage = false;
   bool _Placed = false;
   Ref<Unit> _Focus;
 
   Ref<Object> _ShakeCamera;
-  glm::vec3 _OriginalPosistion{0};
   float _Shake = 0;
   float _ShakeAmount = 0.05f;
+  float _DecreaseFactor = 1;  // a second of shake less for each second of scaled time
+  glm::vec3 _OriginalPosistion{0};
   Random _Tremor{1};  // Its own, so that the shake option does not change how fights go.
 };
 

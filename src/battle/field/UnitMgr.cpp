@@ -14,12 +14,16 @@ namespace {
 
 const LayoutClass<UnitMgr> kUnitMgr("UnitMgr");
 
-template <class T>
-Ref<T> ChooseTarget(List<Ref<T>>& candidates, const Unit& seeker) {
-  std::ranges::stable_sort(candidates, {}, [&seeker](const Ref<T>& candidate) {
-    return std::pair(!candidate->GetApplyBuff(AbilityType::Provocation),
-                     glm::distance(candidate->Position(), seeker.Position()));
-  });
+bool ComesFirst(const Unit& a, const Unit& b, const Unit& seeker) {
+  const bool aProvokes = a.GetApplyBuff(AbilityType::Provocation);
+  if (aProvokes != b.GetApplyBuff(AbilityType::Provocation)) return aProvokes;
+  return glm::distance(a.Position(), seeker.Position()) < glm::distance(b.Position(), seeker.Position());
+}
+
+// The list keeps the order of its last search.
+template <class T, class Compare>
+Ref<T> ChooseTarget(List<Ref<T>>& candidates, Compare compare) {
+  std::ranges::stable_sort(candidates, compare);
   return candidates.empty() ? nullptr : candidates[0];
 }
 
@@ -67,9 +71,17 @@ Ref<HeroMgr> UnitMgr::FindHero(int partySlot) const {
   return found == _HeroList.end() ? nullptr : *found;
 }
 
-Ref<HeroMgr> UnitMgr::FindHero(const EnemyMgr* seeker) { return ChooseTarget(_HeroList, *seeker); }
+bool UnitMgr::HeroListCompare::operator()(const Ref<HeroMgr>& a, const Ref<HeroMgr>& b) const {
+  return ComesFirst(*a, *b, *_Enemy);
+}
 
-Ref<EnemyMgr> UnitMgr::FindEnemy(const HeroMgr* seeker) { return ChooseTarget(_EnemyList, *seeker); }
+bool UnitMgr::EnemyListCompare::operator()(const Ref<EnemyMgr>& a, const Ref<EnemyMgr>& b) const {
+  return ComesFirst(*a, *b, *_Hero);
+}
+
+Ref<HeroMgr> UnitMgr::FindHero(const EnemyMgr* seeker) { return ChooseTarget(_HeroList, HeroListCompare{seeker}); }
+
+Ref<EnemyMgr> UnitMgr::FindEnemy(const HeroMgr* seeker) { return ChooseTarget(_EnemyList, EnemyListCompare{seeker}); }
 
 glm::vec3 UnitMgr::GetCameraPosition(glm::vec3 fallback) const {
   if (_HeroList.empty()) return fallback;

@@ -40,6 +40,16 @@ class UnitMgr final : public SingleTon<UnitMgr> {
   /// Works out again the stats of that row's hero, who has grown, if it is fighting. It is not healed.
   void SetStatus(int heroRow);
 
+  // The orders of a search: provokers first, then the nearer to the one who seeks.
+  struct HeroListCompare {
+    bool operator()(const Ref<HeroMgr>& a, const Ref<HeroMgr>& b) const;
+    const EnemyMgr* _Enemy;
+  };
+  struct EnemyListCompare {
+    bool operator()(const Ref<EnemyMgr>& a, const Ref<EnemyMgr>& b) const;
+    const HeroMgr* _Hero;
+  };
+
   Ref<HeroMgr> FindHero(int partySlot) const;
   // Provokers first, then the nearest; absent if nobody lives. A search leaves the living list in that order.
   Ref<HeroMgr> FindHero(const EnemyMgr* seeker);

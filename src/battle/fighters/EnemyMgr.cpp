@@ -29,17 +29,20 @@ void EnemyMgr::Bind(Binder& layout) {
 
 void EnemyMgr::OnWake() {
   Fighter::OnWake();
+  if (_HPBar) _HPBar->Owner().SetShown(false);
   ShowMarks(false);
 }
 
 void EnemyMgr::OnFrame() {
   constexpr float kGlowTurn = -2;  // degrees a frame
-  if (!_Obj) return;
-  _EnemyGlow->angles.y = std::fmod(_EnemyGlow->angles.y + kGlowTurn, 360.0f);
+  // An empty slot has no HP to show, and an arena slot's would come from an opponent who may not have arrived.
+  if (_TableNum < 0) return;
+  if (_EnemyGlow->IsShown()) _EnemyGlow->angles.y = std::fmod(_EnemyGlow->angles.y + kGlowTurn, 360.0f);
   UpdateHPBar();
   Fighter::OnFrame();
 }
 
+// The bar's pin and the glow.
 void EnemyMgr::ShowMarks(bool shown) {
   if (_HPBar) _HPBar->Owner().Parent()->SetShown(shown);
   _EnemyGlow->SetShown(shown);
@@ -51,8 +54,9 @@ void EnemyMgr::MakeBoss() {
 }
 
 void EnemyMgr::UpdateHPBar() {
-  const bool awaitsHP = GetRemainHP() <= 0;
-  if (_HPBar) _HPBar->SetValue(awaitsHP ? 1 : static_cast<float>(GetRemainHP() / GetMaxHP()));
+  if (!_HPBar) return;
+  if (!_HPBar->Owner().IsShown()) return _HPBar->Owner().SetShown(true);
+  _HPBar->SetValue(static_cast<float>(GetRemainHP() / GetMaxHP()));
 }
 
 void EnemyMgr::SetEnemy(int row) {
@@ -60,13 +64,16 @@ void EnemyMgr::SetEnemy(int row) {
   _projectileFx = nullptr;
   isBoss_ = false;
   Owner().SetShown(row >= 0);
-  ShowMarks(row >= 0);
-  if (row < 0) return;
+  if (_HPBar) _HPBar->Owner().SetShown(row >= 0);
+  if (row < 0) {
+    _EnemyGlow->SetShown(false);
+    return;
+  }
+  ShowMarks(true);
 
   SetStatus();
   MakeModel();
   for (const auto& glow : _Obj->AllBelow<Particles>()) glow->Owner().SetShown(false);
-  UpdateHPBar();
 }
 
 void EnemyMgr::SetStatus() {
@@ -89,6 +96,19 @@ int EnemyMgr::GradeOfStage() { return PlayerMgr::Instance()->GetStageFull() / 10
 void EnemyMgr::InitHP() {
   _MaxHP = CSVMgr::Instance()->GetTotalHP(_TableNum, _LV);
   _RemainHP = GetMaxHP();
+}
+
+// Only the enemies of the boss and of the arena have an active skill, so only they try it first.
+void EnemyMgr::BattleStart() {
+  if (ActiveSkillCheck() && CastsUnasked()) {
+    ActiveSkillStart();
+  } else if (AutoSkillCheck()) {
+    AutoSkillStart();
+  } else if (AttackCheck()) {
+    AttackStart();
+  } else {
+    FindStart();
+  }
 }
 
 Fighter* EnemyMgr::Target() const { return _Hero.Get(); }

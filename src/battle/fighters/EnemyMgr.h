@@ -21,6 +21,8 @@ class EnemyMgr : public Fighter {
   void SetEnemy(int row);
   virtual void SetStatus();
   virtual void InitHP();
+  void BattleStart() override;
+  bool AttackCheck() const { return CanAttack(); }
   /// Until the slot is filled again. A boss's HP is shown on the HUD instead of overhead.
   void MakeBoss();
 

@@ -35,19 +35,6 @@ List<Ref<Fighter>> Fighter::Opponents() const {
   return IsHero() ? UnitMgr::Instance()->Enemies() : UnitMgr::Instance()->Heroes();
 }
 
-void Fighter::BattleStart() {
-  if (ActiveSkillCheck() && CastsUnasked()) {
-    ActiveSkillStart();
-  } else if (AutoSkillCheck()) {
-    AutoSkillStart();
-  } else if (CanAttack()) {
-    OnAttack();
-    AttackStart();
-  } else {
-    FindStart();
-  }
-}
-
 // ---- Search and chase ----
 
 bool Fighter::CanAttack() const { return Target() && Target()->GetState() != NPCState::Dead; }
@@ -123,7 +110,10 @@ DamageParam Fighter::MakeHit(int skill, DamageTag tag) const {
   DamageParam hit(_TableNum, skill, tag);
   hit._HitRate = GetHitRate();
   hit._Peneration = GetPeneration();
-  hit.SetDamage(GetNormalAttackDamage(), GetIsCritical(), GetCriticalAtkPercent());
+  // In this order, whatever the order in which a call's arguments are worked out.
+  const double damage = GetNormalAttackDamage();
+  const bool critical = GetIsCritical();
+  hit.SetDamage(damage, critical, GetCriticalAtkPercent());
   return hit;
 }
 
@@ -168,7 +158,8 @@ bool Fighter::ActiveSkillCheck() {
   if (Battle::Instance()->GetState() != Battle::GameState::Battle) return false;
   if (UnitMgr::Instance()->_ActiveSkill || Opponents().empty()) return false;
 
-  if (!CanAttack() && CSVMgr::Instance()->GetSkillTarget(_SkillID) == SkillTargetType::Enemy) ChooseTarget();
+  // A target that has fallen is kept, and the skill is spent on it.
+  if (!Target() && CSVMgr::Instance()->GetSkillTarget(_SkillID) == SkillTargetType::Enemy) ChooseTarget();
   return true;
 }
 

@@ -12,7 +12,8 @@ enum class DamageText;
 /// BattleStart, which chooses the next, until the fighter is dead or finds nobody left.
 class Fighter : public Unit {
  public:
-  virtual void BattleStart();
+  /// The decision that starts a fight and follows every action.
+  virtual void BattleStart() = 0;
 
   void FindStart();
   /// It has a living target.
@@ -66,7 +67,6 @@ class Fighter : public Unit {
   virtual void ChooseTarget() = 0;
   /// Whether it casts a ready active skill without being told to.
   virtual bool CastsUnasked() const { return true; }
-  virtual void OnAttack() {}
   virtual void OnActiveSkill() {}
   virtual void Heal(double amount) = 0;
 

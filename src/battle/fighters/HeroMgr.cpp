@@ -35,7 +35,7 @@ void HeroMgr::SetHero(int slot) {
   SetStatus();
   ApplySkillCool(kFirstCooldown);
   ApplyAutoSkillCool(kFirstCooldown);
-  MakeModel();
+  if (!_Obj) MakeModel();  // a hero set up again keeps its figure
   LightWeapon(*_Obj, _Awaken);
 }
 
@@ -59,9 +59,8 @@ void HeroMgr::SetStatus() {
 
 void HeroMgr::AddStageStatus() {
   const CSVMgr& sheets = *CSVMgr::Instance();
-  const std::string& scene = SystemMgr::Instance()->_Scene;
-  _CanStartStat = (scene == "Stage" || scene == "Boss") &&
-                  sheets.CanApplyStartStat(StageNumber(), PlayerMgr::Instance()->GetResurrection(), _LV);
+  const bool inItsScene = _AddStatScene.find(SystemMgr::Instance()->_Scene) != std::string_view::npos;
+  _CanStartStat = inItsScene && sheets.CanApplyStartStat(StageNumber(), PlayerMgr::Instance()->GetResurrection(), _LV);
   if (!_CanStartStat) return;
   _ATK += sheets.GetStartStatAddAttack(StageNumber());
   _DEF += sheets.GetStartStatAddDefense(StageNumber());
@@ -93,7 +92,20 @@ void HeroMgr::ChooseTarget() { _Enemy = UnitMgr::Instance()->FindEnemy(this); }
 
 bool HeroMgr::CastsUnasked() const { return PlayerMgr::Instance()->GetAutoSkill() > SystemMgr::GetTimestamp(); }
 
-void HeroMgr::OnAttack() {
+void HeroMgr::BattleStart() {
+  if (ActiveSkillCheck() && CastsUnasked()) {
+    ActiveSkillStart();
+  } else if (AutoSkillCheck()) {
+    AutoSkillStart();
+  } else if (CanAttack()) {
+    PlayFightVoice();
+    AttackStart();
+  } else {
+    FindStart();
+  }
+}
+
+void HeroMgr::PlayFightVoice() {
   Battle& battle = *Battle::Instance();
   if (!Speaks() || battle.GetFightVoice() || _SlotNum != PlayerMgr::Instance()->GetVoiceRotation()) return;
   battle.SetFightVoice(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "battle/fighters/Fighter.h"
 
 namespace tenfold {
@@ -17,6 +19,8 @@ class HeroMgr : public Fighter {
   void InitHP(bool fill);
   void ForceDie();
 
+  void BattleStart() override;
+
   double GetMaxHP() const override { return GetOwnedMaxHP(); }
   float GetTotalEquipAbility(AbilityType ability) const override;
   float GetPlayerLvRate() const override;
@@ -25,6 +29,8 @@ class HeroMgr : public Fighter {
 
   Ref<EnemyMgr> _Enemy;
   bool _CanStartStat = false;  // it has the newcomer boost
+  /// The newcomer boost holds in a scene whose name is part of this.
+  static constexpr std::string_view _AddStatScene = "Stage Boss";
 
  protected:
   /// The hero in that slot of the mode's line-up, or -1.
@@ -41,7 +47,7 @@ class HeroMgr : public Fighter {
  private:
   Fighter* Target() const override;
   void ChooseTarget() override;
-  void OnAttack() override;
+  void PlayFightVoice();
   void OnActiveSkill() override;
   void Heal(double amount) override;
 

@@ -167,13 +167,18 @@ void Unit::ApplyActiveBuff() {
 
 void Unit::CheckActiveBuff() {
   if (_ActiveBuffTime.empty() || GetRemainHP() <= 0) return;
-  bool expired = false;
+  // A timer that runs out during a frame counts until the next frame notices it. A run-out timer stays and is
+  // noticed at every frame, until the buffs are reset.
+  bool changed = false;
   for (BuffTimer& timer : _ActiveBuffTime) {
-    if (timer.seconds <= 0) continue;
-    timer.seconds = std::max(timer.seconds - GameClock().Delta(), 0.0f);
-    expired |= timer.seconds <= 0;
+    if (timer.seconds > 0) {
+      timer.seconds -= GameClock().Delta();
+    } else {
+      timer.seconds = 0;
+      changed = true;
+    }
   }
-  if (expired) ApplyActiveBuff();
+  if (changed) ApplyActiveBuff();
 }
 
 // ---- The figure ----
@@ -223,6 +228,12 @@ void Unit::ReadyStart() {
 
 Routine Unit::Ready() {
   co_await GameSeconds(_Animation->ClipLength("Ready"));
+  ReadyEnd();
+}
+
+// A fighter that has died or begun to fight in the meantime is not stood still: a dead one has no model left to play
+// the clip, and a fighting one would count as resting.
+void Unit::ReadyEnd() {
   if (_NPCState == NPCState::Ready) IdleStart();
 }
 
@@ -238,6 +249,11 @@ Routine Unit::Walk() {
   while (_NPCState == NPCState::Walk && glm::distance(Position(), _Agent->Destination()) > kArrivedWithin) {
     co_await GameSeconds(1);
   }
+  WalkEnd();
+}
+
+// As at the end of the ready clip.
+void Unit::WalkEnd() {
   if (_NPCState == NPCState::Walk) IdleStart();
 }
 

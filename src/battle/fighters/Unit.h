@@ -65,7 +65,9 @@ class Unit : public Component {
 
   void IdleStart();
   void ReadyStart();
+  void ReadyEnd();
   void WalkStart(glm::vec3 destination);
+  void WalkEnd();
   void DeadStart();
 
   int _SlotNum = 0;

@@ -43,8 +43,7 @@ void StageMgr::Bind(Binder& layout) {
 }
 
 void StageMgr::OnStart() {
-  constexpr float kZoneSpacing = 9.15f;
-  SetSquareGrid(kZoneSpacing);
+  SetZonePosition();
   _NextPosition = SavedCell();
   SetHero(_NextPosition.x, _NextPosition.y);
   SetNewBeeIcon();
@@ -60,6 +59,11 @@ void StageMgr::OnStart() {
   ProfileMgr::Instance()->UpdateProfileData();
   LoadingMgr::Instance()->Close();
   FadeMgr::Instance()->FaceHide(kFadeSeconds, {this, &StageMgr::LoadEnd});
+}
+
+void StageMgr::SetZonePosition() {
+  constexpr float kZoneSpacing = 9.15f;
+  SetSquareGrid(kZoneSpacing);
 }
 
 void StageMgr::SetNewBeeIcon() {

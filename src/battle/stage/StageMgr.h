@@ -29,6 +29,7 @@ class StageMgr final : public BattleMgr<StageMgr> {
  private:
   enum class PhaseStep { None, Battle, Move };
 
+  void SetZonePosition();
   void SetNewBeeIcon();
   void LoadEnd();
   void GrantAttendance();

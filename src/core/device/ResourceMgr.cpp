@@ -49,7 +49,7 @@ bool ResourceMgr::CheckSound(const std::string& type, int number) const {
 
 void ResourceMgr::SetSound(const std::string& type) {
   for (const std::string& sound : _Sounds) {
-    if (sound.starts_with(type)) Service<Audio>().SetVolume(sound, PrefsMgr::Instance()->GetSound(type));
+    if (sound.find(type) != std::string::npos) Service<Audio>().SetVolume(sound, PrefsMgr::Instance()->GetSound(type));
   }
 }
 

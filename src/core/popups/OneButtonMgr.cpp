@@ -78,7 +78,7 @@ void OneButtonMgr::Click_Close() {
 
 Routine OneButtonMgr::CloseTimer() {
   for (; _Timer > 0; --_Timer) {
-    _Label[Info]->SetText(kRoomForReward + Format(TextOf(kCountdownText), _Timer));
+    _Label[Info]->SetText(Format(TextOf(kCountdownText), _Timer));  // in place of the body
     co_await RealSeconds(1);
   }
   Click_Close();

@@ -36,14 +36,13 @@ void ArtifactSheets::LoadUpgrade_Result(std::string_view csv) {
   _Upgrade_ResultTable = std::move(grades);
 }
 
+// A later load replaces only the cells that it names: a cell that a new sheet leaves out keeps its chance.
 void ArtifactSheets::LoadAwaken_Porbability(std::string_view csv) {
   constexpr int kAwakenColumn = 2;
-  decltype(_Awaken_PorbabilityTable) grid{};
   for (const SheetRow& row : SheetReader("Awaken_Porbability", csv)) {
-    Awaken_Porbability& r = GroupOf(GroupOf(grid, row, kGradeColumn), row, kAwakenColumn);
+    Awaken_Porbability& r = GroupOf(GroupOf(_Awaken_PorbabilityTable, row, kGradeColumn), row, kAwakenColumn);
     row.Read(r._IDX, r._Grade, r._Awaken, r._Awaken_Porbability);
   }
-  _Awaken_PorbabilityTable = grid;
 }
 
 void ArtifactSheets::LoadGrade_Porbability(std::string_view csv) {

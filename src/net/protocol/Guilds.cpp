@@ -151,8 +151,8 @@ void NetworkMgr::SelectGuildInfoReceive(const Json& data) {
     Player().SetGuild(data.Int("G_IDX"));
     Player().SetMember(data.Int("G_Member"));
     DetailsScreen().SetList();
-  } else if (result == "Failed" || result == "Null") {  // The guild is gone; with "Null" the player is in another.
-    if (result == "Failed") ClearMembership();
+  } else if (result == "Failed") {
+    ClearMembership();
     DetailsScreen().Click_Close();
     ListScreen().SetScreen();
   }

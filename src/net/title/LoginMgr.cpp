@@ -106,6 +106,7 @@ void LoginMgr::SignIn(const std::string& type, const std::string& id) {
 
 void LoginMgr::Close() {
   NormalPopup::Close();
+  WaitingMgr::Instance()->Show();
   CSVMgr::Instance()->SetCSV();
 }
 

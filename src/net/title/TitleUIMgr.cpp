@@ -117,6 +117,7 @@ void TitleUIMgr::TermCheck() {
 }
 
 void TitleUIMgr::LoginCheck() {
+  WaitingMgr::Instance()->Show();
   if (PrefsMgr::Instance()->GetLoginType() != "None") return CSVMgr::Instance()->SetCSV();
   WaitingMgr::Instance()->Close();
   LoginMgr::Instance()->Show();

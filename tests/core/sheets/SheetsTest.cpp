@@ -145,6 +145,14 @@ TEST_F(SheetsTest, WeightsRepeatARowAndASecondLoadReplacesTheFirst) {
   EXPECT_EQ(sheets.GetSecret_StoreCandidateCnt(0), 3);
 }
 
+TEST_F(SheetsTest, AnAwakeningChanceKeepsItsCellUntilASheetNamesItAgain) {
+  Load("Awaken_Porbability", "0,1,2,300\n1,1,3,200\n");
+  Load("Awaken_Porbability", "0,1,2,450\n");
+  EXPECT_EQ(sheets.GetAwaken_Porbability(1, 2), 45);
+  EXPECT_EQ(sheets.GetAwaken_Porbability(1, 3), 20);
+  EXPECT_EQ(sheets.GetAwaken_Porbability(0, 0), 0) << "a cell that no sheet named";
+}
+
 TEST_F(SheetsTest, DescriptionsShowRatesInPerCent) {
   Texts("1,{0} then {1}\n2,{0} {1} {2}\n");
   Load("Player_Skill", "0,0,1,3,0,0,9,2,25,5,0\n1,0,1,3,0,0,9,10,25,5,0\n2,0,2,3,0,0,9,10,25,5,0\n");
