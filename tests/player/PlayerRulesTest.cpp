@@ -173,6 +173,13 @@ TEST_F(Progress, ExperienceRaisesOneLevelACallAndStopsAtTheTop) {
     player.AddEXP(gained);
     EXPECT_EQ(std::pair(player.GetLv(), player.GetExp()), std::pair(level, exp));
   }
+
+  // A level that the sheet no longer reaches is set back to the new top, with its need filled.
+  sheets.LoadTable("Player_Lv", "header\n0,100\n1,200\n");
+  Sent({});
+  player.AddEXP(0);
+  EXPECT_EQ(std::pair(player.GetLv(), player.GetExp()), std::pair(1, 200));
+  EXPECT_THAT(Sent({"Lv", "Exp"}), ElementsAre("1 200"));
 }
 
 TEST_F(Progress, KillGoldFollowsTheStageAndStaysFinite) {
