@@ -198,7 +198,10 @@ TEST_F(RosterTest, AwakeningAndPromotionRunUpToTheirCapsAndTheirShowsEndEvenInAP
   Wait(1);
   GameClock().SetScale(0);
   Tap("HeroListMgr/Roster/0/Card");
+  const auto starRow = [] { return screen::Find("HeroInfoMgr/Stars")->size; };
+  EXPECT_EQ(starRow(), glm::vec2(88, 30));  // stars stand closer from four on
   Confirm("HeroInfoMgr/Awaken");
+  EXPECT_EQ(starRow(), glm::vec2(110, 30));
   EXPECT_TRUE(HeroAwakeEffectMgr::Instance()->isOpen);
   WaitUntil([] { return !HeroAwakeEffectMgr::Instance()->isOpen; }, 8);
   Confirm("HeroInfoMgr/Awaken");

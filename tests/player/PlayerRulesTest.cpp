@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/device/PrefsMgr.h"
+#include "heroes/detail/HeroInfoMgr.h"
 #include "player/PlayerTest.h"
 #include "player/state/SeasonReward.h"
 
@@ -262,8 +263,8 @@ TEST_F(Collections, ASecondCopyOfAHeroTurnsIntoPiecesThatLightTheBadge) {
   EXPECT_EQ(player.GetHeroAwakenItem(kHero), (std::array{10, 15, 25}[sheets.GetAwaken(kHero)]));
   EXPECT_FALSE(player.GetHeroUP(-1));
 
-  player.AddResource(sheets.GetAwakenItem(kHero), player.GetHeroAwakenCost(kHero) - player.GetHeroAwakenItem(kHero),
-                     true);
+  player.AddResource(sheets.GetAwakenItem(kHero),
+                     HeroInfoMgr::GetHeroAwakenItem(kHero) - player.GetHeroAwakenItem(kHero), true);
   EXPECT_TRUE(player.GetHeroUP(kHero));
   player.AddHeroAwaken(kHero);
   EXPECT_FALSE(player.GetHeroUP(kHero));

@@ -244,8 +244,6 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetHeroAwaken(int hero) const { return hero < 0 ? -1 : _Hero[hero]._Awaken; }
   double GetHeroAwakenItem(int hero) const;
   double GetHeroUpgradeItem(int hero) const;
-  /// The pieces that the next awakening takes.
-  int GetHeroAwakenCost(int hero) const;
   int GetHeroSkillCount(int hero) const;
   List<int> GetHeroSkills(int hero) const;
   /// Owned heroes by what their sheet rows say; -1 matches anything.
