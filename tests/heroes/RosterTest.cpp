@@ -172,10 +172,14 @@ TEST_F(RosterTest, PiecesSummonAHeroAndTapsHurryTheReveal) {
   OpenEditor(
       [](server::AccountStore& store, int account) { store.SetBalance(account, kFirstPieceItem + kNewcomer, 12); });
   Tap("HeroListMgr/BookTab");
+  const auto bookStars = [&] { return screen::Find(Format("HeroViewMgr/{0}/Stars", kNewcomer))->size.x; };
+  EXPECT_EQ(bookStars(), 0);  // nobody's stars yet
   Tap("HeroViewMgr/3/Card");
   Confirm("HeroInfoMgr/Summon");
   EXPECT_EQ(Player().GetHeroLv(kNewcomer), 0);
   EXPECT_EQ(Player().GetHeroAwakenItem(kNewcomer), 2);
+  const int stars = Player().GetHeroAwaken(kNewcomer) + 1;
+  EXPECT_EQ(bookStars(), (stars < 4 ? 18 : 15) * stars);
 
   Tap("SummonEffectMgr/Backdrop");
   Wait(0.2);
@@ -208,6 +212,7 @@ TEST_F(RosterTest, AwakeningAndPromotionRunUpToTheirCapsAndTheirShowsEndEvenInAP
   EXPECT_TRUE(SummonEffectMgr::Instance()->isOpen);
   WaitUntil([] { return !SummonEffectMgr::Instance()->isOpen; }, 9);
   Confirm("HeroInfoMgr/Promote");
+  Wait(0.1);  // the countdown starts on the next frame
   EXPECT_TRUE(screen::Reads("60%") && screen::Reads("Closes in 3s"));
   WaitUntil([] { return !UpgradeResultMgr::Instance()->isOpen; }, 4);
 
