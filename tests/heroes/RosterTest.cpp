@@ -172,10 +172,14 @@ TEST_F(RosterTest, PiecesSummonAHeroAndTapsHurryTheReveal) {
   OpenEditor(
       [](server::AccountStore& store, int account) { store.SetBalance(account, kFirstPieceItem + kNewcomer, 12); });
   Tap("HeroListMgr/BookTab");
+  const auto bookStars = [&] { return screen::Find(Format("HeroViewMgr/{0}/Stars", kNewcomer))->size.x; };
+  EXPECT_EQ(bookStars(), 0);  // nobody's stars yet
   Tap("HeroViewMgr/3/Card");
   Confirm("HeroInfoMgr/Summon");
   EXPECT_EQ(Player().GetHeroLv(kNewcomer), 0);
   EXPECT_EQ(Player().GetHeroAwakenItem(kNewcomer), 2);
+  const int stars = Player().GetHeroAwaken(kNewcomer) + 1;
+  EXPECT_EQ(bookStars(), (stars < 4 ? 18 : 15) * stars);
 
   Tap("SummonEffectMgr/Backdrop");
   Wait(0.2);
@@ -198,13 +202,17 @@ TEST_F(RosterTest, AwakeningAndPromotionRunUpToTheirCapsAndTheirShowsEndEvenInAP
   Wait(1);
   GameClock().SetScale(0);
   Tap("HeroListMgr/Roster/0/Card");
+  const auto starRow = [] { return screen::Find("HeroInfoMgr/Stars")->size; };
+  EXPECT_EQ(starRow(), glm::vec2(88, 30));  // stars stand closer from four on
   Confirm("HeroInfoMgr/Awaken");
+  EXPECT_EQ(starRow(), glm::vec2(110, 30));
   EXPECT_TRUE(HeroAwakeEffectMgr::Instance()->isOpen);
   WaitUntil([] { return !HeroAwakeEffectMgr::Instance()->isOpen; }, 8);
   Confirm("HeroInfoMgr/Awaken");
   EXPECT_TRUE(SummonEffectMgr::Instance()->isOpen);
   WaitUntil([] { return !SummonEffectMgr::Instance()->isOpen; }, 9);
   Confirm("HeroInfoMgr/Promote");
+  Wait(0.1);  // the countdown starts on the next frame
   EXPECT_TRUE(screen::Reads("60%") && screen::Reads("Closes in 3s"));
   WaitUntil([] { return !UpgradeResultMgr::Instance()->isOpen; }, 4);
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/device/PrefsMgr.h"
+#include "heroes/detail/HeroInfoMgr.h"
 #include "player/PlayerTest.h"
 #include "player/state/SeasonReward.h"
 
@@ -173,6 +174,13 @@ TEST_F(Progress, ExperienceRaisesOneLevelACallAndStopsAtTheTop) {
     player.AddEXP(gained);
     EXPECT_EQ(std::pair(player.GetLv(), player.GetExp()), std::pair(level, exp));
   }
+
+  // A level that the sheet no longer reaches is set back to the new top, with its need filled.
+  sheets.LoadTable("Player_Lv", "header\n0,100\n1,200\n");
+  Sent({});
+  player.AddEXP(0);
+  EXPECT_EQ(std::pair(player.GetLv(), player.GetExp()), std::pair(1, 200));
+  EXPECT_THAT(Sent({"Lv", "Exp"}), ElementsAre("1 200"));
 }
 
 TEST_F(Progress, KillGoldFollowsTheStageAndStaysFinite) {
@@ -255,8 +263,8 @@ TEST_F(Collections, ASecondCopyOfAHeroTurnsIntoPiecesThatLightTheBadge) {
   EXPECT_EQ(player.GetHeroAwakenItem(kHero), (std::array{10, 15, 25}[sheets.GetAwaken(kHero)]));
   EXPECT_FALSE(player.GetHeroUP(-1));
 
-  player.AddResource(sheets.GetAwakenItem(kHero), player.GetHeroAwakenCost(kHero) - player.GetHeroAwakenItem(kHero),
-                     true);
+  player.AddResource(sheets.GetAwakenItem(kHero),
+                     HeroInfoMgr::GetHeroAwakenItem(kHero) - player.GetHeroAwakenItem(kHero), true);
   EXPECT_TRUE(player.GetHeroUP(kHero));
   player.AddHeroAwaken(kHero);
   EXPECT_FALSE(player.GetHeroUP(kHero));

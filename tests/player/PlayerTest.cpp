@@ -114,6 +114,10 @@ void PlayerTest::LoadContent() {
 void PlayerTest::LogIn() {
   player._CheckTime = true;
   player.SetArray();
+  // As the login reply does, which empties the line-ups that the state is made with.
+  player.ResetHeroSlot();
+  player.ResetTowerHeroSlot();
+  player.ResetColosseumHeroSlot();
   player.SetLv(0);
   player.SetPlaySpeed(1);
   NetworkMgr::Instance()->StartPost();

@@ -19,7 +19,10 @@ TEST(Amounts, KeepTwoCutDecimalsAndALetterCode) {
 
   EXPECT_EQ(SystemMgr::GetDoubleString(999.999, true), "1000");
   EXPECT_EQ(SystemMgr::GetDoubleString(12.5, true), "13");
-  EXPECT_EQ(SystemMgr::GetDoubleString(12.5, false), "12.5");
+  // The last text is kept for its amount alone, and 0 neither reads nor replaces it.
+  EXPECT_EQ(SystemMgr::GetDoubleString(0, true), "0");
+  EXPECT_EQ(SystemMgr::GetDoubleString(12.5, false), "13");
+  EXPECT_EQ(SystemMgr::GetDoubleString(12.25, false), "12.25");
   EXPECT_EQ(SystemMgr::GetCode(702), "ZZ");
   EXPECT_EQ(SystemMgr::GetCode(703), "AAA");
 }

@@ -149,7 +149,9 @@ void HeroInfoMgr::ShowInfo() {
   _Labels[RaceLabel]->SetText(RaceName(sheets.GetRace(_HeroNum)));
   _Labels[ClassLabel]->SetText(ClassName(sheets.GetType(_HeroNum)));
   _Labels[Story]->SetText(sheets.GetHeroDescription(_HeroNum));
-  ShowStars(*_StarSprite, IsOwned() ? PlayerMgr::Instance()->GetHeroAwaken(_HeroNum) : sheets.GetAwaken(_HeroNum));
+  constexpr StarSteps kDetailStars{25, 22, 30};
+  const int awaken = IsOwned() ? PlayerMgr::Instance()->GetHeroAwaken(_HeroNum) : sheets.GetAwaken(_HeroNum);
+  ShowStars(*_StarSprite, awaken, kDetailStars);
   ShowBars();
   ReadStats();
 }
@@ -197,7 +199,11 @@ int HeroInfoMgr::GetHeroSummonItem(int hero) {
   return kForOneStar + kPerFurtherStar * CSVMgr::Instance()->GetAwaken(hero);
 }
 
-int HeroInfoMgr::GetHeroAwakenItem(int hero) { return PlayerMgr::Instance()->GetHeroAwakenCost(hero); }
+int HeroInfoMgr::GetHeroAwakenItem(int hero) {
+  const int awaken = PlayerMgr::Instance()->GetHeroAwaken(hero);  // -1 while the hero is not owned
+  if (awaken < -1) return GetHeroSummonItem(hero);
+  return (awaken + 4) * (5 * awaken + 15);
+}
 
 int HeroInfoMgr::GetHeroUpgradeItem(int hero) {
   constexpr int kForTheFirstGrade = 25;  // It doubles with each grade.

@@ -49,8 +49,10 @@ void UpgradeResultMgr::Show(int newGrade) {
 
 Routine UpgradeResultMgr::CloseTimer() {
   constexpr int kSecondsShown = 3;
-  for (int seconds = kSecondsShown; seconds > 0; --seconds) {
-    countdown_->SetText(Format(TextOf(kClosesInText), seconds));
+  _Timer = kSecondsShown;
+  co_await NextFrame();
+  for (; _Timer > 0; --_Timer) {
+    countdown_->SetText(Format(TextOf(kClosesInText), _Timer));
     co_await RealSeconds(1);
   }
   Click_Close();

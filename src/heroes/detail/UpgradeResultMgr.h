@@ -37,6 +37,7 @@ class UpgradeResultMgr final : public NormalPopup<UpgradeResultMgr> {
   Array<Ref<LevelUps>, RowCount> _LevelUp;
   Ref<Label> countdown_;
   Ref<Particles> _Particle;
+  float _Timer = 3;  // real seconds before it closes
 };
 
 }  // namespace tenfold

@@ -35,7 +35,12 @@ class HeroBookItem final : public DynamicScrollItem {
     const int pieces = ToInt(player.GetHeroAwakenItem(_HeroNum));
     const int cost = HeroInfoMgr::GetHeroSummonItem(_HeroNum);
 
-    card_->ShowOwned(_HeroNum);
+    // Stars stand closer from four on. A hero not owned has none, on its grade's frame greyed out.
+    constexpr StarSteps kBookStars{18, 15, 17};
+    const CSVMgr& sheets = *CSVMgr::Instance();
+    card_->Show(_HeroNum, owned ? player.GetHeroGrade(_HeroNum) : sheets.GetGrade(_HeroNum),
+                player.GetHeroAwaken(_HeroNum), kBookStars);
+    card_->SetGrey(!owned);
     card_->SetCaption(owned ? LevelCaption(_HeroNum) : "");
     _Obj[On]->SetShown(owned);
     _Obj[Off]->SetShown(!owned);

@@ -59,7 +59,6 @@ void BossResultMgr::SetScreen() {
 }
 
 void BossResultMgr::OpenReward() {
-  constexpr int kMedalValue = 1;
   const Reward reward = DrawReward(_RewardIDX).value();
   const double amount = reward.amount;
   _Type = reward.kind;
@@ -79,15 +78,17 @@ void BossResultMgr::OpenReward() {
   }
 
   GrantLoot(reward, HeroSource::BattleReward);
-  PlayerMgr::Instance()->AddResource(PaymentType::Medal, kMedalValue, true);
-  _Label[kMedalAmount]->SetText(ToText(kMedalValue));
+  PlayerMgr::Instance()->AddResource(PaymentType::Medal, _MedalValue, true);
+  _Label[kMedalAmount]->SetText(ToText(_MedalValue));
 }
 
 Routine BossResultMgr::CloseTimer() {
   constexpr int kSeconds = 5;
   constexpr int kCountdownText = 1735;
-  for (int left = kSeconds; left > 0; --left) {
-    _Label[kCountdown]->SetText(Format(TextOf(kCountdownText), left));
+  _Timer = kSeconds;
+  co_await NextFrame();
+  for (; _Timer > 0; --_Timer) {
+    _Label[kCountdown]->SetText(Format(TextOf(kCountdownText), _Timer));
     co_await RealSeconds(1);
   }
   Click_Close();

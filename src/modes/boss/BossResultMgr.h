@@ -39,6 +39,8 @@ class BossResultMgr final : public NormalPopup<BossResultMgr> {
   int _RewardIDX = 0;
   int _Type = -1;  // the reward's ItemType
   int _ID = -1;
+  int _MedalValue = 1;  // medals for every victory
+  float _Timer = 5;     // real seconds before the window closes
 };
 
 }  // namespace tenfold

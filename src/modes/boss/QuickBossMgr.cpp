@@ -7,11 +7,11 @@
 #include "features/store/StoreMgr.h"
 #include "heroes/inventory/InventoryMgr.h"
 #include "host/platform/Format.h"
+#include "host/runtime/Runtime.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
 #include "hud/bars/BottomUIMgr.h"
 #include "player/state/PlayerMgr.h"
-#include "player/system/SystemMgr.h"
 
 namespace tenfold {
 namespace {
@@ -29,7 +29,7 @@ void QuickBossMgr::Bind(Binder& layout) {
 bool QuickBossMgr::CheckAllowed() {
   constexpr int kOnlyInStageText = 1787;
   constexpr int kNeedsRebirthsText = 1786;
-  if (SystemMgr::Instance()->_Scene != "Stage") {
+  if (Service<Runtime>().SceneName() != "Stage") {
     ShowNotice(kOnlyInStageText);
     return false;
   }

@@ -48,11 +48,13 @@ void LvUPEffectMgr::SetScreen() {
     line._BeforeValue->SetText(Format("{0}%", std::max(0, level - 1) * kPercentPerLevel));
     line._AfterValue->SetText(Format("{0}%", level * kPercentPerLevel));
   }
+  _Timer = kSecondsShown;
   RestartRoutine("CloseTimer", CloseTimer());
 }
 
 Routine LvUPEffectMgr::CloseTimer() {
-  for (_Timer = kSecondsShown; _Timer > 0; --_Timer) {
+  co_await NextFrame();
+  for (; _Timer > 0; --_Timer) {
     _Label[Labels::Close]->SetText(Format(TextOf(kCountdownText), _Timer));
     co_await RealSeconds(1);
   }

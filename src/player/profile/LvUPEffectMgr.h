@@ -33,7 +33,7 @@ class LvUPEffectMgr final : public NormalPopup<LvUPEffectMgr> {
 
   Array<Ref<Label>, static_cast<int>(Labels::Count)> _Label;
   Array<LevelUps, StatCount> _LevelUp;
-  int _Timer = 0;  // Real seconds until it closes.
+  float _Timer = 5;  // Real seconds until it closes.
 };
 
 }  // namespace tenfold

@@ -43,7 +43,6 @@ void ProfileMgr::Show() {
   Open();
   _NameInput->SetText(PlayerMgr::Instance()->GetName());
   SetScreen();
-  UpdateProfileData();
 }
 
 void ProfileMgr::SetScreen() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "battle/field/UnitMgr.h"
+#include "heroes/detail/HeroInfoMgr.h"
 #include "player/state/DuplicatePieces.h"
 #include "player/state/StateServices.h"
 
@@ -62,11 +63,6 @@ double PlayerMgr::GetHeroAwakenItem(int hero) const { return GetResource(Csv().G
 
 double PlayerMgr::GetHeroUpgradeItem(int hero) const { return GetResource(Csv().GetUpgradeItem(hero)); }
 
-int PlayerMgr::GetHeroAwakenCost(int hero) const {
-  const int awaken = GetHeroAwaken(hero);
-  return (awaken + 4) * (5 * awaken + 15);
-}
-
 int PlayerMgr::GetHeroSkillCount(int hero) const {
   constexpr int kSkillSlots = 6;
   return std::clamp(GetHeroAwaken(hero) + 1, 0, kSkillSlots);
@@ -123,8 +119,8 @@ float PlayerMgr::GetHeroCollectionBuff() const {
 // A hero without a piece item has a balance of -1, and so never qualifies.
 void PlayerMgr::CheckHeroUP() {
   for (int hero = 0; hero < _Hero.Count(); ++hero) {
-    _HeroUP[hero] =
-        GetHeroAwakenItem(hero) >= GetHeroAwakenCost(hero) && GetHeroAwaken(hero) < Csv().GetHeroMaxAwaken(hero);
+    _HeroUP[hero] = GetHeroAwakenItem(hero) >= HeroInfoMgr::GetHeroAwakenItem(hero) &&
+                    GetHeroAwaken(hero) < Csv().GetHeroMaxAwaken(hero);
   }
 }
 

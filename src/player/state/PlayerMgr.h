@@ -222,7 +222,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetGuildReward() const { return _GuildReward; }
   void SetGuildReward(int waiting, bool network);
 
-  int _Guild = -1;
+  int _Guild = 0;
   int _Member = 0;       // a GuildGrade
   int _GuildReward = 0;  // 1 while the reward of a guild season waits
 
@@ -244,8 +244,6 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetHeroAwaken(int hero) const { return hero < 0 ? -1 : _Hero[hero]._Awaken; }
   double GetHeroAwakenItem(int hero) const;
   double GetHeroUpgradeItem(int hero) const;
-  /// The pieces that the next awakening takes.
-  int GetHeroAwakenCost(int hero) const;
   int GetHeroSkillCount(int hero) const;
   List<int> GetHeroSkills(int hero) const;
   /// Owned heroes by what their sheet rows say; -1 matches anything.
@@ -534,8 +532,8 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   static constexpr std::string_view _Speed_150_Scene = "Colosseum Prologue";
 
   bool followsScenes_ = false;
-  int _IDX = -1;  // the account; -1 before a login
-  int _Lv = -1;
+  int _IDX = 0;  // the account; -1 from a login's reset until its reply
+  int _Lv = 0;
   int _Exp = 0;  // gathered within the current level
   int _Stage = 0;
   int _Resurrection = 0;
@@ -548,7 +546,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int _PlaySpeed = 0;
   double _PlaySpeedTime = 0;
   double _AutoSkill = 0;
-  int _Temple = -1;
+  int _Temple = 0;
   double _TempleCool = 0;
 
   int _Dungeon = 0;
@@ -561,20 +559,20 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int _C_Cnt = 0;
   int _C_Score = 0;
   /// The last finished seasons. A rank below 1 leaves nothing to claim; "Last" is the number of ranked players.
-  int _SaveRank = -1;
+  int _SaveRank = 0;
   int _SaveScore = 0;
-  int _SaveLast = -1;
-  int _SaveBattleRank = -1;
+  int _SaveLast = 0;
+  int _SaveBattleRank = 0;
   int _SaveBattleScore = 0;
-  int _SaveBattleLast = -1;
+  int _SaveBattleLast = 0;
 
   List<Hero> _Hero;
   List<bool> _HeroUP;
   List<bool> _HeroNew;
   int _VoiceRotation = 0;
-  LineUp _HeroSlot = kEmptyLineUp;
-  LineUp _T_HeroSlot = kEmptyLineUp;
-  LineUp _C_HeroSlot = kEmptyLineUp;
+  LineUp _HeroSlot{};  // the login empties the three line-ups before it fills them
+  LineUp _T_HeroSlot{};
+  LineUp _C_HeroSlot{};
   List<int> _TeamColor;  // the party effects in force
   List<int> _T_TeamColor;
   List<int> _C_TeamColor;

@@ -74,9 +74,17 @@ void PlayerMgr::SetLv(int level) { _Lv = std::min(level, Csv().GetPlayerMaxLv())
 void PlayerMgr::SetExp(int exp) { _Exp = std::max(exp, 0); }
 
 void PlayerMgr::AddEXP(int exp) {
+  const int top = Csv().GetPlayerMaxLv();
+  if (_Lv > top) {  // the sheet has lost levels since this one was reached
+    _Lv = top;
+    _Exp = Csv().GetPlayerNeedExp();
+    Network().UpdatePlayerExp();
+    return;
+  }
+
   const int needed = Csv().GetPlayerNeedExp();
   const int gathered = ToInt(static_cast<double>(_Exp) + exp);
-  if (_Lv >= Csv().GetPlayerMaxLv()) {
+  if (_Lv == top) {
     if (_Exp == needed) return;
     _Exp = std::min(gathered, needed);
   } else if (gathered < needed) {

@@ -43,14 +43,13 @@ std::string WriteAmount(double amount, bool round) {
 
 double SystemMgr::GetTimestamp() { return Service<WallClock>().Now(); }
 
-// Labels ask for the same amount several times a second. The rounding belongs to the key, or a label that
-// rounds would hand its text to one that shows the decimals.
+// Labels ask for the same amount several times a second. The cache knows the amount only, so an amount asked for
+// again gets its last text, rounded or not.
 std::string SystemMgr::GetDoubleString(double amount, bool round) {
-  static std::pair _DoubleInput{0.0, false};
-  static std::string _DoubleString = "0";
-  if (const std::pair input{amount, round}; input != _DoubleInput) {
+  if (amount == 0) return "0";
+  if (amount != _DoubleInput) {
+    _DoubleInput = amount;
     _DoubleString = WriteAmount(amount, round);
-    _DoubleInput = input;
   }
   return _DoubleString;
 }

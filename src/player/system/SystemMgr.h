@@ -111,6 +111,8 @@ class SystemMgr : public SingleTon<SystemMgr> {
   bool _IsGameStart = false;  // a stage has been asked for
   bool _Show = false;
   List<std::string> UserTrackerDeleteList;  // the preference keys of the once-only reports
+  static inline double _DoubleInput = 0;    // the last amount other than 0 that was written, and its text
+  static inline std::string _DoubleString;
   std::queue<std::string> TrackerEventName;
   std::queue<EventParameters> TrackerParameter;
 };
