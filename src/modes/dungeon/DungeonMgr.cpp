@@ -1,5 +1,6 @@
 #include "modes/dungeon/DungeonMgr.h"
 
+#include "battle/field/UnitMgr.h"
 #include "battle/fighters/EnemyMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "host/runtime/markup/Binder.h"
@@ -95,12 +96,19 @@ void DungeonMgr::PlayPhase() {
 }
 
 Routine DungeonMgr::NextRound() {
+  // The party holds still between rounds, and until it has gathered at the start again.
+  SetPartyAgents(false);
   co_await GameSeconds(2);
   _Phase = kIntro;
   ++_Round;
   BeginRound();
   co_await GameSeconds(1);
+  SetPartyAgents(true);
   CheckPhase();
+}
+
+void DungeonMgr::SetPartyAgents(bool on) {
+  for (const auto& hero : UnitMgr::Instance()->_HeroList) hero->SetAgent(on);
 }
 
 void DungeonMgr::Win() {

@@ -25,6 +25,8 @@ class DungeonMgr final : public BattleMgr<DungeonMgr, SideBattle> {
   void SetZonePosition();
   void BeginRound();
   Routine NextRound();
+  /// For the living heroes.
+  void SetPartyAgents(bool on);
   void Win();
 
   int _Difficulty = 0;  // also the last round
