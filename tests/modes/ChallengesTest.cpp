@@ -187,7 +187,7 @@ TEST_F(RaidMode, ALossCostsNothing) {
   ExpectNoMismatch();
 }
 
-TEST_F(RaidMode, TheListIsShutUntilATicketComesBack) {
+TEST_F(RaidMode, TheListIsShutUntilItIsFilledAgainWithATicket) {
   Enter([](server::AccountStore& store, int account) {
     store.Write(account, "T_ChargedItem", {{"CI_IDX", 2}, {"CI_Cnt", 0}, {"CI_Time", Backend::kFirstMorning}});
   });
@@ -196,6 +196,12 @@ TEST_F(RaidMode, TheListIsShutUntilATicketComesBack) {
   EXPECT_TRUE(screen::Reads("+1 in"));
   backend->clock.Advance(Sheets().GetChargedItemTime(ChargedItemType::RaidTicket));
   Wait(3);
+  // The ticket has come, but the row keeps the button it was filled with.
+  ASSERT_EQ(Tickets(), 1);
+  Tap("RaidContentMgr/0/Enter");
+  EXPECT_FALSE(screen::Shows("RaidDifficultyMgr/0/Enter"));
+  Tap("RaidContentMgr/Back");
+  Tap("ChallengeMgr/Raid");
   Tap("RaidContentMgr/0/Enter");
   EXPECT_TRUE(screen::Shows("RaidDifficultyMgr/0/Enter"));
 }
