@@ -146,6 +146,7 @@ TEST_F(RaidMode, TheChestAfterAWinTakesTheTicketAndPaysOnce) {
     const double plain = Sheets().GetTotalHP(Enemy(0)._TableNum, Enemy(0)._LV);
     EXPECT_DOUBLE_EQ(Enemy(0)._MaxHP, plain * (1 + Sheets().GetRaidHpMultiply(bonusRow) / 1000));
   }
+  EXPECT_EQ(RaidMgr::Instance()->_BossNum, 0);  // counted up to the second boss, and then back
   WaitForResult();
   Fight().GiveUp();
   Fight()._RemainTime = 0;
