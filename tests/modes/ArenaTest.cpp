@@ -86,6 +86,7 @@ class ArenaTest : public BattleFixture {
 TEST_F(ArenaTest, ANewcomerSetsAPartyWinsAndIsOfferedOthersForFree) {
   Begin(accounts::Rich);
   OpenArena(*this);
+  EXPECT_TRUE(screen::Reads("Rank 0"));  // as a rank, before any party is set
   EXPECT_FALSE(screen::Find("ColosseumInfoMgr/Enter")->IsControl());
   Tap("ColosseumInfoMgr/SetParty");
   Tap("HeroListMgr/Slot3/Card");

@@ -36,6 +36,11 @@ void HeroCard::Show(int hero, int grade, int awaken) {
   SetGrey(false);
 }
 
+void HeroCard::Show(int hero, int grade, int awaken, StarSteps steps) {
+  Show(hero, grade, awaken);
+  if (hero >= 0) ShowStars(*stars_, awaken, steps);
+}
+
 void HeroCard::ShowOwned(int hero) {
   PlayerMgr& player = *PlayerMgr::Instance();
   if (hero < 0) return Show(hero, 0, 0);
@@ -53,6 +58,13 @@ void HeroCard::SetGrey(bool grey) {
 void ShowStars(Sprite& stars, int awaken) {
   stars.SetSprite(Format("UI_Star{0}", awaken + 1));
   stars.size.x = stars.size.y * static_cast<float>(awaken + 1);
+}
+
+void ShowStars(Sprite& stars, int awaken, StarSteps steps) {
+  constexpr int kNarrowFrom = 4;
+  const int count = awaken + 1;
+  ShowStars(stars, awaken);
+  stars.size = {(count < kNarrowFrom ? steps.belowFour : steps.fromFour) * static_cast<float>(count), steps.height};
 }
 
 }  // namespace tenfold

@@ -9,11 +9,20 @@ namespace tenfold {
 class Label;
 class Sprite;
 
+/// Stars drawn at fixed sizes: each star this wide, narrower from four stars on, and this high.
+struct StarSteps {
+  float belowFour;
+  float fromFour;
+  float height;
+};
+
 /// A hero's portrait on its grade's colour, with stars, race and class: the class behind the <hero-card> piece.
 class HeroCard final : public Component {
  public:
   /// A hero of -1 leaves the card empty.
   void Show(int hero, int grade, int awaken);
+  /// The same with stars of fixed sizes.
+  void Show(int hero, int grade, int awaken, StarSteps steps);
   /// As the player has it; one that is not owned is shown grey, as the sheet has it.
   void ShowOwned(int hero);
   /// A line above the stars, such as the level.
@@ -34,5 +43,6 @@ class HeroCard final : public Component {
 
 /// Shows awakening + 1 stars, as wide as they need to be at the sprite's height.
 void ShowStars(Sprite& stars, int awaken);
+void ShowStars(Sprite& stars, int awaken, StarSteps steps);
 
 }  // namespace tenfold
