@@ -55,6 +55,8 @@ void EnemyMgr::UpdateHPBar() {
   if (_HPBar) _HPBar->SetValue(awaitsHP ? 1 : static_cast<float>(GetRemainHP() / GetMaxHP()));
 }
 
+int EnemyMgr::AutoSkillAwakening() const { return CSVMgr::Instance()->GetAwaken(_TableNum); }
+
 void EnemyMgr::SetEnemy(int row) {
   _TableNum = row;
   _projectileFx = nullptr;
