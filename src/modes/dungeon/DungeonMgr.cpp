@@ -52,6 +52,7 @@ void DungeonMgr::OnStart() {
   constexpr int kFightsPerRound = 2;
   _DungeonIDX = PlayerMgr::Instance()->_PlayDungeon;
   _Difficulty = CSVMgr::Instance()->GetDungeonDifficulty(_DungeonIDX);
+  _EndRound = _Difficulty;
   _RemainTime = kTimeLimit;
   DungeonUIMgr::Instance()->StartTime(_RemainTime);
   DungeonUIMgr::Instance()->SetStepObj(kFightsPerRound * (_Difficulty + 1));
@@ -91,7 +92,7 @@ void DungeonMgr::PlayPhase() {
       StartRoutine("SetEnemy", SetEnemy(kDungeonZones, CSVMgr::Instance()->GetDungeonContentType(_DungeonIDX)));
       return DungeonUIMgr::Instance()->AddStep();
     case kRoundOver:
-      return _Round < _Difficulty ? StartRoutine("NextRound", NextRound()) : Win();
+      return _Round < _EndRound ? StartRoutine("NextRound", NextRound()) : Win();
   }
 }
 

@@ -29,7 +29,8 @@ class DungeonMgr final : public BattleMgr<DungeonMgr, SideBattle> {
   void SetPartyAgents(bool on);
   void Win();
 
-  int _Difficulty = 0;  // also the last round
+  int _EndRound = 0;  // the last round, as many as the difficulty
+  int _Difficulty = 0;
 };
 
 }  // namespace tenfold
