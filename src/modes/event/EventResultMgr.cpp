@@ -41,6 +41,7 @@ void EventResultMgr::Open(int _Num) {
 }
 
 void EventResultMgr::Click_Close() {
+  GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
   PlayClick();
   Close();
   EventStageMgr::Instance()->Next();
