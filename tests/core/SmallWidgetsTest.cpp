@@ -1,7 +1,9 @@
 #include "common/Settings.h"
 #include "core/widgets/DebugMgr.h"
+#include "core/widgets/HeroCard.h"
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
 #include "support/TestHost.h"
 
 namespace tenfold {
@@ -31,6 +33,16 @@ TEST_F(SmallWidgetsTest, TheDebugTextIsWrittenOnlyWhenSwitchedOn) {
     DebugMgr::Instance()->SetText("one", true);
     DebugMgr::Instance()->SetText("two", false);
     EXPECT_EQ(Named("Text").Get<Label>().Text(), debug ? "one\ntwo" : "");
+  }
+}
+
+TEST_F(SmallWidgetsTest, StarsOfFixedStepsNarrowFromFourOn) {
+  Load(R"(<sprite name="Stars" size="24"/>)");
+  Sprite& stars = Named("Stars").Get<Sprite>();
+  for (const auto& [awaken, width] : {std::pair(0, 18.0f), {2, 54.0f}, {3, 60.0f}, {5, 90.0f}}) {
+    ShowStars(stars, awaken, {18, 15, 18});
+    EXPECT_EQ(stars.SpriteName(), fmt::format("UI_Star{}", awaken + 1));
+    EXPECT_EQ(stars.size, glm::vec2(width, 18)) << "awakening " << awaken;
   }
 }
 

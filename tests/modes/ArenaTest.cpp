@@ -86,6 +86,7 @@ class ArenaTest : public BattleFixture {
 TEST_F(ArenaTest, ANewcomerSetsAPartyWinsAndIsOfferedOthersForFree) {
   Begin(accounts::Rich);
   OpenArena(*this);
+  EXPECT_TRUE(screen::Reads("Rank 0"));  // as a rank, before any party is set
   EXPECT_FALSE(screen::Find("ColosseumInfoMgr/Enter")->IsControl());
   Tap("ColosseumInfoMgr/SetParty");
   Tap("HeroListMgr/Slot3/Card");
@@ -135,7 +136,7 @@ TEST_F(ArenaTest, AWinAfterTheTimeOutDoesNotCount) {
   WaitUntil([] { return ColosseumMgr::Instance()->IsDecided(); }, 125, "the time-out");
   EXPECT_NEAR(GameClock().RealNow() - start, 120, 1);
   FellEnemies();
-  Wait(0.3);
+  Wait(1);  // the clock is read once a second
   EXPECT_TRUE(screen::Shows("ArenaHud/'0:00'"));
   ExpectEnding("Defeat");
   EXPECT_THAT(Record(), ElementsAre(1, 0, 0, 4));

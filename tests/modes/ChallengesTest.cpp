@@ -146,6 +146,7 @@ TEST_F(RaidMode, TheChestAfterAWinTakesTheTicketAndPaysOnce) {
     const double plain = Sheets().GetTotalHP(Enemy(0)._TableNum, Enemy(0)._LV);
     EXPECT_DOUBLE_EQ(Enemy(0)._MaxHP, plain * (1 + Sheets().GetRaidHpMultiply(bonusRow) / 1000));
   }
+  EXPECT_EQ(RaidMgr::Instance()->_BossNum, 0);  // counted up to the second boss, and then back
   WaitForResult();
   Fight().GiveUp();
   Fight()._RemainTime = 0;
@@ -187,7 +188,7 @@ TEST_F(RaidMode, ALossCostsNothing) {
   ExpectNoMismatch();
 }
 
-TEST_F(RaidMode, TheListIsShutUntilATicketComesBack) {
+TEST_F(RaidMode, TheListIsShutUntilItIsFilledAgainWithATicket) {
   Enter([](server::AccountStore& store, int account) {
     store.Write(account, "T_ChargedItem", {{"CI_IDX", 2}, {"CI_Cnt", 0}, {"CI_Time", Backend::kFirstMorning}});
   });
@@ -196,6 +197,12 @@ TEST_F(RaidMode, TheListIsShutUntilATicketComesBack) {
   EXPECT_TRUE(screen::Reads("+1 in"));
   backend->clock.Advance(Sheets().GetChargedItemTime(ChargedItemType::RaidTicket));
   Wait(3);
+  // The ticket has come, but the row keeps the button it was filled with.
+  ASSERT_EQ(Tickets(), 1);
+  Tap("RaidContentMgr/0/Enter");
+  EXPECT_FALSE(screen::Shows("RaidDifficultyMgr/0/Enter"));
+  Tap("RaidContentMgr/Back");
+  Tap("ChallengeMgr/Raid");
   Tap("RaidContentMgr/0/Enter");
   EXPECT_TRUE(screen::Shows("RaidDifficultyMgr/0/Enter"));
 }

@@ -16,13 +16,6 @@ namespace {
 
 const LayoutClass<EffectMgr> kEffectMgr("EffectMgr");
 
-/// The same place in the picture but nearer to the camera, since a fighter would hide what happens inside it.
-glm::vec3 BeforeTheBody(glm::vec3 point) {
-  constexpr float kBodyDepth = 0.4f;
-  const Camera* camera = Camera::Current();
-  return camera ? point + glm::normalize(camera->Owner().WorldPosition() - point) * kBodyDepth : point;
-}
-
 bool Overlap(glm::vec2 a, glm::vec2 aSize, glm::vec2 b, glm::vec2 bSize) {
   const glm::vec2 apart = glm::abs(a - b) * 2.0f;
   return apart.x < aSize.x + bSize.x && apart.y < aSize.y + bSize.y;
@@ -47,7 +40,7 @@ void EffectMgr::CreateUserSkillEffect(int number) {
 void EffectMgr::CreateHitEffect(const Object& target, int number) {
   constexpr float kScatter = 0.15f;
   const auto stray = [] { return Service<Random>().Float(-kScatter, kScatter); };
-  Play<HitEffect>(hitEffects_, number, BeforeTheBody(target.WorldPosition() + glm::vec3{stray(), stray(), stray()}));
+  Play<HitEffect>(hitEffects_, number, target.WorldPosition() + glm::vec3{stray(), stray(), stray()});
 }
 
 void EffectMgr::CreateDamageEffect(const Object& target, DamageText kind, std::string text, TextPlace place) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/ui/Animator.h"
 #include "host/world/Particles.h"
 
 namespace tenfold {
@@ -12,10 +13,23 @@ void ParticleEffect::Set(glm::vec3 point, float yaw) {
   Owner().angles.y = yaw;
   Owner().SetShown(true);
   for (const auto& particles : _ParticleSystem) particles->Play();
+  _Enable = true;
+  if (!IsSkillEffect()) return;
+
+  _Enable = !_ParticleSystem.empty();
+  // Being shown has started the animator on its first state.
+  if (const Animator* animator = Owner().FindBelow<Animator>()) {
+    _Enable = false;
+    CallAfter("Reset", animator->StateLength(), {this, &ParticleEffect::Reset});
+  }
 }
 
 void ParticleEffect::OnFrame() {
-  if (std::ranges::all_of(_ParticleSystem, [](const auto& particles) { return particles->IsStopped(); })) Reset();
+  if (!_Enable) return;
+  if (std::ranges::all_of(_ParticleSystem, [](const auto& particles) { return particles->IsStopped(); })) {
+    _Enable = false;
+    Reset();
+  }
 }
 
 }  // namespace tenfold

@@ -12,22 +12,28 @@ class ParticleEffect : public Pooled {
   void Set(glm::vec3 point, float yaw);
   void OnFrame() override;
 
- private:
+ protected:
   /// Hands it back to its family's pool.
   virtual void Reset() = 0;
+  /// A skill's effect: an animator on its template, if there is one, decides when it is over, and one with neither
+  /// an animator nor particles never is.
+  virtual bool IsSkillEffect() const = 0;
 
+ private:
   List<Ref<Particles>> _ParticleSystem;
+  bool _Enable = false;  // over once its particles have stopped
 };
 
 /// One family of them, known by the way back to its pool.
-template <void (EffectMgr::*Remove)(Pooled&)>
+template <void (EffectMgr::*Remove)(Pooled&), bool kIsSkillEffect>
 class ParticleFamily final : public ParticleEffect {
   void Reset() override { (*EffectMgr::Instance().*Remove)(*this); }
+  bool IsSkillEffect() const override { return kIsSkillEffect; }
 };
 
-using SkillEffect = ParticleFamily<&EffectMgr::RemoveSkillEffect>;
-using UserSkillEffect = ParticleFamily<&EffectMgr::RemoveUserSkillEffect>;
-using HitEffect = ParticleFamily<&EffectMgr::RemoveHitEffect>;
-using DieEffect = ParticleFamily<&EffectMgr::RemoveDieEffect>;
+using SkillEffect = ParticleFamily<&EffectMgr::RemoveSkillEffect, true>;
+using UserSkillEffect = ParticleFamily<&EffectMgr::RemoveUserSkillEffect, true>;
+using HitEffect = ParticleFamily<&EffectMgr::RemoveHitEffect, false>;
+using DieEffect = ParticleFamily<&EffectMgr::RemoveDieEffect, false>;
 
 }  // namespace tenfold

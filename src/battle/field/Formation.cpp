@@ -39,8 +39,4 @@ List<glm::vec3> LineUpInRows(const List<float>& ranges, glm::ivec2 side, float s
   return LineUpInRows(ranges, glm::vec3(side.x, 0, side.y), glm::vec3(side.y, 0, side.x), spacing);
 }
 
-List<glm::vec3> LineUpInRows(const List<float>& ranges, glm::vec2 back, float spacing) {
-  return LineUpInRows(ranges, glm::vec3(back.x, 0, back.y), glm::vec3(-back.y, 0, back.x), spacing);
-}
-
 }  // namespace tenfold

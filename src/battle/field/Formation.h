@@ -23,7 +23,5 @@ List<float> RangesOf(const Fighters& fighters) {
 /// An offset from the zone's centre for each fighter of those attack ranges: melee in front, ranged behind.
 /// `side` points, on the ground, from the centre towards the rows.
 List<glm::vec3> LineUpInRows(const List<float>& ranges, glm::ivec2 side, float spacing);
-/// The same towards any way on the ground; `back` is of length 1.
-List<glm::vec3> LineUpInRows(const List<float>& ranges, glm::vec2 back, float spacing);
 
 }  // namespace tenfold

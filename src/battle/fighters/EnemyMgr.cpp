@@ -59,6 +59,8 @@ void EnemyMgr::UpdateHPBar() {
   _HPBar->SetValue(static_cast<float>(GetRemainHP() / GetMaxHP()));
 }
 
+int EnemyMgr::AutoSkillAwakening() const { return CSVMgr::Instance()->GetAwaken(_TableNum); }
+
 void EnemyMgr::SetEnemy(int row) {
   _TableNum = row;
   _projectileFx = nullptr;

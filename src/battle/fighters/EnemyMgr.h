@@ -42,6 +42,8 @@ class EnemyMgr : public Fighter {
   Fighter* Target() const override;
   void ChooseTarget() override;
   void Heal(double amount) override;
+  /// The sheet's, even where the fighter takes another's awakening.
+  int AutoSkillAwakening() const override;
 
   void ShowMarks(bool shown);
   void UpdateHPBar();

@@ -126,7 +126,7 @@ void Fighter::ShowSkill(int effect, int sound) {
 
 bool Fighter::AutoSkillCheck() const {
   constexpr int kAutoSkillAwakening = 2;
-  return CanAttack() && !UnitMgr::Instance()->_ActiveSkill && _Awaken >= kAutoSkillAwakening &&
+  return CanAttack() && !UnitMgr::Instance()->_ActiveSkill && AutoSkillAwakening() >= kAutoSkillAwakening &&
          _AutoSkillCool < SystemMgr::GetTimestamp();
 }
 

@@ -58,6 +58,8 @@ class Fighter : public Unit {
     float rate = 0;  // per mille
   };
   virtual Collection GetCollection() const { return {}; }
+  /// The awakening that opens the auto skill.
+  virtual int AutoSkillAwakening() const { return _Awaken; }
   /// The maximum HP with all of an owner's bonuses.
   double GetOwnedMaxHP() const;
   /// Whether an artifact of that ArtifactTargetType and value works for it.

@@ -14,6 +14,7 @@
 #include "hud/bars/BottomUIMgr.h"
 #include "modes/boss/BossMgr.h"
 #include "player/state/PlayerMgr.h"
+#include "player/system/SystemMgr.h"
 
 namespace tenfold {
 namespace {
@@ -36,7 +37,7 @@ void UserSkillMgr::Bind(Binder& layout) {
 
 void UserSkillMgr::SetUserSkill() {
   const PlayerMgr& player = *PlayerMgr::Instance();
-  const bool isOffered = StageMgr::Instance() || BossMgr::Instance();
+  const bool isOffered = _On_UserSkill_Scene.find(SystemMgr::Instance()->_Scene) != std::string::npos;
   if (player.GetTemple() < 0 || player.GetTempleGrade() == 0 || !isOffered) {
     BottomUIMgr::Instance()->SetUserSkillButton(TempleType::None, -1);
     return;
@@ -86,11 +87,11 @@ void UserSkillMgr::Damage() {
   const float damage = sheets.GetTempleDamage(_temple, _templeGrade) + player.GetResurrection() * kPerRebirth +
                        GetHeroLvAverage() + player.GetStageFull();
 
-  DamageParam hit(-1, -1, DamageTag::Temple);
-  hit._Peneration = hit._HitRate = kUnstoppable;
-  hit.SetDamage(damage, false, 1);
+  _DP = DamageParam(-1, -1, DamageTag::Temple);
+  _DP._Peneration = _DP._HitRate = kUnstoppable;
+  _DP.SetDamage(damage, false, 1);
   const auto enemies = UnitMgr::Instance()->Enemies();
-  for (const auto& enemy : enemies | std::views::reverse) enemy->SetDamage(hit);
+  for (const auto& enemy : enemies | std::views::reverse) enemy->SetDamage(_DP);
   EffectMgr::Instance()->CreateUserSkillEffect(sheets.GetTempleEffect(_temple, _templeGrade));
 }
 

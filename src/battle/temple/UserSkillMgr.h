@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "battle/fighters/DamageParam.h"
 #include "core/base/SingleTon.h"
 
 namespace tenfold {
@@ -30,6 +33,8 @@ class UserSkillMgr final : public SingleTon<UserSkillMgr> {
   Ref<Tween> twSkill;
   int _temple = -1;
   int _templeGrade = 0;
+  DamageParam _DP{-1, -1, DamageTag::Temple};            // of the last cast
+  const std::string _On_UserSkill_Scene = "Stage Boss";  // the scenes that offer it
 };
 
 }  // namespace tenfold

@@ -67,6 +67,7 @@ void ColosseumInfoMgr::SetScreen() {
   const double percent = RoundHalfEven(player.GetColosseumWinRate() * 100 * 100) / 100;
   _Label[PlayerInfo]->SetText(PlayerCaption(player.GetLv(), player.GetName()));
   _Label[Score]->SetText(ScoreCaption(player.GetColosseumScore()));
+  _Label[Rank]->SetText(RankCaption(player.GetColosseumRank()));
   _Label[WinRate]->SetText(Format(TextOf(kWinRateText), player.GetColosseumWin(), percent));
   ShowParty();
   ShowEntry();
@@ -78,7 +79,14 @@ void ColosseumInfoMgr::OnFrame() {
 
 void ColosseumInfoMgr::ShowParty() {
   const PlayerMgr& player = *PlayerMgr::Instance();
-  for (int slot = 0; slot < kPartySize; ++slot) _HeroInfo[slot]->ShowOwned(player.GetColosseumHeroSlot(slot));
+  for (int slot = 0; slot < kPartySize; ++slot) {
+    const int hero = player.GetColosseumHeroSlot(slot);
+    if (hero < 0) {
+      _HeroInfo[slot]->Show(hero, 0, 0);
+    } else {
+      _HeroInfo[slot]->Show(hero, player.GetHeroGrade(hero), player.GetHeroAwaken(hero), kArenaStars);
+    }
+  }
 
   const CSVMgr& sheets = *CSVMgr::Instance();
   double attack = 0, defence = 0, health = 0;
@@ -92,7 +100,6 @@ void ColosseumInfoMgr::ShowParty() {
   _Label[Party_HP_Value]->SetText(SystemMgr::GetDoubleString(health, false));
 }
 
-// The rank is here as well, since the server sends it some time after a party has been saved.
 void ColosseumInfoMgr::ShowEntry() {
   constexpr int kEnterText = 509;
   constexpr int kNextTicketText = 512;
@@ -101,10 +108,9 @@ void ColosseumInfoMgr::ShowEntry() {
   std::string caption = Format(TextOf(kEnterText), tickets);
   if (tickets < CSVMgr::Instance()->GetChargedItemMax(kTicket)) {
     const int seconds = SecondsToNextTicket();
-    caption += "\n" + Format(TextOf(kNextTicketText), seconds / 60, seconds % 60);
+    caption += "\n" + Format(TextOf(kNextTicketText), seconds / 60 % 60, seconds % 60);
   }
   _Label[Enter]->SetText(std::move(caption));
-  _Label[Rank]->SetText(RankCaption(player.GetColosseumRank()));
   _Button[EnterButton]->SetUsable(tickets > 0 && !ArenaHeroes().empty());
 }
 

@@ -90,9 +90,10 @@ Routine ColosseumMgr::SetEnemy() {
     co_await GameSeconds(kSecondsApart);
   }
 
-  SetEnemyPassiveSkill();  // before the HP is filled, which some of them raise
+  // The passives come after the HP is filled, so a passive that raises HP leaves the enemy short of its new most.
   for (const auto& enemy : units._EnemyList) enemy->InitHP();
   _MaxEnemiesHp = Total(units.Enemies(), &Unit::GetMaxHP);
+  SetEnemyPassiveSkill();
   BattleStart();
 }
 

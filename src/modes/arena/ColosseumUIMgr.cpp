@@ -21,6 +21,8 @@ class ColosseumUIMgr final : public SingleTon<ColosseumUIMgr> {
 
   void OnStart() override {
     SetScreen();
+    StopRoutine("UpdateContents_Time");
+    StopRoutine("UpdateContents_HP");
     StartRoutine("UpdateContents_Time", UpdateContents_Time());
     StartRoutine("UpdateContents_HP", UpdateContents_HP());
   }
@@ -46,11 +48,21 @@ class ColosseumUIMgr final : public SingleTon<ColosseumUIMgr> {
     _ColosseumHP[side]->SetValue(most > 0 ? static_cast<float>(remaining / most) : 1);
   }
 
+  // Once a second of game time, from the moment the match has set its clock until the clock has run out.
   Routine UpdateContents_Time() {
-    for (;;) {
-      const int seconds = static_cast<int>(ColosseumMgr::Instance()->GetRemainTime());
+    constexpr float kRunOut = 0.01f;
+    const ColosseumMgr& match = *ColosseumMgr::Instance();
+    float remain = match.GetRemainTime();
+    co_await GameSeconds(1);
+    while (remain == 0) {
+      remain = match.GetRemainTime();
+      co_await GameSeconds(1);
+    }
+    while (remain > kRunOut) {
+      remain = match.GetRemainTime();
+      const int seconds = static_cast<int>(remain);
       _ColosseumLabels[kTimeLabel]->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
-      co_await GameSeconds(kRefreshSeconds);
+      co_await GameSeconds(1);
     }
   }
 

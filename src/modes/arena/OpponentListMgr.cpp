@@ -1,7 +1,5 @@
 #include "modes/arena/OpponentListMgr.h"
 
-#include <algorithm>
-
 #include "core/device/ResourceMgr.h"
 #include "core/popups/WaitingMgr.h"
 #include "core/sheets/CSVMgr.h"
@@ -47,7 +45,7 @@ class OpponentListItem final : public DynamicScrollItem {
     _Fairy->SetTexture(ResourceMgr::Instance()->GetTexture("fairyS", roster.GetFairyAlbum(_Num)));
     for (int slot = 0; slot < kPartySize; ++slot) {
       _HeroInfo[slot]->Show(roster.GetHeroIDX(_Num, slot), roster.GetHeroGrade(_Num, slot),
-                            roster.GetHeroAwaken(_Num, slot));
+                            roster.GetHeroAwaken(_Num, slot), kArenaStars);
     }
   }
 
@@ -68,25 +66,13 @@ class OpponentListItem final : public DynamicScrollItem {
 const LayoutClass<OpponentListMgr> kOpponentListMgr("OpponentListMgr");
 const LayoutClass<OpponentListItem> kOpponentListItem("OpponentListItem");
 
-// A refill stamps the tickets' time too, but the wait only starts with the first one spent.
+// A refill stamps the tickets' time too, and a wait counted from that stamp would hide the button of a full stock
+// for another whole wait: the wait only runs while a ticket is missing.
 double SecondsUntilRefresh() {
   const PlayerMgr& player = *PlayerMgr::Instance();
   const CSVMgr& sheets = *CSVMgr::Instance();
   if (player.GetChargedItem(kTicket) >= sheets.GetChargedItemMax(kTicket)) return 0;
-  return std::max(player.GetChargedTime(kTicket) + sheets.GetChargedItemTime(kTicket) - SystemMgr::GetTimestamp(), 0.0);
-}
-
-bool CanRefresh() { return PlayerMgr::Instance()->GetChargedItem(kTicket) > 0 && SecondsUntilRefresh() == 0; }
-
-std::string RefreshCaption() {
-  constexpr int kRefreshText = 513;
-  constexpr int kCountdownText = 514;
-  if (CanRefresh()) {
-    return Format("{0} : {1}/{2}", TextOf(kRefreshText), PlayerMgr::Instance()->GetChargedItem(kTicket),
-                  CSVMgr::Instance()->GetChargedItemMax(kTicket));
-  }
-  const int seconds = static_cast<int>(SecondsUntilRefresh());
-  return Format(TextOf(kCountdownText), seconds / 60, seconds % 60);
+  return player.GetChargedTime(kTicket) + sheets.GetChargedItemTime(kTicket) - SystemMgr::GetTimestamp();
 }
 
 }  // namespace
@@ -108,21 +94,37 @@ void OpponentListMgr::Show() {
 }
 
 void OpponentListMgr::SetScreen() {
+  constexpr int kTitleText = 502;
+  constexpr int kRefreshCountText = 1304;
   _AwaitsDraw = false;
   if (!isOpen) return;
   const PlayerMgr& player = *PlayerMgr::Instance();
   _DynamicScroll[0]->ShowFromStart(OpponentMgr::kPlaces);
+  _Labels[Title]->SetText(TextOf(kTitleText));
   _Labels[Score]->SetText(ScoreCaption(player.GetColosseumScore()));
   _Labels[Rank]->SetText(RankCaption(player.GetColosseumRank()));
+  _Labels[Refresh]->SetText(Format(TextOf(kRefreshCountText), _RefreshCount));
   RestartRoutine("UpdateContents", UpdateContents());
 }
 
+// The button stays hidden until the wait is over, and then the routine is done.
 Routine OpponentListMgr::UpdateContents() {
-  for (;;) {
-    _Labels[Refresh]->SetText(RefreshCaption());
-    _RefreshButton->SetShown(CanRefresh());
+  constexpr int kRefreshText = 513;
+  constexpr int kCountdownText = 514;
+  _RemainRefreshTime = SecondsUntilRefresh();
+  _RefreshCount = PlayerMgr::Instance()->GetChargedItem(kTicket);
+  _RefreshButton->SetShown(false);
+  while (_RemainRefreshTime > 0) {
+    _RemainRefreshTime = SecondsUntilRefresh();
+    const auto seconds = static_cast<int64_t>(_RemainRefreshTime);
+    _Labels[Refresh]->SetText(Format(TextOf(kCountdownText), seconds / 60, seconds % 60));
     co_await GameSeconds(1);
   }
+  // The count held now: the one read when the wait began is short of the ticket whose coming ended it.
+  _Labels[Refresh]->SetText(Format("{0} : {1}/{2}", TextOf(kRefreshText),
+                                   PlayerMgr::Instance()->GetChargedItem(kTicket),
+                                   CSVMgr::Instance()->GetChargedItemMax(kTicket)));
+  _RefreshButton->SetShown(true);
 }
 
 void OpponentListMgr::Close() {
@@ -138,7 +140,9 @@ void OpponentListMgr::Click_Close() {
 
 void OpponentListMgr::Click_Refresh() {
   PlayClick();
-  if (_AwaitsDraw || !CanRefresh()) return;
+  // The live count, for the one the routine read may be spent already.
+  const bool canRefresh = PlayerMgr::Instance()->GetChargedItem(kTicket) > 0 && _RemainRefreshTime <= 0;
+  if (_AwaitsDraw || !canRefresh) return;
   _AwaitsDraw = true;
   PlayerMgr::Instance()->UseChargedItem(kTicket);
   NetworkMgr::Instance()->SelectOpponent(/*reset=*/1);
@@ -156,7 +160,8 @@ void OpponentListMgr::EnterChallenge() {
   SystemMgr::Instance()->Tracker_PvP();
   _EnableFreeRefresh = true;
   PlayerMgr::Instance()->SetPoint(kBattlePoints);
-  // Forced, for the road may be reloading in this very frame, and only the arena takes the busy indicator down.
+  // Forced: the road may be reloading just now, and a refused move would leave the busy indicator up for good, since
+  // only the arena takes it down.
   SystemMgr::Instance()->MoveScene("Colosseum", true);
 }
 

@@ -27,13 +27,15 @@ class OpponentListMgr final : public ScrollPopup<OpponentListMgr> {
   bool _EnableFreeRefresh = false;  // After a fight, the next visit draws new opponents without a ticket.
 
  private:
-  enum Labels { Score, Rank, Refresh, LabelCount };
+  enum Labels { Title, Score, Rank, Refresh, LabelCount };
 
   Routine UpdateContents();
 
   Array<Ref<Label>, LabelCount> _Labels;
   Ref<Button> _RefreshButton;
-  bool _AwaitsDraw = false;  // The rows on show are about to be replaced.
+  double _RemainRefreshTime = 0;  // seconds, as last worked out
+  int _RefreshCount = 0;          // as the refresh last found it
+  bool _AwaitsDraw = false;       // The rows on show are about to be replaced.
 };
 
 }  // namespace tenfold

@@ -1,6 +1,7 @@
 #include "modes/arena/OpponentMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/sheets/CSVMgr.h"
 #include "host/runtime/markup/Binder.h"
@@ -9,6 +10,21 @@ namespace tenfold {
 namespace {
 const LayoutClass<OpponentMgr> kOpponentMgr("OpponentMgr");
 }  // namespace
+
+Opponent::Opponent(int _PlayerIDX, std::string _PlayerName, int _PlayerLv)
+    : _PlayerIDX(_PlayerIDX), _PlayerName(std::move(_PlayerName)), _PlayerLv(_PlayerLv) {}
+
+void Opponent::SetHero(int _SlotNum, int _HeroIDX, int _HeroGrade, int _HeroAwaken) {
+  _Heros[_SlotNum] = {_HeroIDX, _HeroGrade, _HeroAwaken};
+}
+
+void Opponent::AddEquip(int _Type, int _Enchant, int _Awaken) { _Equips.push_back({_Type, _Enchant, _Awaken}); }
+
+void Opponent::SetPartyBuff() {
+  std::array<int, kPartySize> lineUp{};
+  std::ranges::transform(_Heros, lineUp.begin(), &Hero::_IDX);
+  _PartyBuff = CSVMgr::Instance()->CalcPartyEffectBuffs(lineUp);
+}
 
 int Opponent::GetHeroSkillIDX(int slot, int skill) const {
   const int hero = _Heros[slot]._IDX;
@@ -54,8 +70,10 @@ void OpponentMgr::Clear() {
 
 void OpponentMgr::Add(int player, const std::string& name, int level) {
   Opponent* opponent = Find(player);
-  if (!opponent) opponent = &_Opponents.emplace_back();
-  opponent->_PlayerIDX = player;
+  if (!opponent) {
+    _Opponents.emplace_back(player, name, level);
+    return;
+  }
   opponent->_PlayerName = name;
   opponent->_PlayerLv = level;
 }
@@ -73,11 +91,11 @@ void OpponentMgr::SetFairyAlbum(int player, int fairy) {
 }
 
 void OpponentMgr::SetHero(int player, int slot, int hero, int grade, int awaken) {
-  if (Opponent* opponent = Find(player)) opponent->_Heros[slot] = {hero, grade, awaken};
+  if (Opponent* opponent = Find(player)) opponent->SetHero(slot, hero, grade, awaken);
 }
 
 void OpponentMgr::AddEquip(int player, int type, int enchant, int awaken) {
-  if (Opponent* opponent = Find(player)) opponent->_Equips.push_back({type, enchant, awaken});
+  if (Opponent* opponent = Find(player)) opponent->AddEquip(type, enchant, awaken);
 }
 
 void OpponentMgr::ResetEquipt(int player) {
@@ -91,11 +109,7 @@ void OpponentMgr::Remove(int player) {
 void OpponentMgr::RemoveAt(int position) { _Opponents.RemoveAt(position); }
 
 void OpponentMgr::SetPartyBuff(int player) {
-  Opponent* opponent = Find(player);
-  if (!opponent) return;
-  std::array<int, kPartySize> lineUp{};
-  std::ranges::transform(opponent->_Heros, lineUp.begin(), &Opponent::Hero::_IDX);
-  opponent->_PartyBuff = CSVMgr::Instance()->CalcPartyEffectBuffs(lineUp);
+  if (Opponent* opponent = Find(player)) opponent->SetPartyBuff();
 }
 
 int OpponentMgr::GetWinPoint(int position) {

@@ -22,6 +22,13 @@ struct Opponent {
   };
   using PartyBuffs = std::vector<std::array<int, AbilityType::Count>>;
 
+  /// With an empty party and no artifacts.
+  Opponent(int _PlayerIDX, std::string _PlayerName, int _PlayerLv);
+  void SetHero(int _SlotNum, int _HeroIDX, int _HeroGrade, int _HeroAwaken);
+  void AddEquip(int _Type, int _Enchant, int _Awaken);
+  /// Works out the party effects of the heroes set so far.
+  void SetPartyBuff();
+
   /// A hero has skill slots up to its awakening; an empty slot has none.
   int GetHeroSkillCount(int slot) const { return _Heros[slot]._IDX < 0 ? 0 : _Heros[slot]._Awaken + 1; }
   /// -1 for an empty slot.
@@ -36,7 +43,7 @@ struct Opponent {
   /// What the ability gives at the artifact's enchantment and awakening.
   float GetArtifactAbilityTotalValue(int artifact, int ability) const;
 
-  int _PlayerIDX = -1;
+  int _PlayerIDX;
   std::string _PlayerName;
   int _PlayerLv = 0;  // from 0
   Array<Hero, kPartySize> _Heros;
@@ -62,7 +69,6 @@ class OpponentMgr final : public SingleTon<OpponentMgr> {
   void SetHero(int player, int slot, int hero, int grade, int awaken);
   void AddEquip(int player, int type, int enchant, int awaken);
   void ResetEquipt(int player);
-  /// Works out the party effects of the heroes set so far.
   void SetPartyBuff(int player);
   /// Every entry of that player.
   void Remove(int player);

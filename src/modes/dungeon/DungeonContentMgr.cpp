@@ -92,7 +92,7 @@ void DungeonContentItem::ShowButton(EnterType type) {
   _Label[Enter]->SetShown(enters);
   _Offer->SetShown(!enters);
   _Label[AddEnter]->SetText(Format(TextOf(kExtraEntryText), isOpen ? 1 : 0, 1));
-  _Label[Price]->SetText(Format("{0:n0}", ExtraEntrancePrice()));
+  _Label[Price]->SetText(ToText(ExtraEntrancePrice()));
   enters ? SetMainButton(*_Button, true) : SetSideButton(*_Button, isOpen);
   _Button->SetUsable(isOpen);
 }
@@ -108,7 +108,8 @@ void DungeonContentItem::Click_Enter() {
 }
 
 void DungeonContentItem::OnAddEntranceOK() {
-  SystemMgr::Instance()->Tracker_DailyDungeonDiaUse();
+  // Reported before the payment, whether or not it goes through.
+  if (_EnterType == EnterType::AddEnter) SystemMgr::Instance()->Tracker_DailyDungeonDiaUse();
   if (!PlayerMgr::Instance()->UseResource(PaymentType::FreeCash, ExtraEntrancePrice())) return;
   PlayerMgr::Instance()->AddDungeonE(_Num);
   Tutorial_Enter();

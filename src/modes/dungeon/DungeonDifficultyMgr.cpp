@@ -89,11 +89,17 @@ void DungeonDifficultyItem::Clear() {
   constexpr int kClearedText = 924;
   constexpr int kNoRewardText = 1645;
   const CSVMgr& sheets = *CSVMgr::Instance();
+  PlayerMgr& player = *PlayerMgr::Instance();
+  player._PlayDungeon = _DungeonIDX;
   BottomUIMgr::Instance()->Click_Close();
-  if (!PayDungeonClear(_DungeonIDX)) return ShowNotice(kNoRewardText);
-  CountDungeonClear();
-  ShowReward(kClearedText, ItemType::Goods, sheets.GetDungeonRewardIDX(_DungeonIDX),
-             sheets.GetDungeonRewardCount(_DungeonIDX));
+  if (PayDungeonClear(_DungeonIDX)) {
+    CountDungeonClear();
+    ShowReward(kClearedText, ItemType::Goods, sheets.GetDungeonRewardIDX(_DungeonIDX),
+               sheets.GetDungeonRewardCount(_DungeonIDX));
+  } else {
+    ShowNotice(kNoRewardText);
+  }
+  player._PlayDungeon = -1;
 }
 
 }  // namespace tenfold

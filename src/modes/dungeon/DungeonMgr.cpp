@@ -1,5 +1,6 @@
 #include "modes/dungeon/DungeonMgr.h"
 
+#include "battle/field/UnitMgr.h"
 #include "battle/fighters/EnemyMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "host/runtime/markup/Binder.h"
@@ -51,6 +52,7 @@ void DungeonMgr::OnStart() {
   constexpr int kFightsPerRound = 2;
   _DungeonIDX = PlayerMgr::Instance()->_PlayDungeon;
   _Difficulty = CSVMgr::Instance()->GetDungeonDifficulty(_DungeonIDX);
+  _EndRound = _Difficulty;
   _RemainTime = kTimeLimit;
   DungeonUIMgr::Instance()->StartTime(_RemainTime);
   DungeonUIMgr::Instance()->SetStepObj(kFightsPerRound * (_Difficulty + 1));
@@ -90,17 +92,24 @@ void DungeonMgr::PlayPhase() {
       StartRoutine("SetEnemy", SetEnemy(kDungeonZones, CSVMgr::Instance()->GetDungeonContentType(_DungeonIDX)));
       return DungeonUIMgr::Instance()->AddStep();
     case kRoundOver:
-      return _Round < _Difficulty ? StartRoutine("NextRound", NextRound()) : Win();
+      return _Round < _EndRound ? StartRoutine("NextRound", NextRound()) : Win();
   }
 }
 
 Routine DungeonMgr::NextRound() {
+  // The party holds still between rounds, and until it has gathered at the start again.
+  SetPartyAgents(false);
   co_await GameSeconds(2);
   _Phase = kIntro;
   ++_Round;
   BeginRound();
   co_await GameSeconds(1);
+  SetPartyAgents(true);
   CheckPhase();
+}
+
+void DungeonMgr::SetPartyAgents(bool on) {
+  for (const auto& hero : UnitMgr::Instance()->_HeroList) hero->SetAgent(on);
 }
 
 void DungeonMgr::Win() {

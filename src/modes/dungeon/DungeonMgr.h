@@ -25,9 +25,12 @@ class DungeonMgr final : public BattleMgr<DungeonMgr, SideBattle> {
   void SetZonePosition();
   void BeginRound();
   Routine NextRound();
+  /// For the living heroes.
+  void SetPartyAgents(bool on);
   void Win();
 
-  int _Difficulty = 0;  // also the last round
+  int _EndRound = 0;  // the last round, as many as the difficulty
+  int _Difficulty = 0;
 };
 
 }  // namespace tenfold

@@ -19,7 +19,9 @@ void EventResultMgr::Bind(Binder& layout) {
   layout.Field("_Banner", _Banner);
   layout.Field("_Pouches", _Pouches);
   layout.Field("_CloseBtn", _CloseBtn);
-  layout.Handler("Click_Box", &EventResultMgr::Click_Box);
+  layout.Handler("Click_Box0", &EventResultMgr::Click_Box0);
+  layout.Handler("Click_Box1", &EventResultMgr::Click_Box1);
+  layout.Handler("Click_Box2", &EventResultMgr::Click_Box2);
   layout.Handler("Click_Close", &EventResultMgr::Click_Close);
 }
 
@@ -27,18 +29,19 @@ void EventResultMgr::Show() {
   constexpr int kPouchGroup = 18;
   const std::string country = ConfigMgr::Instance()->GetCountry();
   GameClock().SetScale(0);
-  Open();
+  NormalPopup::Open();
   _Banner->SetSprite(country == "Taiwan" || country == "Japan" ? "Image_victory" : "Image_victory_2");
   _Pouches->Offer(kPouchGroup);
 }
 
-void EventResultMgr::Click_Box(int pouch) {
-  if (!_Pouches->Open(pouch, ChargedItemType::EventTicket, HeroSource::EventStage)) return;
+void EventResultMgr::Open(int _Num) {
+  if (!_Pouches->Open(_Num, ChargedItemType::EventTicket, HeroSource::EventStage)) return;
   GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
   _CloseBtn->SetShown(true);
 }
 
 void EventResultMgr::Click_Close() {
+  GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
   PlayClick();
   Close();
   EventStageMgr::Instance()->Next();

@@ -75,7 +75,7 @@ void EventStageMgr::OnStart() {
 
 void EventStageMgr::PlayPhase() {
   if (_Phase == kIntro) {
-    StartRoutine("PlayAnimator", PlayAnimator());
+    PlayAnimator();
     ReadyStart();
   } else if (_Phase == kWon) {
     Finish(BattleResult::Success);
@@ -86,17 +86,18 @@ void EventStageMgr::PlayPhase() {
   }
 }
 
-Routine EventStageMgr::PlayAnimator() {
+void EventStageMgr::PlayAnimator() {
   _Animator->Owner().SetShown(true);
+  RestartRoutine("StopAnimator", StopAnimator());
+}
+
+Routine EventStageMgr::StopAnimator() {
   co_await GameSeconds(_Animator->StateLength());
   _Animator->Owner().SetShown(false);
 }
 
 void EventStageMgr::Conclude() { EventResultMgr::Instance()->Show(); }
 
-void EventStageMgr::Next() {
-  CancelCall("NextStage");
-  FadeToStage();
-}
+void EventStageMgr::Next() { FadeToStage(); }
 
 }  // namespace tenfold

@@ -12,14 +12,16 @@ class EventStageMgr final : public BattleMgr<EventStageMgr, SideBattle> {
  public:
   void Bind(Binder& layout) override;
   void OnStart() override;
-  /// Leaves for the road. A result window that has not opened yet stays shut.
+  /// Leaves for the road.
   void Next();
 
  private:
   void PlayPhase() override;
   void Conclude() override;
 
-  Routine PlayAnimator();
+  void PlayAnimator();
+  /// Hides the intro once its clip has played.
+  Routine StopAnimator();
 
   Ref<Animator> _Animator;
 };

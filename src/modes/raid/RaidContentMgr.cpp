@@ -29,13 +29,9 @@ void RaidContentMgr::Show() {
 }
 
 void RaidContentMgr::SetScreen() {
-  ShowRows(CSVMgr::Instance()->GetRaidTypeCnt());
-  ShowTickets();
-}
-
-void RaidContentMgr::ShowTickets() {
   constexpr int kTitleText = 912;
   constexpr int kInfoText = 1083;
+  ShowRows(CSVMgr::Instance()->GetRaidTypeCnt());
   SetHeader(TextOf(kTitleText), TextOf(kInfoText), RaidTickets(), MostRaidTickets());
 }
 
@@ -65,23 +61,25 @@ void RaidContentItem::Bind(Binder& layout) {
 
 void RaidContentItem::SetScreen() {
   constexpr int kFirstInfoText = 913;
+  constexpr int kEnterText = 891;
   _Labels[Title]->SetText(CSVMgr::Instance()->GetRaidName(_Num));
   _Labels[Info]->SetText(TextOf(kFirstInfoText + _Num));
   _Image->SetSprite(Format("Icon_BottomBoss{0}", _Num + 1));
-  RestartRoutine("UpdateContents", UpdateContents());
+  if (RaidTickets() < MostRaidTickets()) {
+    RestartRoutine("UpdateContents", UpdateContents());
+  } else {
+    _Labels[Enter]->SetText(TextOf(kEnterText));
+  }
+  SetMainButton(*_Button, RaidTickets() > 0);
 }
 
+// Only the countdown moves: the row keeps the button it was filled with, until the list is filled again.
 Routine RaidContentItem::UpdateContents() {
-  constexpr int kEnterText = 891;
   constexpr int kNextTicketText = 1658;
-  for (;;) {
-    SetMainButton(*_Button, RaidTickets() > 0);
-    RaidContentMgr::Instance()->ShowTickets();
-    if (RaidTickets() >= MostRaidTickets()) break;
+  while (RaidTickets() < MostRaidTickets()) {
     _Labels[Enter]->SetText(Format(TextOf(kNextTicketText), TimeToNextTicket(ChargedItemType::RaidTicket)));
     co_await RealSeconds(1);
   }
-  _Labels[Enter]->SetText(TextOf(kEnterText));
 }
 
 void RaidContentItem::Click_Enter() {

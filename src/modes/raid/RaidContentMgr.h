@@ -29,7 +29,6 @@ class RaidContentMgr final : public ModeMenu<RaidContentMgr> {
   void Bind(Binder& layout) override;
   void Show();
   void SetScreen();
-  void ShowTickets();
   /// Opens the difficulties of that raid, or for a negative number of the one last chosen.
   void SelectContents(int _ContentsNum);
   void Click_Close();

@@ -1,10 +1,8 @@
 #include "modes/raid/RaidMgr.h"
 
 #include "battle/field/CameraMgr.h"
-#include "battle/field/Formation.h"
 #include "battle/field/UnitMgr.h"
 #include "battle/fighters/EnemyMgr.h"
-#include "battle/fighters/HeroMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "host/runtime/markup/Binder.h"
 #include "modes/raid/RaidResultMgr.h"
@@ -86,8 +84,8 @@ void RaidMgr::PlayPhase() {
     case kToFirstBoss:
     case kToSecondBoss:
       SetNextPosition();
-      SetBoss();
-      return WalkToBoss();
+      WalkStart();
+      return SetBoss();
     case kFirstBoss:
     case kSecondBoss:
       BattleStart();
@@ -100,21 +98,12 @@ void RaidMgr::PlayPhase() {
 void RaidMgr::SetBoss() {
   const CSVMgr& sheets = *CSVMgr::Instance();
   EnemyMgr& boss = *UnitMgr::Instance()->GetEnemyMgr(0);
-  boss.SetEnemy(sheets.GetEpZoneCharacterIDX(sheets.GetEpZoneIDX(kRaidZones, PlayedType(), ZoneNumber()), 0));
   boss.Place(_BossPosition[_BossNum++]);
   boss.Owner().Face(ZoneCentre());
+  boss.SetEnemy(sheets.GetEpZoneCharacterIDX(sheets.GetEpZoneIDX(kRaidZones, PlayedType(), ZoneNumber()), 0));
   boss.InitHP();
   boss.MakeBoss();
-}
-
-void RaidMgr::WalkToBoss() {
-  WalkStart();
-  const UnitMgr& units = *UnitMgr::Instance();
-  const glm::vec3 boss = units.GetEnemyMgr(0)->Position();
-  const glm::vec3 away = ZoneCentre() - boss;
-  const List<glm::vec3> rows = LineUpInRows(RangesOf(units._HeroList), glm::normalize(glm::vec2(away.x, away.z)),
-                                            HeroMgr::GetHeroBetweenSpace());
-  for (int i = 0; i < units._HeroList.Count(); ++i) units._HeroList[i]->WalkStart(boss + rows[i]);
+  if (_BossNum > 1) _BossNum = 0;
 }
 
 void RaidMgr::Win() {
@@ -138,7 +127,8 @@ Routine RaidMgr::FailCheck() {
 
 void RaidMgr::GiveUp() {
   if (IsDecided()) return;
-  _Result = BattleResult::Fail;
+  RaidUIMgr::Instance()->StopUpdate();
+  Finish(BattleResult::Fail, kSurrenderSeconds);
   Next();
 }
 

@@ -21,13 +21,11 @@ class RaidMgr final : public BattleMgr<RaidMgr, SideBattle> {
   };
 
   void OnStart() override;
-  /// Leaves at once, without the result window.
+  /// Leaves at once; the result window may still open on the way out.
   void GiveUp() override;
   void Next() { Leave(); }
 
-  bool IsBossFight() const { return _Phase == kFirstBoss || _Phase == kSecondBoss; }
-
-  int _BossNum = 0;  // the bosses set up so far
+  int _BossNum = 0;  // the bosses set up so far, back to 0 after the second
 
  private:
   void PlayPhase() override;
@@ -36,8 +34,6 @@ class RaidMgr final : public BattleMgr<RaidMgr, SideBattle> {
   void SetZonePosition();
   void SetNextPosition();
   void SetBoss();
-  /// The party lines up in rows before the boss, as it does before a pack, so that each hero can be seen.
-  void WalkToBoss();
   void Win();
   Routine FailCheck();
 

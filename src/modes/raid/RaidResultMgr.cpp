@@ -24,12 +24,14 @@ void RaidResultMgr::Bind(Binder& layout) {
   layout.Field("_Obj", _Obj);
   layout.Field("_LoseLabel", _LoseLabel);
   layout.Field("_Chests", _Chests);
-  layout.Handler("Click_Box", &RaidResultMgr::Click_Box);
+  layout.Handler("Click_Box0", &RaidResultMgr::Click_Box0);
+  layout.Handler("Click_Box1", &RaidResultMgr::Click_Box1);
+  layout.Handler("Click_Box2", &RaidResultMgr::Click_Box2);
   layout.Handler("Click_Close", &RaidResultMgr::Click_Close);
 }
 
 void RaidResultMgr::Show() {
-  Open();
+  NormalPopup::Open();
   SetScreen();
 }
 
@@ -47,9 +49,9 @@ void RaidResultMgr::SetScreen() {
   }
 }
 
-void RaidResultMgr::Click_Box(int chest) {
+void RaidResultMgr::Open(int _Num) {
   constexpr int kBattlePoints = 10;
-  if (!_Chests->Open(chest, ChargedItemType::RaidTicket, HeroSource::BattleReward)) return;
+  if (!_Chests->Open(_Num, ChargedItemType::RaidTicket, HeroSource::BattleReward)) return;
   GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
   PlayerMgr::Instance()->SetPoint(kBattlePoints);
   _Obj[CloseButton]->SetShown(true);

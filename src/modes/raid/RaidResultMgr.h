@@ -12,7 +12,10 @@ class RaidResultMgr final : public NormalPopup<RaidResultMgr> {
  public:
   void Bind(Binder& layout) override;
   void Show();
-  void Click_Box(int chest);
+  void Click_Box0() { Open(0); }
+  void Click_Box1() { Open(1); }
+  void Click_Box2() { Open(2); }
+  void Open(int _Num);
   void Click_Close();
 
  private:

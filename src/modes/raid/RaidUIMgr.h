@@ -11,10 +11,14 @@ class BossBar;
 class RaidUIMgr final : public SingleTon<RaidUIMgr, TimedHud> {
  public:
   void Bind(Binder& layout) override;
+  void OnStart() override;
   void SetScreen() override;
-  void OnFrame() override;
+  void StopUpdate();
 
  private:
+  Routine UpdateContents_Time();
+  Routine UpdateContents_Boss();
+
   Ref<BossBar> _BossHP;
 };
 

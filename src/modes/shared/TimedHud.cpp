@@ -16,8 +16,11 @@ void TimedHud::Bind(Binder& layout) {
 
 void TimedHud::OnStart() {
   SetScreen();
-  StartRoutine("UpdateContents", UpdateContents(dynamic_cast<const SideBattle&>(*Battle::Instance())));
+  StopRoutine("UpdateContents");
+  StartRoutine("UpdateContents", UpdateContents(TimedBattle()));
 }
+
+const SideBattle& TimedHud::TimedBattle() { return dynamic_cast<const SideBattle&>(*Battle::Instance()); }
 
 void TimedHud::SetTitles(std::string title, std::string subTitle) {
   _Label[Title]->SetText(std::move(title));
@@ -43,15 +46,21 @@ void TimedHud::AddStep() {
   if (stepCount < _Step.Count()) _Step[stepCount++]->SetSprite("Icon_step_on");
 }
 
+// It reads the clock once a second of game time. The surrender is offered once the clock has been set, and stays.
 Routine TimedHud::UpdateContents(const SideBattle& battle) {
+  constexpr float kRunOut = 0.01f;
+  float remain = battle.GetRemainTime();
   co_await GameSeconds(1);
-  BottomUIMgr::Instance()->SurrenderActive(true);
-  while (!battle.IsDecided()) {
-    StartTime(battle.GetRemainTime());
-    co_await NextFrame();
+  while (remain == 0) {
+    remain = battle.GetRemainTime();
+    co_await GameSeconds(1);
   }
-  StartTime(battle.GetRemainTime());
-  BottomUIMgr::Instance()->SurrenderActive(false);
+  BottomUIMgr::Instance()->SurrenderActive(true);
+  while (remain > kRunOut) {
+    remain = battle.GetRemainTime();
+    StartTime(remain);
+    co_await GameSeconds(1);
+  }
 }
 
 }  // namespace tenfold

@@ -11,7 +11,7 @@ class SideBattle;
 class Sprite;
 
 /// The top of a fight against the clock: its titles, the time left and a light for each step. It offers the surrender
-/// button for as long as the fight is open.
+/// button once the clock has been set.
 class TimedHud : public Component {
  public:
   void Bind(Binder& layout) override;
@@ -25,12 +25,13 @@ class TimedHud : public Component {
   void AddStep();
 
  protected:
+  static const SideBattle& TimedBattle();
   void SetTitles(std::string title, std::string subTitle);
+  /// The clock, which also offers the surrender.
+  Routine UpdateContents(const SideBattle& battle);
 
  private:
   enum Labels { Title, SubTitle, Time, LabelCount };
-
-  Routine UpdateContents(const SideBattle& battle);
 
   Array<Ref<Label>, LabelCount> _Label;
   List<Ref<Sprite>> _Step;

@@ -97,7 +97,7 @@ void TowerInfoMgr::SetScreen() {
   SetHeader(TextOf(kTitleText), TextOf(kInfoText), player.GetTower(), player.GetMaxTower());
   _Labels[Floor]->SetText(ToText(_Floor));
   _Labels[BestFloor]->SetText(ToText(HighestFloor()));
-  _Labels[Double_Receive_Price]->SetText(Format("{0:n0}", DoublingPrice()));
+  _Labels[Double_Receive_Price]->SetText(ToText(DoublingPrice()));
   const auto [kind, id, amount] = PrizeOf(_Floor, 1);
   _Prize->Show(kind, id, _Floor > 0 ? amount : 0);
 
@@ -112,9 +112,13 @@ void TowerInfoMgr::ShowParty() {
   const PlayerMgr& player = *PlayerMgr::Instance();
   double attack = 0, defence = 0, hp = 0;
   for (int slot = 0; slot < kPartySize; ++slot) {
+    constexpr StarSteps kStars{18, 15, 18};
     const int hero = player.GetTowerHeroSlot(slot);
-    _HeroInfo[slot]->ShowOwned(hero);
-    if (hero < 0) continue;
+    if (hero < 0) {
+      _HeroInfo[slot]->Show(hero, 0, 0);
+      continue;
+    }
+    _HeroInfo[slot]->Show(hero, player.GetHeroGrade(hero), player.GetHeroAwaken(hero), kStars);
     _HeroInfo[slot]->SetCaption(Format("Lv. {0}", player.GetLv() + 1));
     attack += sheets.GetTotalATK(hero, player.GetLv());
     defence += sheets.GetTotalDEF(hero, player.GetLv());

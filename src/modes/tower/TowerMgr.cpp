@@ -87,11 +87,10 @@ void TowerMgr::PlayPhase() {
 
 // The waves share the floor's enemy slots, and each one's arrival heals those left over from before.
 Routine TowerMgr::SetEnemy() {
-  constexpr float kWaveTime = 5;
   constexpr int kTightRing = 1;
   int slotsUsed = 0;
   for (const glm::vec3 place : _WavePosition) {
-    if (_WaveNum > 0) co_await GameSeconds(kWaveTime);
+    if (_WaveNum > 0) co_await GameSeconds(_WaveTime);
     const List<int> enemies = ZoneEnemies(kTowerZones, Floor(), _WaveNum);
     UnitMgr::Instance()->SetEnemyPosition(kTightRing);
     co_await BringIn(enemies, slotsUsed, place);
@@ -118,6 +117,7 @@ void TowerMgr::OnFrame() {
 
 void TowerMgr::Win() {
   _Result = BattleResult::Success;
+  ++_WaveNum;
   ++_NextPosition.y;
   WalkStart();
   NextStage();

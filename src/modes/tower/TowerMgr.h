@@ -12,7 +12,8 @@ class TowerMgr final : public BattleMgr<TowerMgr, SideBattle> {
   void OnFrame() override;
   void GiveUp() override { Finish(BattleResult::Fail, kSurrenderSeconds); }
 
-  int _WaveNum = 0;  // the waves that have arrived
+  int _WaveNum = 0;     // the waves that have arrived, and one more once the floor is won
+  float _WaveTime = 5;  // scaled seconds between waves
 
  private:
   void PlayPhase() override;

@@ -57,7 +57,7 @@ void ResurrectionItem::SetScreen() {
   const bool locked = player.GetResurrection() < rebirthsNeeded;
 
   _Sprite[Plate]->SetSprite(tab == RebirthSkillType::Normal ? "Title_12" : "Title_10");
-  _Sprite[Icon]->SetSprite(locked ? "Icon_skilllock" : Format("RebirthSkill{0}", _IDX));
+  _Sprite[Icon]->SetSprite(locked ? "Icon_skilllock" : "Icon_Contents_Skill");
   _Label[Name]->SetText(Format("{0} (MAX {1})", sheets.GetPlayerSkillName(_IDX), _MaxLv + 1));
   _Label[Level]->SetText(Format("LV. {0}", _NowLv + 1));
   _Label[Effect]->SetText(locked ? Format(TextOf(kLockedText), rebirthsNeeded)

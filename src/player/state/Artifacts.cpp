@@ -22,15 +22,15 @@ int PlayerMgr::FindArtifact(int id) const {
   return static_cast<int>(found - artifacts_.begin());
 }
 
-void PlayerMgr::AddArtifact(int id, int type, int enchant, int awaken, int equip) {
-  if (std::ranges::find(artifacts_, id, &Artifact::_ArtifactIDX) != artifacts_.end()) return;
-  artifacts_.push_back({id, type, enchant, awaken, equip, false});
+void PlayerMgr::AddArtifact(int _A_IDX, int _A_Type, int _A_Enchant, int _A_Awaken, int _A_Equip) {
+  if (std::ranges::find(artifacts_, _A_IDX, &Artifact::_ArtifactIDX) != artifacts_.end()) return;
+  artifacts_.push_back({_A_IDX, _A_Type, _A_Enchant, _A_Awaken, _A_Equip, false});
 }
 
-void PlayerMgr::AddArtifact(int type, int count, int awaken) {
-  for (int made = 0; made < count; ++made) {
+void PlayerMgr::AddArtifact(int _A_Type, int _A_Cnt, int _A_Awaken) {
+  for (int made = 0; made < _A_Cnt; ++made) {
     const int id = CreateArtifactIDX();
-    artifacts_.push_back({id, type, 0, awaken != 0 ? awaken : Csv().GetArtifactAwaken(type), 0, true});
+    artifacts_.push_back({id, _A_Type, 0, _A_Awaken != 0 ? _A_Awaken : Csv().GetArtifactAwaken(_A_Type), 0, true});
     if (InventoryMgr::Instance()) InventoryMgr::Instance()->NewInventory();
     Network().UpdateArtifact(id, kCreated);
   }
@@ -45,19 +45,19 @@ int PlayerMgr::CreateArtifactIDX() const {
   return taken.IndexOf(false);
 }
 
-void PlayerMgr::RemoveArtifact(int id) {
-  artifacts_.RemoveAt(FindArtifact(id));
-  Network().DeleteArtifact(id);
+void PlayerMgr::RemoveArtifact(int _A_IDX) {
+  Network().DeleteArtifact(_A_IDX);
+  artifacts_.RemoveAt(FindArtifact(_A_IDX));
 }
 
-void PlayerMgr::AddArtifactEnchant(int id, int levels) {
-  artifacts_[FindArtifact(id)]._ArtifactEnchant += levels;
-  Network().UpdateArtifact(id, kEnchanted);
+void PlayerMgr::AddArtifactEnchant(int _A_IDX, int _Enchant) {
+  artifacts_[FindArtifact(_A_IDX)]._ArtifactEnchant += _Enchant;
+  Network().UpdateArtifact(_A_IDX, kEnchanted);
 }
 
-void PlayerMgr::SetArtifactEquip(int id, int equip) {
-  artifacts_[FindArtifact(id)]._ArtifactEquip = equip;
-  Network().UpdateArtifact(id, equip > 0 ? kEquipped : kUnequipped);
+void PlayerMgr::SetArtifactEquip(int _A_IDX, int _Equip) {
+  artifacts_[FindArtifact(_A_IDX)]._ArtifactEquip = _Equip;
+  Network().UpdateArtifact(_A_IDX, _Equip > 0 ? kEquipped : kUnequipped);
 }
 
 int PlayerMgr::GetArtifactEquipCnt() const {
@@ -69,40 +69,40 @@ void PlayerMgr::ResetArtifactAlarm() {
   for (Artifact& artifact : artifacts_) artifact._ArtifactAlarm = false;
 }
 
-int PlayerMgr::GetArtifactGrade(int id) const { return Csv().GetArtifactGrade(GetArtifactType(id)); }
+int PlayerMgr::GetArtifactGrade(int _A_IDX) const { return Csv().GetArtifactGrade(GetArtifactType(_A_IDX)); }
 
-int PlayerMgr::GetArtifactMaxEnchant(int id) const {
+int PlayerMgr::GetArtifactMaxEnchant(int _A_IDX) const {
   constexpr int kLevelsPerAwakening = 5;
-  return Csv().GetArtifactMaxEnchant(GetArtifactType(id)) + kLevelsPerAwakening * GetArtifactAwaken(id);
+  return Csv().GetArtifactMaxEnchant(GetArtifactType(_A_IDX)) + kLevelsPerAwakening * GetArtifactAwaken(_A_IDX);
 }
 
-std::string PlayerMgr::GetArtifactName(int id) const { return Csv().GetArtifactName(GetArtifactType(id)); }
+std::string PlayerMgr::GetArtifactName(int _A_IDX) const { return Csv().GetArtifactName(GetArtifactType(_A_IDX)); }
 
-std::string PlayerMgr::GetArtifactDescription(int id) const {
-  return Csv().GetArtifactDescription(GetArtifactType(id), GetArtifactEnchant(id), GetArtifactAwaken(id));
+std::string PlayerMgr::GetArtifactDescription(int _A_IDX) const {
+  return Csv().GetArtifactDescription(GetArtifactType(_A_IDX), GetArtifactEnchant(_A_IDX), GetArtifactAwaken(_A_IDX));
 }
 
-int PlayerMgr::GetArtifactSellIDX(int id) const { return Csv().GetArtifactSellIDX(GetArtifactType(id)); }
+int PlayerMgr::GetArtifactSellIDX(int _A_IDX) const { return Csv().GetArtifactSellIDX(GetArtifactType(_A_IDX)); }
 
-int PlayerMgr::GetArtifactTargetType(int id) const { return Csv().GetTargetType(GetArtifactType(id)); }
+int PlayerMgr::GetArtifactTargetType(int _A_IDX) const { return Csv().GetTargetType(GetArtifactType(_A_IDX)); }
 
-int PlayerMgr::GetArtifactTargetValue(int id) const { return Csv().GetTargetValue(GetArtifactType(id)); }
+int PlayerMgr::GetArtifactTargetValue(int _A_IDX) const { return Csv().GetTargetValue(GetArtifactType(_A_IDX)); }
 
-AbilityType PlayerMgr::GetArtifactAbilityType(int id, int abilitySlot) const {
-  return Csv().GetArtifactAbilityType(GetArtifactType(id), abilitySlot);
+AbilityType PlayerMgr::GetArtifactAbilityType(int _A_IDX, int _AbilityIDX) const {
+  return Csv().GetArtifactAbilityType(GetArtifactType(_A_IDX), _AbilityIDX);
 }
 
-float PlayerMgr::GetArtifactAbilityValue(int id, int abilitySlot) const {
-  return Csv().GetArtifactAbilityValue(GetArtifactType(id), abilitySlot, GetArtifactAwaken(id));
+float PlayerMgr::GetArtifactAbilityValue(int _A_IDX, int _AbilityIDX) const {
+  return Csv().GetArtifactAbilityValue(GetArtifactType(_A_IDX), _AbilityIDX, GetArtifactAwaken(_A_IDX));
 }
 
-float PlayerMgr::GetArtifactAbilityAddValue(int id, int abilitySlot) const {
-  return Csv().GetArtifactAbilityAddValue(GetArtifactType(id), abilitySlot, GetArtifactAwaken(id));
+float PlayerMgr::GetArtifactAbilityAddValue(int _A_IDX, int _AbilityIDX) const {
+  return Csv().GetArtifactAbilityAddValue(GetArtifactType(_A_IDX), _AbilityIDX, GetArtifactAwaken(_A_IDX));
 }
 
-float PlayerMgr::GetArtifactAbilityTotalValue(int id, int abilitySlot) const {
-  const Artifact& artifact = artifacts_[FindArtifact(id)];
-  return Csv().GetArtifactAbilityTotalValue(artifact._ArtifactType, artifact._ArtifactEnchant, abilitySlot,
+float PlayerMgr::GetArtifactAbilityTotalValue(int _A_IDX, int _AbilityIDX) const {
+  const Artifact& artifact = artifacts_[FindArtifact(_A_IDX)];
+  return Csv().GetArtifactAbilityTotalValue(artifact._ArtifactType, artifact._ArtifactEnchant, _AbilityIDX,
                                             artifact._ArtifactAwaken);
 }
 

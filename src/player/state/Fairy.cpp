@@ -15,14 +15,14 @@ enum AlbumRequirement { kRebirths, kStageReached, kArenaWins };
 
 }  // namespace
 
-void PlayerMgr::SelectFairy(int fairy) {
-  _Fairy = fairy;
+void PlayerMgr::SelectFairy(int _Num) {
+  _Fairy = _Num;
   Network().UpdatePlayerFairy();
 }
 
-void PlayerMgr::AddFairyLv(int levels) {
+void PlayerMgr::AddFairyLv(int _Up) {
   const int before = _FairyLv;
-  _FairyLv = std::clamp(before + levels, 0, Csv().GetFairyMaxLv());
+  _FairyLv = std::clamp(before + _Up, 0, Csv().GetFairyMaxLv());
   Network().UpdatePlayerFairyLv();
   AddGoalProgress(GoalType::FairyLevelsGained, _FairyLv - before);
   RecordIfBeaten(AchieveType::Normal, GoalType::BestFairyLevel, _FairyLv);
@@ -40,8 +40,8 @@ float PlayerMgr::FairyDiscount(AbilityType ability) const {
   return GetPlayerSkillBuff(ability) / 1000 + GetFairySkillBuff(ability) / 1000;
 }
 
-double PlayerMgr::GetFairyLvUpCost(int levels) const {
-  const int target = std::clamp(_FairyLv + levels, 0, Csv().GetFairyMaxLv());
+double PlayerMgr::GetFairyLvUpCost(int _Up) const {
+  const int target = std::clamp(_FairyLv + _Up, 0, Csv().GetFairyMaxLv());
   double price = 0;
   for (int level = _FairyLv; level < target; ++level) price += Csv().GetFairyLvUpCost(level);
   return price - price * FairyDiscount(AbilityType::ReduceFairyLvUpCostRate);
@@ -71,10 +71,10 @@ double PlayerMgr::GetFairyRewardPerSecond() const {
   return _FairyLv < 0 ? 0 : RoundHalfEven(GetFairyReward() / GetFairyTime());
 }
 
-bool PlayerMgr::GetHasFairyAlbum(int fairy) const { return _FairyAlbum.Contains(fairy); }
+bool PlayerMgr::GetHasFairyAlbum(int _FairyIDX) const { return _FairyAlbum.Contains(_FairyIDX); }
 
-void PlayerMgr::SetFairyAlbum(int fairy) {
-  if (!GetHasFairyAlbum(fairy)) _FairyAlbum.push_back(fairy);
+void PlayerMgr::SetFairyAlbum(int _FairyIDX) {
+  if (!GetHasFairyAlbum(_FairyIDX)) _FairyAlbum.push_back(_FairyIDX);
 }
 
 bool PlayerMgr::MeetsAlbumRequirement(int fairy) const {

@@ -295,36 +295,37 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   PartyBuffs _C_PartyBuff;
 
   // ---- Artifacts (Artifacts.cpp) ----
-  // An `id` names one owned artifact, a `type` a row of the sheet, a `position` a place in the order of acquisition.
+  // An `_A_IDX` names one owned artifact, a `_A_Type` a row of the sheet, an `_A_Num` a place in the order of
+  // acquisition.
 
   /// Restores a saved artifact.
-  void AddArtifact(int id, int type, int enchant, int awaken, int equip);
-  /// Creates new ones; `awaken` 0 means the sheet's.
-  void AddArtifact(int type, int count, int awaken);
+  void AddArtifact(int _A_IDX, int _A_Type, int _A_Enchant, int _A_Awaken, int _A_Equip);
+  /// Creates new ones; `_A_Awaken` 0 means the sheet's.
+  void AddArtifact(int _A_Type, int _A_Cnt, int _A_Awaken);
   int CreateArtifactIDX() const;
-  void RemoveArtifact(int id);
-  void AddArtifactEnchant(int id, int levels);
-  void SetArtifactEquip(int id, int equip);
+  void RemoveArtifact(int _A_IDX);
+  void AddArtifactEnchant(int _A_IDX, int _Enchant);
+  void SetArtifactEquip(int _A_IDX, int _Equip);
   int GetArtifactCnt() const { return artifacts_.Count(); }
   int GetArtifactEquipCnt() const;
-  int GetArtifactIDX(int position) const { return artifacts_[position]._ArtifactIDX; }
-  bool GetArtifactAlarm(int position) const { return artifacts_[position]._ArtifactAlarm; }
+  int GetArtifactIDX(int _A_Num) const { return artifacts_[_A_Num]._ArtifactIDX; }
+  bool GetArtifactAlarm(int _A_Num) const { return artifacts_[_A_Num]._ArtifactAlarm; }
   void ResetArtifactAlarm();
-  int GetArtifactType(int id) const { return artifacts_[FindArtifact(id)]._ArtifactType; }
-  int GetArtifactEnchant(int id) const { return artifacts_[FindArtifact(id)]._ArtifactEnchant; }
-  int GetArtifactAwaken(int id) const { return artifacts_[FindArtifact(id)]._ArtifactAwaken; }
-  int GetArtifactEquip(int id) const { return artifacts_[FindArtifact(id)]._ArtifactEquip; }
-  int GetArtifactGrade(int id) const;
-  int GetArtifactMaxEnchant(int id) const;
-  std::string GetArtifactName(int id) const;
-  std::string GetArtifactDescription(int id) const;
-  int GetArtifactSellIDX(int id) const;
-  int GetArtifactTargetType(int id) const;
-  int GetArtifactTargetValue(int id) const;
-  AbilityType GetArtifactAbilityType(int id, int abilitySlot) const;
-  float GetArtifactAbilityValue(int id, int abilitySlot) const;
-  float GetArtifactAbilityAddValue(int id, int abilitySlot) const;  // for each enchant level
-  float GetArtifactAbilityTotalValue(int id, int abilitySlot) const;
+  int GetArtifactType(int _A_IDX) const { return artifacts_[FindArtifact(_A_IDX)]._ArtifactType; }
+  int GetArtifactEnchant(int _A_IDX) const { return artifacts_[FindArtifact(_A_IDX)]._ArtifactEnchant; }
+  int GetArtifactAwaken(int _A_IDX) const { return artifacts_[FindArtifact(_A_IDX)]._ArtifactAwaken; }
+  int GetArtifactEquip(int _A_IDX) const { return artifacts_[FindArtifact(_A_IDX)]._ArtifactEquip; }
+  int GetArtifactGrade(int _A_IDX) const;
+  int GetArtifactMaxEnchant(int _A_IDX) const;
+  std::string GetArtifactName(int _A_IDX) const;
+  std::string GetArtifactDescription(int _A_IDX) const;
+  int GetArtifactSellIDX(int _A_IDX) const;
+  int GetArtifactTargetType(int _A_IDX) const;
+  int GetArtifactTargetValue(int _A_IDX) const;
+  AbilityType GetArtifactAbilityType(int _A_IDX, int _AbilityIDX) const;
+  float GetArtifactAbilityValue(int _A_IDX, int _AbilityIDX) const;
+  float GetArtifactAbilityAddValue(int _A_IDX, int _AbilityIDX) const;  // for each enchant level
+  float GetArtifactAbilityTotalValue(int _A_IDX, int _AbilityIDX) const;
   /// What the equipped artifacts that serve everybody add to an ability of the player's own.
   float GetEquipAbilityForPlayer(AbilityType ability) const;
 
@@ -332,26 +333,26 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
 
   int GetFairy() const { return _Fairy; }
   void SetFairy(int fairy) { _Fairy = fairy; }
-  void SelectFairy(int fairy);
+  void SelectFairy(int _Num);
   int GetFairyLv() const { return _FairyLv; }
   void SetFairyLv(int level) { _FairyLv = level; }
-  void AddFairyLv(int levels);
+  void AddFairyLv(int _Up);
   void ResetFairyLv();
   bool GetFairyIsMaxLv() const;
-  double GetFairyLvUpCost(int levels) const;
+  double GetFairyLvUpCost(int _Up) const;
   double GetFairyWorkTime() const { return _FairyWorkTime; }
-  void SetFairyWorkTime(double start) { _FairyWorkTime = start; }
+  void SetFairyWorkTime(double _WorkTime) { _FairyWorkTime = _WorkTime; }
   void StartFairyWork();
   double GetFairyTime() const;    // seconds a cycle, at least 1
   double GetFairyReward() const;  // gold a cycle
   double GetFairyRewardPerSecond() const;
   int GetFairyAlbumCount() const { return _FairyAlbum.Count(); }
-  int GetFairyAlbumIDX(int position) const { return _FairyAlbum[position]; }
-  bool GetHasFairyAlbum(int fairy) const;
-  void SetFairyAlbum(int fairy);
+  int GetFairyAlbumIDX(int _Num) const { return _FairyAlbum[_Num]; }
+  bool GetHasFairyAlbum(int _FairyIDX) const;
+  void SetFairyAlbum(int _FairyIDX);
   void AutoCollectFairy();
   void UpdateFairySkillBuff();
-  float GetFairySkillBuff(AbilityType ability) const { return _FairySkillBuff[ability]; }
+  float GetFairySkillBuff(AbilityType _AbilityType) const { return _FairySkillBuff[_AbilityType]; }
 
   int _Fairy = 0;             // the album entry on show
   double _FairyWorkTime = 0;  // when the running cycle began; 0 before the first
@@ -359,14 +360,14 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   // ---- Rebirth skills (RebirthSkills.cpp) ----
 
   /// The sheet row of the n-th skill that is on sale at all, or -1.
-  int GetPlayerSkillIDX(int ordinal) const;
-  int GetPlayerSkillEnchant(int skill) const { return _PlayerSkills[skill]; }  // -1 until learned
-  void SetPlayerSkillEnchant(int skill, int enchant) { _PlayerSkills[skill] = enchant; }
-  void AddPlayerSkillEnchant(int skill, int levels);
-  bool GetPlayerSkillIsMaxEnchant(int skill) const;
-  int GetPlayerSkillEnchantTotalPriceValue(int skill) const;  // of the next level
+  int GetPlayerSkillIDX(int _SlotNum) const;
+  int GetPlayerSkillEnchant(int _IDX) const { return _PlayerSkills[_IDX]; }  // -1 until learned
+  void SetPlayerSkillEnchant(int _IDX, int _Enchant) { _PlayerSkills[_IDX] = _Enchant; }
+  void AddPlayerSkillEnchant(int _IDX, int _Num);
+  bool GetPlayerSkillIsMaxEnchant(int _IDX) const;
+  int GetPlayerSkillEnchantTotalPriceValue(int _IDX) const;  // of the next level
   void UpdatePlayerSkillBuff();
-  float GetPlayerSkillBuff(AbilityType ability) const { return _PlayerSkillBuff[ability]; }
+  float GetPlayerSkillBuff(AbilityType _AbilityType) const { return _PlayerSkillBuff[_AbilityType]; }
 
   // ---- Goals and quests (Goals.cpp) ----
   // A `category` is an AchieveType, a `type` a GoalType, a `goal` a daily or weekly row or a permanent chain.

@@ -6,24 +6,24 @@ namespace tenfold {
 
 using namespace state_services;
 
-int PlayerMgr::GetPlayerSkillIDX(int ordinal) const {
+int PlayerMgr::GetPlayerSkillIDX(int _SlotNum) const {
   for (int skill = 0; skill < Csv().GetPlayerSkillCount(); ++skill) {
-    if (Csv().GetPlayerSkillRebirthCount(skill) >= 0 && ordinal-- == 0) return skill;
+    if (Csv().GetPlayerSkillRebirthCount(skill) >= 0 && _SlotNum-- == 0) return skill;
   }
   return -1;
 }
 
-void PlayerMgr::AddPlayerSkillEnchant(int skill, int levels) {
-  _PlayerSkills[skill] += levels;
-  Network().UpdatePlayerSkill(skill);
+void PlayerMgr::AddPlayerSkillEnchant(int _IDX, int _Num) {
+  _PlayerSkills[_IDX] += _Num;
+  Network().UpdatePlayerSkill(_IDX);
 }
 
-bool PlayerMgr::GetPlayerSkillIsMaxEnchant(int skill) const {
-  return GetPlayerSkillEnchant(skill) >= Csv().GetPlayerSkillMaxEnchant(skill);
+bool PlayerMgr::GetPlayerSkillIsMaxEnchant(int _IDX) const {
+  return GetPlayerSkillEnchant(_IDX) >= Csv().GetPlayerSkillMaxEnchant(_IDX);
 }
 
-int PlayerMgr::GetPlayerSkillEnchantTotalPriceValue(int skill) const {
-  return Csv().GetPlayerSkillEnchantTotalPriceValue(skill, GetPlayerSkillEnchant(skill) + 1);
+int PlayerMgr::GetPlayerSkillEnchantTotalPriceValue(int _IDX) const {
+  return Csv().GetPlayerSkillEnchantTotalPriceValue(_IDX, GetPlayerSkillEnchant(_IDX) + 1);
 }
 
 void PlayerMgr::UpdatePlayerSkillBuff() {

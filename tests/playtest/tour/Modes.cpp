@@ -49,7 +49,7 @@ const TourStop kRaid("modes-raid", [](Tour& tour) {
     if (type == "1") tour.Shot("raid-difficulties");
     tour.Tap("RaidDifficultyMgr/0/Enter");
     tour.WaitForScene("Raid");
-    tour.WaitUntil([] { return RaidMgr::Instance()->IsBossFight(); });
+    tour.WaitUntil([] { return RaidMgr::Instance()->_Phase == RaidMgr::kFirstBoss; });
     tour.Shot("raid-boss" + type);
     if (type == "0") {
       WaitFor(tour, "RaidResultMgr/Chest0");
