@@ -380,7 +380,11 @@ TEST_F(Festival, AMissionPaysOnceAndOnlyWhenReached) {
   Player().AddEventValue(GoalType::HeroLevelsBought, Sheets().GetEventAchivementValue(levelsBought), false);
   Tap("EventMgr/1/Claim");
   Tap("OneButtonMgr/OK");
-  EXPECT_EQ(Player().GetResource(PaymentType::Crystal), crystals + Sheets().GetEventRewardCount(levelsBought));
+  const double paid = crystals + Sheets().GetEventRewardCount(levelsBought);
+  EXPECT_EQ(Player().GetResource(PaymentType::Crystal), paid);
+  Tap("EventMgr/1/Claim");  // The card is not redrawn, and the claimed flag refuses the second tap.
+  EXPECT_EQ(Player().GetResource(PaymentType::Crystal), paid);
+  Tap("EventMgr/Day1");
   EXPECT_FALSE(screen::Shows("EventMgr/1/Claim"));
   EXPECT_TRUE(screen::Reads("1 / 15"));
   ExpectNoMismatch();

@@ -27,7 +27,7 @@ class EventItem final : public DynamicScrollItem {
     const CSVMgr& sheets = *CSVMgr::Instance();
     const int mission = sheets.GetEventIDX(EventMgr::Instance()->_Selected + 1, _Num);
     Card().Show(mission);
-    Card().ShowReward(sheets.GetEventRewardType(mission), sheets.GetEventRewardIDX(mission));
+    Card().ShowReward(sheets.GetEventRewardType(mission), sheets.GetEventRewardIDX(mission), false);
   }
   void ChangeItemData() override { SetScreen(); }
 

@@ -27,7 +27,7 @@ class EventMgr final : public ScrollPopup<EventMgr> {
   void Tab_Day5() { ChooseDay(4); }
   void ChooseDay(int day);
   void UpdateTabSprite();
-  void UpdateRewardIcon(int rewardType, int rewardIdx) { finalReward_->ShowReward(rewardType, rewardIdx); }
+  void UpdateRewardIcon(int rewardType, int rewardIdx) { finalReward_->ShowReward(rewardType, rewardIdx, true); }
   void Click_FinalReward() { finalReward_->Claim(); }
   void Click_Item() { finalReward_->Explain(); }
 

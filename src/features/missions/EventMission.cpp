@@ -4,8 +4,8 @@
 #include "core/popups/ToolTipMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "core/widgets/RewardPicture.h"
-#include "features/missions/EventMgr.h"
 #include "host/platform/Format.h"
+#include "host/runtime/markup/Binder.h"
 #include "host/ui/Button.h"
 #include "host/ui/Gauge.h"
 #include "host/ui/Label.h"
@@ -45,10 +45,10 @@ void EventMission::Show(int mission) {
   _RewardButton->SetSprite(IsClaimable() ? "ButtonGold" : "ButtonGrey");
 }
 
-void EventMission::ShowReward(int rewardType, int rewardIdx) {
+void EventMission::ShowReward(int rewardType, int rewardIdx, bool plainCount) {
   const int count = CSVMgr::Instance()->GetEventRewardCount(_EventIDX);
-  _RewardIcon->Show(rewardType, rewardIdx,
-                    RewardPicture::AmountText(rewardType, rewardIdx, count) + TextOf(kUnitsText));
+  const std::string amount = plainCount ? ToText(count) : RewardPicture::AmountText(rewardType, rewardIdx, count);
+  _RewardIcon->Show(rewardType, rewardIdx, amount + TextOf(kUnitsText));
 }
 
 bool EventMission::IsClaimable() const {
@@ -59,8 +59,8 @@ bool EventMission::IsClaimable() const {
 void EventMission::Claim() {
   PlayClick();
   if (!IsClaimable()) return;
+  // The card stays as drawn until its day is opened again; the claimed flag is what a second tap meets.
   PlayerMgr::Instance()->CompleteEventCheck(_EventIDX);
-  EventMgr::Instance()->Refresh();
 }
 
 void EventMission::Explain() {

@@ -15,8 +15,8 @@ class EventMission final : public Component {
   void Bind(Binder& layout) override;
   /// `mission` is a row of the "Event" sheet.
   void Show(int mission);
-  /// Puts that reward's picture over the mission's amount.
-  void ShowReward(int rewardType, int rewardIdx);
+  /// Puts that reward's picture over the mission's amount; `plainCount` writes gold without the letter units.
+  void ShowReward(int rewardType, int rewardIdx, bool plainCount);
   /// What a tap on the claim button does, and one on the reward.
   void Claim();
   void Explain();
