@@ -106,7 +106,10 @@ void OptionMgr::SetGamePage() {
 void OptionMgr::Slider_FX() { PrefsMgr::Instance()->SetSound("FX", _Slider[FX]->Value()); }
 void OptionMgr::Slider_BGM() { PrefsMgr::Instance()->SetSound("BGM", _Slider[BGM]->Value()); }
 
-void OptionMgr::StepVolume(Sliders slider, float step) { _Slider[slider]->SetValue(_Slider[slider]->Value() + step); }
+void OptionMgr::StepVolume(Sliders slider, float step) {
+  PlayClick();
+  _Slider[slider]->SetValue(_Slider[slider]->Value() + step);
+}
 
 void OptionMgr::ChooseCameraShake(int choice) {
   PlayClick();
