@@ -67,11 +67,10 @@ void AchieveItem::Click_Reward() {
 
 Routine AchieveItem::UpdateContents() {
   for (;;) {
-    // The wait comes first, since a row is drawn afresh right after it is shown.
-    co_await GameSeconds(1);
     const bool isWaiting = AchieveMgr::Instance()->GetSelectTab() == AchieveType::Daily &&
                            _Type == GoalType::HourPlayed && _ProgressBar->Value() < 1;
     if (isWaiting && PlayerMgr::Instance()->GetAchievementValue(AchieveType::Daily, _Type) == 1) SetScreen();
+    co_await GameSeconds(1);
   }
 }
 
