@@ -70,6 +70,22 @@ TEST_F(FighterTest, StatsAddTheOwnersBonusesAndAMonstersDoNot) {
   EXPECT_EQ(Enemy(0).GetNormalAttackDamage(), 1000 + 300 + 50);
 }
 
+TEST_F(FighterTest, AMonstersAvoidanceIsWorkedOutInDoublePrecision) {
+  Enter();
+  WaitForFight();
+  Player()._PartyBuff.clear();
+  ASSERT_EQ(Player().GetPlayerSkillBuff(AbilityType::AddAvoidRate), 0);
+  ASSERT_EQ(Hero(0).GetTotalEquipAbility(AbilityType::AddAvoidRate), 0);
+  for (Fighter* fighter : std::initializer_list<Fighter*>{&Hero(0), &Enemy(0)}) {
+    fighter->_PassiveBuff = {};
+    fighter->_ActiveBuff = {};
+    fighter->_ActiveBuff[AbilityType::AddAvoidRate] = 300;
+    fighter->_Avoid = 5;
+  }
+  EXPECT_EQ(Hero(0).GetAvoid(), 6) << "1.3 in single precision falls just short, and 6.5 rounds to even";
+  EXPECT_EQ(Enemy(0).GetAvoid(), 7);
+}
+
 TEST_F(FighterTest, AnEndingBuffLeavesItsHP) {
   Enter();
   HeroMgr& hero = Hero(0);

@@ -11,7 +11,10 @@ class HeroMgr;
 /// underfoot. A mode's enemies override SetStatus for their level and grade.
 class EnemyMgr : public Fighter {
  public:
-  EnemyMgr() { _PowerSources = GetBuffAbilityFlag::ActiveSkill; }
+  EnemyMgr() {
+    _PowerSources = GetBuffAbilityFlag::ActiveSkill;
+    _AvoidInDouble = true;
+  }
 
   void Bind(Binder& layout) override;
   void OnWake() override;

@@ -75,6 +75,7 @@ class Fighter : public Unit {
   // The GetBuffAbilityFlag bits that count.
   int _PowerSources = GetBuffAbilityFlag::All;  // for HP, attack, defence, critical hits and cooldowns
   int _AimSources = GetBuffAbilityFlag::All;    // for penetration, hit rate and avoidance
+  bool _AvoidInDouble = false;                  // a monster's avoidance is worked out more finely than a hero's
   Ref<Hit> _projectileFx;                       // the last one thrown
 
  private:

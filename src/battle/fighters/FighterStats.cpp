@@ -56,8 +56,10 @@ double Fighter::GetHitRate() const {
 
 double Fighter::GetAvoid() const {
   constexpr AbilityType kAbility = AbilityType::AddAvoidRate;
-  return RoundHalfEven((1 + GetTotalBuffAbilityRate(kAbility, _AimSources) + GetTotalEquipAbility(kAbility) / 1000) *
-                       _Avoid);
+  const float rate = GetTotalBuffAbilityRate(kAbility, _AimSources);
+  const float equipped = GetTotalEquipAbility(kAbility) / 1000;
+  if (_AvoidInDouble) return RoundHalfEven((1.0 + rate + equipped) * _Avoid);
+  return RoundHalfEven((1 + rate + equipped) * static_cast<float>(_Avoid));
 }
 
 bool Fighter::IsServedBy(int targetType, int targetValue) const {

@@ -28,7 +28,10 @@ class ColosseumHeroMgr final : public ChallengeHero {
 /// The opponent's hero of the same slot.
 class ColosseumEnemyMgr final : public EnemyMgr {
  public:
-  ColosseumEnemyMgr() { _PowerSources = _AimSources = kArenaSources; }
+  ColosseumEnemyMgr() {
+    _PowerSources = _AimSources = kArenaSources;
+    _AvoidInDouble = false;  // rated as a hero is
+  }
 
   void SetStatus() override {
     constexpr float kFirstCooldown = 0.15f;
