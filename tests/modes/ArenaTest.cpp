@@ -169,6 +169,20 @@ TEST_F(ArenaTest, RefreshingSpendsOneTicketAndComesBackAfterItsWait) {
   ExpectNoMismatch();
 }
 
+TEST_F(ArenaTest, ARivalsPassivesWorkOnlyAfterItsHpIsFilled) {
+  constexpr int kHeroWithATeamHpPassive = 2;  // its second skill raises the whole team's HP
+  BeginAtTheList();
+  OpponentMgr& roster = *OpponentMgr::Instance();
+  const int rival = roster.GetPlayerIDX(0);
+  for (int slot = 0; slot < kPartySize; ++slot)
+    roster.SetHero(rival, slot, slot == 0 ? kHeroWithATeamHpPassive : -1, 0, 1);
+  roster.SetPartyBuff(rival);
+  Fight(0);
+  ASSERT_EQ(Units().GetEnemyListCnt(), 1);
+  EXPECT_GT(Enemy(0).GetMaxHP(), ColosseumMgr::Instance()->GetMaxEnemiesHp());
+  EXPECT_EQ(Enemy(0).GetRemainHP(), ColosseumMgr::Instance()->GetMaxEnemiesHp());
+}
+
 TEST_F(ArenaTest, AMatchWithoutItsOpponentIsRefunded) {
   BeginAtTheList();
   for (const auto& [selected, message] : {std::pair(-1, "Couldn't load your rival. (Error:1)"), {3, "(Error:2)"}}) {

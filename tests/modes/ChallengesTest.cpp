@@ -40,7 +40,8 @@ TEST_F(DailyDungeon, AWinCostsAnEntryPaysAndOpensTheNextDifficulty) {
   WaitForResult();
   EXPECT_EQ(Player().GetDungeon(), 2);
   EXPECT_EQ(Stones(), stones + Sheets().GetDungeonRewardCount(0));
-  Fight().GiveUp();
+  EXPECT_TRUE(screen::Shows("BottomUIMgr/Surrender"));  // still offered after the win, and ignored
+  Tap("BottomUIMgr/Surrender");
   WaitForControl("OneButtonMgr/OK");
   EXPECT_TRUE(screen::Reads("Dungeon cleared!"));
   Tap("OneButtonMgr/OK");
