@@ -21,8 +21,8 @@ void AttendanceItem::Bind(Binder& layout) {
   layout.Handler("OnClick", &AttendanceItem::OnClick);
 }
 
-void AttendanceItem::SetItem(int day) {
-  _Num = day;
+void AttendanceItem::SetItem(int num) {
+  _Num = num;
   SetScreen();
 }
 

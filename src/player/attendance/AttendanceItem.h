@@ -9,7 +9,7 @@ class Label;
 /// One day of the calendar.
 class AttendanceItem final : public Component {
  public:
-  void SetItem(int day);
+  void SetItem(int num);
   void OnClick();
 
   void Bind(Binder& layout) override;

@@ -16,9 +16,9 @@ void OfflineRewardText::Bind(Binder& layout) {
   layout.Handler("Click_Next", &OfflineRewardText::Click_Next);
 }
 
-void OfflineRewardText::Show(Action onFinished, List<int> texts) {
+void OfflineRewardText::Show(Action _OnFinished, List<int> _Text) {
   Open();
-  BeginSpeech(std::move(onFinished), std::move(texts));
+  BeginSpeech(std::move(_OnFinished), std::move(_Text));
 }
 
 void OfflineRewardText::Click_Next() {

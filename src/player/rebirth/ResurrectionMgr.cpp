@@ -46,13 +46,13 @@ void ResurrectionMgr::SetScreen() {
   OnOffTab(RebirthSkillType::Normal);
 }
 
-void ResurrectionMgr::OnOffTab(RebirthSkillType tab) {
+void ResurrectionMgr::OnOffTab(RebirthSkillType _NewTabNum) {
   PlayClick();
-  _SelectTab = tab;
-  for (int each = 0; each < kTabs; ++each) ShowTab(*_MainTab[each]._Sprite, each == tab);
-  _Payment = tab == RebirthSkillType::Normal ? PaymentType::RebirthStone : PaymentType::FreeCash;
+  _SelectTab = _NewTabNum;
+  for (int each = 0; each < kTabs; ++each) ShowTab(*_MainTab[each]._Sprite, each == _NewTabNum);
+  _Payment = _NewTabNum == RebirthSkillType::Normal ? PaymentType::RebirthStone : PaymentType::FreeCash;
   SetItem();
-  _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetPlayer_SkillOrderCnt(tab));
+  _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetPlayer_SkillOrderCnt(_NewTabNum));
 }
 
 void ResurrectionMgr::SetItem() {
@@ -65,8 +65,8 @@ void ResurrectionMgr::Click_Close() {
   Close();
 }
 
-Ref<ResurrectionItem> ResurrectionMgr::GetResurrectionItem(int position) const {
-  return static_cast<ResurrectionItem*>(_DynamicScroll[0]->GetItem(position));
+Ref<ResurrectionItem> ResurrectionMgr::GetResurrectionItem(int _Num) const {
+  return static_cast<ResurrectionItem*>(_DynamicScroll[0]->GetItem(_Num));
 }
 
 Object& ResurrectionMgr::GetPremiumTabTr() const { return _MainTab[RebirthSkillType::Premium]._Sprite->Owner(); }

@@ -23,7 +23,7 @@ class ResurrectionMgr final : public ScrollPopup<ResurrectionMgr> {
 
   RebirthSkillType GetSelectTab() const { return _SelectTab; }
   /// Absent while that position is scrolled out of the list.
-  Ref<ResurrectionItem> GetResurrectionItem(int position) const;
+  Ref<ResurrectionItem> GetResurrectionItem(int _Num) const;
   Object& GetPremiumTabTr() const;
 
   void Bind(Binder& layout) override;
@@ -38,7 +38,7 @@ class ResurrectionMgr final : public ScrollPopup<ResurrectionMgr> {
   };
 
   void SetScreen();
-  void OnOffTab(RebirthSkillType tab);
+  void OnOffTab(RebirthSkillType _NewTabNum);
 
   Array<Ref<Label>, LabelCount> _Label;
   Ref<Sprite> _Sprite;  // The currency.

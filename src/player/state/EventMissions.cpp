@@ -27,31 +27,31 @@ bool IsGivenByMissions(int kind) {
 
 }  // namespace
 
-void PlayerMgr::SetEventEndDate(const std::string& text) {
-  _EventEndDate = DateTime::TryParse(text).value_or(DateTime{});
+void PlayerMgr::SetEventEndDate(const std::string& _DateText) {
+  _EventEndDate = DateTime::TryParse(_DateText).value_or(DateTime{});
 }
 
-int PlayerMgr::GetEventValueFromType(int type) const {
-  if (const std::optional<int> derived = DerivedGoalValue(type)) return *derived;
-  return ToInt(_EventValues[type]);
+int PlayerMgr::GetEventValueFromType(int _Type) const {
+  if (const std::optional<int> derived = DerivedGoalValue(_Type)) return *derived;
+  return ToInt(_EventValues[_Type]);
 }
 
-int PlayerMgr::GetEventValueFromIDX(int mission) const {
-  return mission < 0 ? -1 : GetEventValueFromType(Csv().GetEventAchivementType(mission));
+int PlayerMgr::GetEventValueFromIDX(int _IDX) const {
+  return _IDX < 0 ? -1 : GetEventValueFromType(Csv().GetEventAchivementType(_IDX));
 }
 
-void PlayerMgr::AddEventValue(int type, double value, bool cover) {
-  if (_EventDays <= 0 || !IsAskedForByDay(type, _EventDays)) return;
-  double& counter = _EventValues[type];
-  counter = cover ? value : counter + value;
-  Network().UpdateEventValue(type);
+void PlayerMgr::AddEventValue(int _Type, double _Value, bool _Cover) {
+  if (_EventDays <= 0 || !IsAskedForByDay(_Type, _EventDays)) return;
+  double& counter = _EventValues[_Type];
+  counter = _Cover ? _Value : counter + _Value;
+  Network().UpdateEventValue(_Type);
   UpdateEventCheckable();
 }
 
-void PlayerMgr::CompleteEventCheck(int mission) {
-  GrantEventReward(mission);
-  SetEventCheck(mission, true);
-  Network().UpdateEventCheck(mission);
+void PlayerMgr::CompleteEventCheck(int _IDX) {
+  GrantEventReward(_IDX);
+  SetEventCheck(_IDX, true);
+  Network().UpdateEventCheck(_IDX);
   AddEventValue(GoalType::EventMissionsCompleted, 1, false);
   UpdateEventCheckable();
 }
@@ -76,8 +76,8 @@ void PlayerMgr::UpdateEventCheckable() {
   }
 }
 
-bool PlayerMgr::GetEventCheckable(int day) const {
-  return day <= _EventDays && day < _EventCheckables.Count() && _EventCheckables[day];
+bool PlayerMgr::GetEventCheckable(int _Day) const {
+  return _Day <= _EventDays && _Day < _EventCheckables.Count() && _EventCheckables[_Day];
 }
 
 bool PlayerMgr::CheckEvent() const {

@@ -44,12 +44,12 @@ double PlayerMgr::GetAchievementValue(int category, int type) const {
   return _AchievementValue[category][type];
 }
 
-void PlayerMgr::AddAchievementValue(int type, double value, bool cover) {
+void PlayerMgr::AddAchievementValue(int _Type, double _Value, bool _Cover) {
   for (int category = 0; category < kAchieveTypeCount; ++category) {
-    if (!HasGoalOfType(category, type)) continue;
-    double& counter = _AchievementValue[category][type];
-    counter = cover ? value : counter + value;
-    Network().UpdateAchievementValue(category, type);
+    if (!HasGoalOfType(category, _Type)) continue;
+    double& counter = _AchievementValue[category][_Type];
+    counter = _Cover ? _Value : counter + _Value;
+    Network().UpdateAchievementValue(category, _Type);
   }
   UpdateAchiveCheck();
 }
@@ -69,9 +69,9 @@ void PlayerMgr::RecordIfBeaten(int category, int type, int value) {
   if (GetEventValueFromType(type) < value) AddEventValue(type, value, true);
 }
 
-int PlayerMgr::GetAchievePermanentIDX(int category, int goal) const {
-  int step = Csv().GetAchievePermanatStart(goal);
-  for (int claims = GetAchievementChecker(category, goal); claims > 0; --claims) {
+int PlayerMgr::GetAchievePermanentIDX(int _Category, int _Num) const {
+  int step = Csv().GetAchievePermanatStart(_Num);
+  for (int claims = GetAchievementChecker(_Category, _Num); claims > 0; --claims) {
     const int next = Csv().GetAchievePermanentNext(step);
     if (next < 0) break;
     step = next;
@@ -79,34 +79,35 @@ int PlayerMgr::GetAchievePermanentIDX(int category, int goal) const {
   return step;
 }
 
-bool PlayerMgr::IsAchievementClaimable(int category, int goal) const {
+bool PlayerMgr::IsAchievementClaimable(int _Category, int _Num) const {
   CSVMgr& sheets = Csv();
   const auto reached = [&](int type, double target) {
-    return ShownGoalValue(type, GetAchievementValue(category, type)) >= target;
+    return ShownGoalValue(type, GetAchievementValue(_Category, type)) >= target;
   };
-  if (category != AchieveType::Normal) {
-    return GetAchievementChecker(category, goal) == 0 &&
-           reached(sheets.GetAchievePeriodType(category, goal), sheets.GetAchievePeriodValue(category, goal));
+  if (_Category != AchieveType::Normal) {
+    return GetAchievementChecker(_Category, _Num) == 0 &&
+           reached(sheets.GetAchievePeriodType(_Category, _Num), sheets.GetAchievePeriodValue(_Category, _Num));
   }
   // A chain's last row only marks its end.
-  const int step = GetAchievePermanentIDX(category, goal);
+  const int step = GetAchievePermanentIDX(_Category, _Num);
   return sheets.GetAchievePermanentNext(step) >= 0 &&
          reached(sheets.GetAchievePermanentType(step), sheets.GetAchievePermanentValue(step));
 }
 
-void PlayerMgr::AddAchievementChecker(int category, int goal) {
-  if (category == AchieveType::Daily) AddGoalProgress(GoalType::DailyGoalsClaimed, 1);
+void PlayerMgr::AddAchievementChecker(int _Category, int _Num) {
+  if (_Category == AchieveType::Daily) AddGoalProgress(GoalType::DailyGoalsClaimed, 1);
 
   CSVMgr& sheets = Csv();
-  const bool chain = category == AchieveType::Normal;
-  const int row = chain ? GetAchievePermanentIDX(category, goal) : goal;
-  const int slot = chain ? sheets.GetAchievePermanentRewardType(row) : sheets.GetAchievePeriodRewardType(category, row);
+  const bool chain = _Category == AchieveType::Normal;
+  const int row = chain ? GetAchievePermanentIDX(_Category, _Num) : _Num;
+  const int slot =
+      chain ? sheets.GetAchievePermanentRewardType(row) : sheets.GetAchievePeriodRewardType(_Category, row);
   const double amount =
-      chain ? sheets.GetAchievePermanentRewardValue(row) : sheets.GetAchievePeriodRewardValue(category, row);
+      chain ? sheets.GetAchievePermanentRewardValue(row) : sheets.GetAchievePeriodRewardValue(_Category, row);
 
-  ++_AchievementChecker[category][goal];
+  ++_AchievementChecker[_Category][_Num];
   AddResource(slot, amount, true);
-  Network().UpdateAchievementChecker(category, goal);
+  Network().UpdateAchievementChecker(_Category, _Num);
   ShowReward(kRewardReceivedText, ItemType::Goods, slot, amount);
   UpdateAchiveCheck();
 }

@@ -121,7 +121,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   // ---- The temple (Temple.cpp) ----
 
   int GetTemple() const { return _Temple; }
-  void SetTemple(int god, bool network);
+  void SetTemple(int _Num, bool _Network);
   int GetTempleGrade() const;  // of the chosen god; 0 without one
   int GetTempleGrade(int god) const;
   void SetTempleCool();
@@ -370,22 +370,22 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   float GetPlayerSkillBuff(AbilityType _AbilityType) const { return _PlayerSkillBuff[_AbilityType]; }
 
   // ---- Goals and quests (Goals.cpp) ----
-  // A `category` is an AchieveType, a `type` a GoalType, a `goal` a daily or weekly row or a permanent chain.
+  // A category is an AchieveType, a type a GoalType, a `_Num` a daily or weekly row or a permanent chain.
 
   double GetAchievementValue(int category, int type) const;
-  void SetAchievementValue(int category, int type, double value) { _AchievementValue[category][type] = value; }
-  /// Adds to the counter, or with `cover` overwrites it, in every category that has a goal of this type.
-  void AddAchievementValue(int type, double value, bool cover);
+  void SetAchievementValue(int _Category, int _Type, double _Value) { _AchievementValue[_Category][_Type] = _Value; }
+  /// Adds to the counter, or with `_Cover` overwrites it, in every category that has a goal of this type.
+  void AddAchievementValue(int _Type, double _Value, bool _Cover);
   /// Adds to both the achievement and the event counter of a type.
   void AddGoalProgress(int type, double amount);
-  int AchievementCheckerCnt(int category) const { return _AchievementChecker[category].Count(); }
-  int GetAchievementChecker(int category, int goal) const { return _AchievementChecker[category][goal]; }
-  void SetAchievementChecker(int category, int goal, int claims) { _AchievementChecker[category][goal] = claims; }
+  int AchievementCheckerCnt(int _Category) const { return _AchievementChecker[_Category].Count(); }
+  int GetAchievementChecker(int _Category, int _Num) const { return _AchievementChecker[_Category][_Num]; }
+  void SetAchievementChecker(int _Category, int _Num, int _Checker) { _AchievementChecker[_Category][_Num] = _Checker; }
   /// The sheet row of a chain's current step.
-  int GetAchievePermanentIDX(int category, int goal) const;
-  bool IsAchievementClaimable(int category, int goal) const;
+  int GetAchievePermanentIDX(int _Category, int _Num) const;
+  bool IsAchievementClaimable(int _Category, int _Num) const;
   /// Pays a goal's reward, reached or not.
-  void AddAchievementChecker(int category, int goal);
+  void AddAchievementChecker(int _Category, int _Num);
   void UpdateAchiveCheck();
   bool CheckAchieve() const;
   int GetQuest() const { return _Quest; }
@@ -399,18 +399,18 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetEventDays() const { return _EventDays; }  // the running event's day; 0 or less without one
   void SetEventDays(int day) { _EventDays = day; }
   const DateTime& GetEventEndDate() const { return _EventEndDate; }
-  void SetEventEndDate(const std::string& text);
-  int GetEventValueFromType(int type) const;
-  int GetEventValueFromIDX(int mission) const;  // -1 for a negative row
-  void SetEventValue(int type, double value) { _EventValues[type] = value; }
+  void SetEventEndDate(const std::string& _DateText);
+  int GetEventValueFromType(int _Type) const;
+  int GetEventValueFromIDX(int _IDX) const;  // -1 for a negative row
+  void SetEventValue(int _Type, double _Value) { _EventValues[_Type] = _Value; }
   /// Counts only while a mission of the days so far asks for this type.
-  void AddEventValue(int type, double value, bool cover);
-  bool GetEventCheck(int mission) const { return mission >= 0 && _EventChecks[mission]; }
-  void SetEventCheck(int mission, bool claimed) { _EventChecks[mission] = claimed; }
+  void AddEventValue(int _Type, double _Value, bool _Cover);
+  bool GetEventCheck(int _IDX) const { return _IDX >= 0 && _EventChecks[_IDX]; }
+  void SetEventCheck(int _IDX, bool _Value) { _EventChecks[_IDX] = _Value; }
   /// Pays a mission's reward, reached or not.
-  void CompleteEventCheck(int mission);
+  void CompleteEventCheck(int _IDX);
   void UpdateEventCheckable();
-  bool GetEventCheckable(int day) const;
+  bool GetEventCheckable(int _Day) const;
   bool CheckEvent() const;
 
   // ---- Attendance, tutorials and connections (Records.cpp) ----
@@ -419,16 +419,18 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   void SetAttendance(int day) { _Attendance = day; }
   int GetFirstAccess() const { return _FirstAccess; }
   /// Given 1, also counts the day and mails what the daily packages owe.
-  void SetFirstAccess(int firstAccess);
-  bool IsDoneTutorial(const std::string& name) const { return _Tutorial.contains(name); }
-  void AddTutorial(const std::string& name, int step) { _Tutorial.emplace(name, step); }
+  void SetFirstAccess(int _Data);
+  bool IsDoneTutorial(const std::string& _TutorialName) const { return _Tutorial.contains(_TutorialName); }
+  void AddTutorial(const std::string& _TutorialName, int _TutorialNum) {
+    _Tutorial.emplace(_TutorialName, _TutorialNum);
+  }
   /// Advances a recorded tutorial by one step.
-  void SetTutorial(const std::string& name);
-  int GetTutorial(const std::string& name) const;  // -1 when it is not recorded
-  void SetCurTurorial(std::string name) { _CurTutorial = std::move(name); }
+  void SetTutorial(const std::string& _TutorialName);
+  int GetTutorial(const std::string& _TutorialName) const;  // -1 when it is not recorded
+  void SetCurTurorial(std::string _TutorialName) { _CurTutorial = std::move(_TutorialName); }
   int GetCurTutorialStep() const { return GetTutorial(_CurTutorial); }
-  void AddConnection(int id, bool network);
-  bool CheckConnection(int id) const;  // true while it is not recorded
+  void AddConnection(int _IDX, bool _Network);
+  bool CheckConnection(int _IDX) const;  // true while it is not recorded
 
   int _FirstAccess = 0;                  // 1 from the day's first login until the stage has greeted it
   std::map<std::string, int> _Tutorial;  // the step reached, by name
@@ -436,48 +438,48 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
 
   // ---- Purchase limits and daily packages (ShopLimits.cpp) ----
 
-  int GetResetItem(int counter) const { return _ResetItem[counter]; }
-  void SetResetItem(int counter, int value) { _ResetItem[counter] = value; }
-  void AddResetItem(int counter, int change);
+  int GetResetItem(int _RI_IDX) const { return _ResetItem[_RI_IDX]; }
+  void SetResetItem(int _RI_IDX, int _RI_Value) { _ResetItem[_RI_IDX] = _RI_Value; }
+  void AddResetItem(int _RI_IDX, int _RI_Change);
   void ResetResetItem(int counter);
-  void SetStoreDaily(int package, int daysLeft, bool network);
-  bool CheckStoreDaily(int package) const;  // true while it is not owned
-  int GetStoreDailyCnt(int package) const;
+  void SetStoreDaily(int _PackageID, int _SD_Cnt, bool _Network);
+  bool CheckStoreDaily(int _PackageID) const;  // true while it is not owned
+  int GetStoreDailyCnt(int _PackageID) const;
   /// Mails today's share of every daily package.
   void GetStoreDaily();
   void ApplyLimitedNormalItemData(const List<LimitedNormalItemData>& data);
   void MakeResetItemsData();
   void RefreshResetItemsData();
-  void UpdateLimitedNormalItemResetTime(int tab, int row);
-  DateTime GetLimitedNormalItemResetTime(PurchaseLimitType limit) const;
+  void UpdateLimitedNormalItemResetTime(int tabNum, int itemNum);
+  DateTime GetLimitedNormalItemResetTime(PurchaseLimitType limitType) const;
 
   // ---- The exchanger (Exchanger.cpp) ----
 
   /// Rolls new offers.
-  void ResetSecret_Store(int tab);
-  void SetSecret_Store(int tab, int slot, int product, int list, int purchasesLeft);
-  void UseSecret_StoreSCnt(int tab, int slot);
-  int GetSecret_StoreSNum(int tab, int slot) const { return Offer(tab, slot)._S_Num; }
-  int GetSecret_StoreSLimit(int tab, int slot) const { return Offer(tab, slot)._S_Limit; }
-  int GetSecret_StoreSCnt(int tab, int slot) const { return Offer(tab, slot)._S_Cnt; }
-  std::string GetSecret_StoreName(int tab, int slot) const;
-  int GetSecret_StoreProductSort(int tab, int slot) const;
-  int GetSecret_StoreProductType(int tab, int slot) const;
-  int GetSecret_StoreProductID(int tab, int slot) const;
-  int GetSecret_StoreProductCount(int tab, int slot) const;
-  int GetSecret_StorePriceIDX(int tab, int slot) const;
-  int GetSecret_StorePriceValue(int tab, int slot) const;
+  void ResetSecret_Store(int _Tab);
+  void SetSecret_Store(int _Tab, int _Num, int _S_Num, int _S_Limit, int _S_Cnt);
+  void UseSecret_StoreSCnt(int _Tab, int _Num);
+  int GetSecret_StoreSNum(int _Tab, int _Num) const { return Offer(_Tab, _Num)._S_Num; }
+  int GetSecret_StoreSLimit(int _Tab, int _Num) const { return Offer(_Tab, _Num)._S_Limit; }
+  int GetSecret_StoreSCnt(int _Tab, int _Num) const { return Offer(_Tab, _Num)._S_Cnt; }
+  std::string GetSecret_StoreName(int _Tab, int _Num) const;
+  int GetSecret_StoreProductSort(int _Tab, int _Num) const;
+  int GetSecret_StoreProductType(int _Tab, int _Num) const;
+  int GetSecret_StoreProductID(int _Tab, int _Num) const;
+  int GetSecret_StoreProductCount(int _Tab, int _Num) const;
+  int GetSecret_StorePriceIDX(int _Tab, int _Num) const;
+  int GetSecret_StorePriceValue(int _Tab, int _Num) const;
 
   // ---- Expeditions (Expeditions.cpp) ----
 
-  double GetExplorationTime(int town) const { return _ExplorationTime[town]; }  // its end; -1 while none runs
-  void SetExplorationTime(int town, double end, bool network);
-  int GetExplorationHeroCnt(int town) const { return _ExplorationHero[town].Count(); }
-  int GetExplorationHero(int town, int position) const { return _ExplorationHero[town][position]; }
-  void AddExplorationHero(int town, int hero, bool network);
-  void RemoveExplorationHero(int town, int position);
-  bool CheckExplorationHero(int hero) const;  // true while the hero is in no town
-  void CheckExploration(double now);
+  double GetExplorationTime(int _Num) const { return _ExplorationTime[_Num]; }  // its end; -1 while none runs
+  void SetExplorationTime(int _Num, double _Time, bool _Network);
+  int GetExplorationHeroCnt(int _Num) const { return _ExplorationHero[_Num].Count(); }
+  int GetExplorationHero(int _Num, int _Cnt) const { return _ExplorationHero[_Num][_Cnt]; }
+  void AddExplorationHero(int _Num, int _Hero, bool _Network);
+  void RemoveExplorationHero(int _Num, int _Cnt);
+  bool CheckExplorationHero(int _Hero) const;  // true while the hero is in no town
+  void CheckExploration(double timeStamp);
 
   bool _ExplorationCheck = false;  // an expedition is back, or an open town has none
 

@@ -8,29 +8,29 @@ namespace tenfold {
 
 using namespace state_services;
 
-void PlayerMgr::SetFirstAccess(int firstAccess) {
-  _FirstAccess = firstAccess;
-  if (firstAccess != 1) return;
+void PlayerMgr::SetFirstAccess(int _Data) {
+  _FirstAccess = _Data;
+  if (_Data != 1) return;
   if (AttendanceMgr::Instance()) AttendanceMgr::Instance()->_New = true;
   AddGoalProgress(GoalType::DaysLoggedIn, 1);
   GetStoreDaily();
 }
 
-void PlayerMgr::SetTutorial(const std::string& name) {
-  if (const auto found = _Tutorial.find(name); found != _Tutorial.end()) ++found->second;
+void PlayerMgr::SetTutorial(const std::string& _TutorialName) {
+  if (const auto found = _Tutorial.find(_TutorialName); found != _Tutorial.end()) ++found->second;
 }
 
-int PlayerMgr::GetTutorial(const std::string& name) const {
-  const auto found = _Tutorial.find(name);
+int PlayerMgr::GetTutorial(const std::string& _TutorialName) const {
+  const auto found = _Tutorial.find(_TutorialName);
   return found == _Tutorial.end() ? -1 : found->second;
 }
 
-void PlayerMgr::AddConnection(int id, bool network) {
-  if (!CheckConnection(id)) return;
-  _Connection.push_back(id);
-  if (network) Network().UpdateConnection(id);
+void PlayerMgr::AddConnection(int _IDX, bool _Network) {
+  if (!CheckConnection(_IDX)) return;
+  _Connection.push_back(_IDX);
+  if (_Network) Network().UpdateConnection(_IDX);
 }
 
-bool PlayerMgr::CheckConnection(int id) const { return !_Connection.Contains(id); }
+bool PlayerMgr::CheckConnection(int _IDX) const { return !_Connection.Contains(_IDX); }
 
 }  // namespace tenfold

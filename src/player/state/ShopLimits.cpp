@@ -23,9 +23,9 @@ PurchaseLimitType LimitOf(int tab, int row) {
 
 }  // namespace
 
-void PlayerMgr::AddResetItem(int counter, int change) {
-  _ResetItem[counter] += change;
-  Network().UpdateResetItem(counter);
+void PlayerMgr::AddResetItem(int _RI_IDX, int _RI_Change) {
+  _ResetItem[_RI_IDX] += _RI_Change;
+  Network().UpdateResetItem(_RI_IDX);
 }
 
 void PlayerMgr::ResetResetItem(int counter) {
@@ -33,19 +33,19 @@ void PlayerMgr::ResetResetItem(int counter) {
   Network().UpdateResetItem(counter);
 }
 
-void PlayerMgr::SetStoreDaily(int package, int daysLeft, bool network) {
-  dailyPackages_.push_back({package, daysLeft});
-  if (network) Network().UpdateStoreDaily(package, daysLeft);
+void PlayerMgr::SetStoreDaily(int _PackageID, int _SD_Cnt, bool _Network) {
+  dailyPackages_.push_back({_PackageID, _SD_Cnt});
+  if (_Network) Network().UpdateStoreDaily(_PackageID, _SD_Cnt);
 }
 
-bool PlayerMgr::CheckStoreDaily(int package) const {
-  return std::ranges::count(dailyPackages_, package, &DailyPackage::_StoreDailyID) == 0;
+bool PlayerMgr::CheckStoreDaily(int _PackageID) const {
+  return std::ranges::count(dailyPackages_, _PackageID, &DailyPackage::_StoreDailyID) == 0;
 }
 
-int PlayerMgr::GetStoreDailyCnt(int package) const {
-  const auto found = std::ranges::find(dailyPackages_, package, &DailyPackage::_StoreDailyID);
+int PlayerMgr::GetStoreDailyCnt(int _PackageID) const {
+  const auto found = std::ranges::find(dailyPackages_, _PackageID, &DailyPackage::_StoreDailyID);
   if (found == dailyPackages_.end())
-    throw std::out_of_range("the player has no daily package " + std::to_string(package));
+    throw std::out_of_range("the player has no daily package " + std::to_string(_PackageID));
   return found->_StoreDailyCnt;
 }
 
@@ -105,16 +105,16 @@ void PlayerMgr::ReopenStoreRow(int tab, int row) {
   if (const int ticket = Csv().GetStore_NormalCI_IDX(tab, row); ticket >= 0) ResetChargedItem(ticket);
 }
 
-void PlayerMgr::UpdateLimitedNormalItemResetTime(int tab, int row) {
-  const auto record = std::ranges::find_if(_limitedNormalItemData,
-                                           [&](const auto& each) { return each._tabNum == tab && each._iNum == row; });
+void PlayerMgr::UpdateLimitedNormalItemResetTime(int tabNum, int itemNum) {
+  const auto record = std::ranges::find_if(
+      _limitedNormalItemData, [&](const auto& each) { return each._tabNum == tabNum && each._iNum == itemNum; });
   if (record == _limitedNormalItemData.end()) return;
-  record->_resetDate = GetLimitedNormalItemResetTime(LimitOf(tab, row));
+  record->_resetDate = GetLimitedNormalItemResetTime(LimitOf(tabNum, itemNum));
   PrefsMgr::Instance()->SaveLimitedNormalItemData(_limitedNormalItemData);
 }
 
-DateTime PlayerMgr::GetLimitedNormalItemResetTime(PurchaseLimitType limit) const {
-  switch (limit) {
+DateTime PlayerMgr::GetLimitedNormalItemResetTime(PurchaseLimitType limitType) const {
+  switch (limitType) {
     case PurchaseLimitType::Daily:
       return DateTime::Today().AddDays(1);
     case PurchaseLimitType::Weekly:

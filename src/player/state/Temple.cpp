@@ -13,9 +13,9 @@ constexpr double kTempleCoolSeconds = 50;
 
 }  // namespace
 
-void PlayerMgr::SetTemple(int god, bool network) {
-  _Temple = god;
-  if (network) Network().UpdatePlayerTemple();
+void PlayerMgr::SetTemple(int _Num, bool _Network) {
+  _Temple = _Num;
+  if (_Network) Network().UpdatePlayerTemple();
 }
 
 int PlayerMgr::GetTempleGrade() const { return _Temple == TempleType::None ? 0 : GetTempleGrade(_Temple); }

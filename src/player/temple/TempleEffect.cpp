@@ -48,8 +48,8 @@ void TempleEffect::Bestow() {
   Show(kGetHero);
 }
 
-void TempleEffect::Show(std::string_view type) {
-  _Type = type;
+void TempleEffect::Show(std::string_view _Type) {
+  this->_Type = _Type;
   Open();
   SetScreen();
 }

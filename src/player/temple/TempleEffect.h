@@ -16,7 +16,7 @@ class TempleEffect final : public NormalPopup<TempleEffect> {
 
   /// Gives all that the chosen god's top grade earns, and only then tells of it: a sequence cut short loses nothing.
   void Bestow();
-  void Show(std::string_view type);
+  void Show(std::string_view _Type);
   void Click_Skip();
   /// Goes on to whatever follows the sequence.
   void Close();

@@ -76,16 +76,16 @@ void TempleSelector::TweenEnd() {
 
 TempleSelectorItem& TempleSelector::Chosen() const { return *_TempleSelectorItem[_Selected]; }
 
-void TempleSelector::SelectTemple(int god) {
+void TempleSelector::SelectTemple(int _Num) {
   if (_Move) return;
   AdvanceTempleTutorial();
   if (_Selected >= 0) Chosen()._TweenScale->PlayReverse();
-  if (god < 0) return;
+  if (_Num < 0) return;
 
-  _Selected = god;
+  _Selected = _Num;
   Chosen()._TweenScale->PlayForward();
   for (const Ref<TempleSelectorItem>& item : _TempleSelectorItem) item->SetPosition();
-  TempleText::Instance()->Show({}, {kGods[god].introductionText});
+  TempleText::Instance()->Show({}, {kGods[_Num].introductionText});
   Click_Select();
 }
 

@@ -19,7 +19,7 @@ class TempleSelector final : public NormalPopup<TempleSelector> {
 
   void Show();
   /// -1 chooses nobody.
-  void SelectTemple(int god);
+  void SelectTemple(int _Num);
   int GetSelected() const { return _Selected; }
   void Click_Select();
   void Click_Donation();

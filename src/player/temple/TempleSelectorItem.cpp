@@ -30,8 +30,8 @@ void TempleSelectorItem::Bind(Binder& layout) {
   layout.Handler("TweenEnd", &TempleSelectorItem::TweenEnd);
 }
 
-void TempleSelectorItem::SetItem(int god) {
-  _Num = god;
+void TempleSelectorItem::SetItem(int _Num) {
+  this->_Num = _Num;
   _DefaultPosition = Owner().position;
   SetScreen();
 }

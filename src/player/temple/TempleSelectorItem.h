@@ -14,7 +14,7 @@ class Tween;
 /// One god in the temple's row, with a grade badge and a bead for every token gathered.
 class TempleSelectorItem final : public Component {
  public:
-  void SetItem(int god);
+  void SetItem(int _Num);
   void SetScreen();
   int GetTempleGrade() const;
   /// Makes room for the chosen god.

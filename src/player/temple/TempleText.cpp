@@ -18,9 +18,9 @@ void TempleText::Bind(Binder& layout) {
   layout.Handler("Click_Next", &TempleText::Click_Next);
 }
 
-void TempleText::Show(Action onFinished, List<int> texts) {
+void TempleText::Show(Action _OnFinished, List<int> _Text) {
   Open();
-  BeginSpeech(std::move(onFinished), std::move(texts));
+  BeginSpeech(std::move(_OnFinished), std::move(_Text));
 }
 
 void TempleText::Click_Next() {

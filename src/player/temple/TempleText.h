@@ -9,7 +9,7 @@ namespace tenfold {
 class TempleText final : public NormalPopup<TempleText>, private GuideSpeech {
  public:
   /// Without a callback, passing the last page moves a running tutorial on.
-  void Show(Action onFinished, List<int> texts);
+  void Show(Action _OnFinished, List<int> _Text);
   void Click_Next();
 
   void Bind(Binder& layout) override;
