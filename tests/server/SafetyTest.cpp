@@ -91,6 +91,27 @@ TEST_F(ServerSafety, GarbageIsRefusedAndLogged) {
   ExpectRefused("DELETE", "/Out.php", Form(player, json::object()));
 }
 
+TEST_F(ServerSafety, OnlyItsOwnerMayReadTheDatabase) {
+  namespace fs = std::filesystem;
+  const auto expectOwnerOnly = [this] {
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    for (const char* file : {"accounts.sqlite", "accounts.sqlite-wal", "accounts.sqlite-shm"}) {
+      EXPECT_EQ(fs::status(folder / file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+  };
+  Write(player, "Update", "T_Player", {{"Stage", 1}});
+  expectOwnerOnly();
+
+  // As an earlier server left them.
+  observer.reset();
+  server.reset();
+  for (const auto& entry : fs::directory_iterator(folder))
+    fs::permissions(entry, fs::perms::others_read, fs::perm_options::add);
+  Restart();
+  Write(player, "Update", "T_Player", {{"Stage", 2}});
+  expectOwnerOnly();
+}
+
 TEST_F(ServerSafety, OnlyDeclaredTablesColumnsAndValuesAreWritten) {
   const json refused = R"js([
     ["UpdateTable", {"Table":"T_Guild", "G_Point":1}],
