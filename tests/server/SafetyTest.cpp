@@ -145,6 +145,7 @@ TEST_F(ServerSafety, OnlyDeclaredTablesColumnsAndValuesAreWritten) {
     ["UpdateArtifact", {"A_IDX":0, "A_Type":0, "A_Enchant":0, "A_Awaken":6, "A_Equip":1, "A_Log":0}],
     ["UpdateFairy", {"FairyAlbums":[0, 9999]}],
     ["InsertMail", {"M_Type":0, "M_Name":0, "M_Info":0, "M_ItemType":1, "M_ItemIDX":9999, "M_ItemValue":1}],
+    ["InsertMail", {"M_Type":0, "M_Name":0, "M_Info":0, "M_ItemType":0, "M_ItemIDX":1, "M_ItemValue":-5}],
     ["SelectGacha", {"P_ID":1, "P_Count":2000000000}],
     ["Login", {"Version":9999, "Type":"Rival", "ID":"1/0"}]])js"_json;
   for (const json& request : refused) {
