@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "common/SheetReader.h"
 #include "common/Text.h"
 #include "server/ServerFixture.h"
+#include "server/rules/Names.h"
 
 namespace tenfold::server {
 namespace {
@@ -154,9 +156,28 @@ TEST_F(ServerSafety, OnlyDeclaredTablesColumnsAndValuesAreWritten) {
   }
 }
 
+TEST_F(ServerSafety, APlayersNameFollowsTheGamesFieldAndHidesNothing) {
+  const Player other = NewGuest("other");
+  std::vector<std::string> refused = kDisguisedNames;
+  refused.insert(refused.end(),
+                 {"", "   ", "\u3000", std::string(13, 'a'), "가나다라마바사아자차카타파",
+                  SheetReader("Word", ReadWholeFile(options.contentFolder / "text/CSV/Word.csv"))[0].Text(0),
+                  DefaultName(other.account), "Wayfarer0"});
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(json(name).dump());
+    ExpectRefused("POST", "/UpdateTable.php", Form(player, {{"Table", "T_Player"}, {"Name", name}}));
+  }
+  for (const std::string& name : std::vector<std::string>{"Ann", " A n n ", "가나다라마바사아자차카타", "Wayfarer",
+                                                          "Wayfarer 2", DefaultName(player.account)}) {
+    Write(player, "Update", "T_Player", {{"Name", name}});
+    EXPECT_EQ(Snapshot(player)["Name"], name);
+  }
+}
+
 TEST_F(ServerSafety, SqlOrAnotherTypeInAnyMemberIsRefusedOrKeptAsText) {
   const std::string sql = "1'); UPDATE T_Player SET Floor = 666; --";
-  const std::set<std::string> freeTexts = {"Name", "P_ProductID", "CT_Type", "CN_Num", "G_Name", "G_Info"};
+  // A player's name is held to a dozen letters, far fewer than this.
+  const std::set<std::string> freeTexts = {"P_ProductID", "CT_Type", "CN_Num", "G_Name", "G_Info"};
   for (const auto& [endpoint, valid] : kValidRequests.items()) {
     for (const auto& [member, value] : valid.items()) {
       for (const json& hostile : {json(sql), json(nullptr), json(true), json::array({sql})}) {
