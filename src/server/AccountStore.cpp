@@ -7,6 +7,7 @@
 #include "server/rules/Guilds.h"
 #include "server/rules/Login.h"
 #include "server/rules/Mail.h"
+#include "server/rules/Names.h"
 #include "server/storage/Tables.h"
 
 namespace tenfold::server {
@@ -31,8 +32,8 @@ int AccountStore::Create(std::string_view type, std::string_view id) {
   const int account =
       *context_.db.Int("INSERT INTO T_Login (Login, FirstDay, LastLogin) VALUES (?, ?, ?) RETURNING IDX",
                        LoginHash(type, id), context_.now.Day(), context_.now.Seconds());
-  context_.db.Run("INSERT INTO T_Player (IDX, Name, HeroSlot0) VALUES (?, ?, ?)", account,
-                  fmt::format("Wayfarer{}", account), catalog.starters.front());
+  context_.db.Run("INSERT INTO T_Player (IDX, Name, HeroSlot0) VALUES (?, ?, ?)", account, DefaultName(account),
+                  catalog.starters.front());
   for (const int hero : catalog.starters) SetHero(account, hero, 0);
   SetBalance(account, kGold, catalog.startingGold);
   Write(account, "T_ChargedItem",

@@ -12,7 +12,8 @@
 namespace tenfold {
 namespace {
 
-constexpr const char* kOddName = "'\"{0}<b>한;DROP--%";
+// Quotes, a placeholder, markup, Hangul, an SQL comment and a wildcard, in the dozen letters of a player's name.
+constexpr const char* kOddName = "'\"{0}<b>한--%";
 
 PlayerMgr& Player() { return *PlayerMgr::Instance(); }
 double Diamonds() { return Player().GetResource(PaymentType::FreeCash); }

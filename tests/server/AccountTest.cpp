@@ -51,7 +51,7 @@ TEST_F(ServerAccount, StartsReadyForTheTutorial) {
 TEST_F(ServerAccount, EveryWriteComesBackAfterARestart) {
   RestartOnDisk();
   const Player player = NewGuest("phone");
-  const json columns = R"({"Name":"용사 \"{0}\" '); DROP TABLE T_Player;--", "Lv":7, "Exp":8, "Quest":2, "Temple":3,
+  const json columns = R"({"Name":"용사\"{0}\"');--", "Lv":7, "Exp":8, "Quest":2, "Temple":3,
       "AutoSkill":1768392000.25, "Stage":57, "Floor":4, "Resurrection":2, "Dungeon":1, "Tower":0, "PlaySpeed":3,
       "PlaySpeedTime":5.5, "Fairy":1, "FairyLv":9, "FairyWorkTime":12.5, "HeroSlot3":2, "T_HeroSlot1":1})"_json;
   Write(player, "Update", "T_Player", columns);

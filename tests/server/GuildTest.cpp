@@ -49,7 +49,9 @@ class ServerGuild : public ServerFixture {
 TEST_F(ServerGuild, NamesAreKeptAsTypedAndMustBeFree) {
   const Player other = NewPlayer(kOutside);
   const std::string banned = SheetReader("Word", ReadWholeFile(options.contentFolder / "text/CSV/Word.csv"))[0].Text(0);
-  for (const std::string& bad : std::vector<std::string>{"", "  ", name, banned, "muddy boots", std::string(65, 'a')}) {
+  std::vector<std::string> refused = {"", "  ", name, banned, "muddy boots", std::string(21, 'a')};
+  refused.insert(refused.end(), kDisguisedNames.begin(), kDisguisedNames.end());
+  for (const std::string& bad : refused) {
     EXPECT_EQ(Create(other, bad)["Result"], "Failed") << bad;
     EXPECT_EQ(Ask(master, "UpdateGuildName", {{"G_IDX", guild}, {"G_Name", bad}})["Result"], "Failed") << bad;
   }
@@ -63,6 +65,7 @@ TEST_F(ServerGuild, NamesAreKeptAsTypedAndMustBeFree) {
   EXPECT_EQ(found["MyGuild"], json::array());
   EXPECT_EQ(List(NewGuest("foreigner", 2), "%_")["Guild"], json::array());
 
+  EXPECT_EQ(Ask(master, "UpdateGuildName", {{"G_IDX", guild}, {"G_Name", std::string(20, 'a')}})["Result"], "OK");
   EXPECT_EQ(Ask(master, "UpdateGuildName", {{"G_IDX", guild}, {"G_Name", "Renamed"}})["Result"], "OK");
   EXPECT_EQ(List(master, "")["MyGuild"][0]["G_Name"], "Renamed");
 }

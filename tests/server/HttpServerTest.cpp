@@ -5,6 +5,7 @@
 #include <random>
 
 #include "server/HttpServer.h"
+#include "server/MisbehavingClients.h"
 #include "server/ServerFixture.h"
 
 namespace tenfold::server {
@@ -52,6 +53,27 @@ TEST_F(ServerHttp, ServesTheGameAndRefusesUnboundedBodies) {
   for (const auto& headers : unbounded) EXPECT_EQ(client.Post("/Time.php", headers, "", kFormType)->status, 413);
   EXPECT_THROW(HttpServer(*server, http.Port()), std::runtime_error);
   EXPECT_EQ(client.Post("/Time.php", form, kFormType)->status, 200);
+}
+
+TEST_F(ServerHttp, ClientsThatStallOrFloodDelayNobody) {
+  // More than a server with a thread for each core could wait on, each kept open until the test ends.
+  constexpr int kIdle = 32, kSlow = 32;
+  constexpr size_t kFloodBytes = size_t{8} << 20;
+  // Far beyond the milliseconds that a reply takes, so that only a server that waits on the stalled clients fails.
+  constexpr std::chrono::seconds kPatience{5};
+  const HttpServer http(*server);
+  const StalledClients stalled(http.Port(), kIdle, kSlow);
+
+  EXPECT_EQ(FloodHeaders(http.Port(), kFloodBytes), 431);
+  const std::string form = Form({"phone", -1}, json::object());
+  for (int request = 0; request < 5; ++request) {
+    httplib::Client client(http.Url());
+    client.set_connection_timeout(kPatience);
+    client.set_read_timeout(kPatience);
+    const auto reply = client.Post("/Time.php", form, kFormType);
+    ASSERT_TRUE(reply) << "no reply within " << kPatience.count() << " s";
+    EXPECT_EQ(reply->status, 200);
+  }
 }
 
 TEST_F(ServerHttp, AHundredKillsDuringWritesLoseNothingAcknowledged) {

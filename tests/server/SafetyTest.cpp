@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "common/SheetReader.h"
 #include "common/Text.h"
 #include "server/ServerFixture.h"
+#include "server/rules/Names.h"
 
 namespace tenfold::server {
 namespace {
@@ -91,6 +93,27 @@ TEST_F(ServerSafety, GarbageIsRefusedAndLogged) {
   ExpectRefused("DELETE", "/Out.php", Form(player, json::object()));
 }
 
+TEST_F(ServerSafety, OnlyItsOwnerMayReadTheDatabase) {
+  namespace fs = std::filesystem;
+  const auto expectOwnerOnly = [this] {
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    for (const char* file : {"accounts.sqlite", "accounts.sqlite-wal", "accounts.sqlite-shm"}) {
+      EXPECT_EQ(fs::status(folder / file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+  };
+  Write(player, "Update", "T_Player", {{"Stage", 1}});
+  expectOwnerOnly();
+
+  // As an earlier server left them.
+  observer.reset();
+  server.reset();
+  for (const auto& entry : fs::directory_iterator(folder))
+    fs::permissions(entry, fs::perms::others_read, fs::perm_options::add);
+  Restart();
+  Write(player, "Update", "T_Player", {{"Stage", 2}});
+  expectOwnerOnly();
+}
+
 TEST_F(ServerSafety, OnlyDeclaredTablesColumnsAndValuesAreWritten) {
   const json refused = R"js([
     ["UpdateTable", {"Table":"T_Guild", "G_Point":1}],
@@ -124,6 +147,7 @@ TEST_F(ServerSafety, OnlyDeclaredTablesColumnsAndValuesAreWritten) {
     ["UpdateArtifact", {"A_IDX":0, "A_Type":0, "A_Enchant":0, "A_Awaken":6, "A_Equip":1, "A_Log":0}],
     ["UpdateFairy", {"FairyAlbums":[0, 9999]}],
     ["InsertMail", {"M_Type":0, "M_Name":0, "M_Info":0, "M_ItemType":1, "M_ItemIDX":9999, "M_ItemValue":1}],
+    ["InsertMail", {"M_Type":0, "M_Name":0, "M_Info":0, "M_ItemType":0, "M_ItemIDX":1, "M_ItemValue":-5}],
     ["SelectGacha", {"P_ID":1, "P_Count":2000000000}],
     ["Login", {"Version":9999, "Type":"Rival", "ID":"1/0"}]])js"_json;
   for (const json& request : refused) {
@@ -132,9 +156,28 @@ TEST_F(ServerSafety, OnlyDeclaredTablesColumnsAndValuesAreWritten) {
   }
 }
 
+TEST_F(ServerSafety, APlayersNameFollowsTheGamesFieldAndHidesNothing) {
+  const Player other = NewGuest("other");
+  std::vector<std::string> refused = kDisguisedNames;
+  refused.insert(refused.end(),
+                 {"", "   ", "\u3000", std::string(13, 'a'), "가나다라마바사아자차카타파",
+                  SheetReader("Word", ReadWholeFile(options.contentFolder / "text/CSV/Word.csv"))[0].Text(0),
+                  DefaultName(other.account), "Wayfarer0"});
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(json(name).dump());
+    ExpectRefused("POST", "/UpdateTable.php", Form(player, {{"Table", "T_Player"}, {"Name", name}}));
+  }
+  for (const std::string& name : std::vector<std::string>{"Ann", " A n n ", "가나다라마바사아자차카타", "Wayfarer",
+                                                          "Wayfarer 2", DefaultName(player.account)}) {
+    Write(player, "Update", "T_Player", {{"Name", name}});
+    EXPECT_EQ(Snapshot(player)["Name"], name);
+  }
+}
+
 TEST_F(ServerSafety, SqlOrAnotherTypeInAnyMemberIsRefusedOrKeptAsText) {
   const std::string sql = "1'); UPDATE T_Player SET Floor = 666; --";
-  const std::set<std::string> freeTexts = {"Name", "P_ProductID", "CT_Type", "CN_Num", "G_Name", "G_Info"};
+  // A player's name is held to a dozen letters, far fewer than this.
+  const std::set<std::string> freeTexts = {"P_ProductID", "CT_Type", "CN_Num", "G_Name", "G_Info"};
   for (const auto& [endpoint, valid] : kValidRequests.items()) {
     for (const auto& [member, value] : valid.items()) {
       for (const json& hostile : {json(sql), json(nullptr), json(true), json::array({sql})}) {

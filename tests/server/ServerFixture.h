@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "server/AccountStore.h"
 #include "server/GameServer.h"
@@ -13,6 +15,22 @@ using nlohmann::json;
 
 inline constexpr double kDay = 24 * 60 * 60;
 inline constexpr double kWednesdayNoon = 1768392000;  // 14 January 2026 UTC
+
+// Names that would reach other players with a character that hides, disguises or breaks them: controls, NUL, a
+// soft hyphen, zero-width and direction marks, isolates, a byte order mark and a line separator.
+inline const std::vector<std::string> kDisguisedNames = {std::string("Ann\0e", 5),
+                                                         "Ann\x01",
+                                                         "Ann\te",
+                                                         "Ann\x7F",
+                                                         "Ann\u0085",
+                                                         "An\u00ADn",
+                                                         "An\u200Bn",
+                                                         "An\u200Dn",
+                                                         "\u202Enna",
+                                                         "An\u200Fn",
+                                                         "\u2066Ann\u2069",
+                                                         "\uFEFFAnn",
+                                                         "Ann\u2028"};
 
 struct Player {
   std::string device;

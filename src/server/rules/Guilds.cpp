@@ -1,5 +1,7 @@
 #include "server/rules/Guilds.h"
 
+#include "server/rules/Names.h"
+
 namespace tenfold::server {
 namespace {
 
@@ -9,9 +11,7 @@ bool IsMaster(Context& context, int guild) {
 }
 
 bool IsNameFree(Context& context, const std::string& name) {
-  constexpr int kLongestName = 64;
-  return name.find_first_not_of(" \t\r\n") != std::string::npos && CountCharacters(name) <= kLongestName &&
-         !context.catalog.bannedWords.contains(name) &&
+  return NameFault(context.catalog, name, kLongestGuildName).empty() &&
          !context.db.Int("SELECT 1 FROM T_Guild WHERE Channel = ? AND G_Name = ?", context.Channel(), name);
 }
 

@@ -23,7 +23,7 @@ void DeliverMail(Context& context, int account, const Request& mail) {
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
       account, mail.Int("M_Type"), mail.Int("M_Name"), mail.Int("M_Info"),
       context.now.Seconds() + kLifetimeDays * kSecondsPerDay, itemType,
-      mail.Int("M_ItemIDX", context.catalog.AttachmentIds(itemType)), mail.Int("M_ItemValue"));
+      mail.Int("M_ItemIDX", context.catalog.AttachmentIds(itemType)), mail.Int("M_ItemValue", kNotNegative));
 }
 
 Json InsertMail(Context& context, const Request& request) {

@@ -1,7 +1,10 @@
 #include "server/storage/Database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "server/storage/Schema.h"
 
@@ -25,12 +28,33 @@ Json ToJson(const SQLite::Column& column) {
   return nullptr;
 }
 
+// The accounts are for the server alone, not for the machine's other users. SQLite gives its log and shared-memory
+// files the permissions of the database file, so those follow from the file's.
+void KeepToOwner(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+  constexpr mode_t kOwnerOnly = 0600;
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
+  if (descriptor < 0 || fchmod(descriptor, kOwnerOnly) != 0) {
+    if (descriptor >= 0) close(descriptor);
+    throw fs::filesystem_error("cannot keep the database to its owner", file,
+                               std::error_code(errno, std::system_category()));
+  }
+  close(descriptor);
+  for (const char* companion : {"-wal", "-shm"}) {
+    fs::path path = file;
+    path += companion;
+    if (fs::exists(path)) fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& folder) {
   constexpr int kBusyTimeoutMs = 5000;
-  if (!folder.empty()) std::filesystem::create_directories(folder);
-  connection_ = std::make_unique<SQLite::Database>(folder.empty() ? ":memory:" : (folder / "accounts.sqlite").string(),
+  const std::filesystem::path file = folder / "accounts.sqlite";
+  if (!folder.empty()) KeepToOwner(folder, file);
+  connection_ = std::make_unique<SQLite::Database>(folder.empty() ? ":memory:" : file.string(),
                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
   connection_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
   Transact([this] { CheckSchema(); });

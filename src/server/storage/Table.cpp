@@ -7,10 +7,14 @@
 
 namespace tenfold::server {
 
-Json Column::Read(const Request& request) const {
+Json Column::Read(const Request& request, int account) const {
   if (type == Type::Int) return request.Int(name, range);
   if (type == Type::Number) return request.Number(name);
-  return request.Text(name, range);
+  std::string text = request.Text(name, range);
+  if (const std::string why = fault ? fault(text, account) : ""; !why.empty()) {
+    throw Refusal(fmt::format("the member \"{}\" {}", name, why));
+  }
+  return text;
 }
 
 void Table::Store(Database& db, int account, const Request& request) const {
@@ -24,7 +28,7 @@ void Table::Store(Database& db, int account, const Request& request) const {
     for (const Column& column : *columns) {
       names += ", " + column.name;
       marks += ", ?";
-      bound.push_back(column.Read(request));
+      bound.push_back(column.Read(request, account));
     }
   }
   if (check) check(request);
@@ -46,7 +50,7 @@ void Table::Delete(Database& db, int account, const Request& request) const {
   std::vector<Json> bound{Json(account)};
   for (const Column& column : key) {
     sql += fmt::format(" AND {} = ?", column.name);
-    bound.push_back(column.Read(request));
+    bound.push_back(column.Read(request, account));
   }
   db.Query(sql, bound);
 }
@@ -57,7 +61,7 @@ void Table::Update(Database& db, int account, const Request& request) const {
   for (const std::string& field : fields) {
     const Column& column = Find(field);
     const std::string assignment = column.assignment.empty() ? column.name + " = ?" : column.assignment;
-    db.Run(fmt::format("UPDATE {} SET {} WHERE IDX = ?", name, assignment), column.Read(request), account);
+    db.Run(fmt::format("UPDATE {} SET {} WHERE IDX = ?", name, assignment), column.Read(request, account), account);
   }
 }
 

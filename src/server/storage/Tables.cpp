@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "server/content/Catalog.h"
+#include "server/rules/Names.h"
 
 namespace tenfold::server {
 namespace {
@@ -17,6 +18,12 @@ constexpr int kEnchantsPerAwakening = 5;
 Column Count(std::string name) { return {std::move(name), kNotNegative}; }
 Column Number(std::string name) { return {.name = std::move(name), .type = Column::Type::Number}; }
 Column Name(std::string name) { return {std::move(name), kNameLength, Column::Type::Text}; }
+// Shown to other players in rankings, the arena and guilds.
+Column PlayerName(const Catalog& catalog) {
+  return {.name = "Name", .type = Column::Type::Text, .fault = [&catalog](std::string_view text, int account) {
+            return PlayerNameFault(catalog, text, account);
+          }};
+}
 Column Applied(std::string name, Range range, std::string assignment) {
   return {std::move(name), range, Column::Type::Int, std::move(assignment)};
 }
@@ -32,7 +39,7 @@ std::vector<Column> WithParties(std::vector<Column> columns, std::initializer_li
 std::vector<Column> PlayerColumns(const Catalog& catalog) {
   return WithParties(
       {
-          Name("Name"),
+          PlayerName(catalog),
           {"Lv", Range::Rows(catalog.Rows("Player_Lv"))},
           Count("Exp"),
           Count("Quest"),

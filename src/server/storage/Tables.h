@@ -15,12 +15,14 @@ class Database;
 struct Column {
   enum class Type { Int, Number, Text };
 
-  Json Read(const Request& request) const;
+  /// `account` is the one whose row is written.
+  Json Read(const Request& request, int account) const;
 
   std::string name;
   Range range = kAnyInt;  // of an Int's value or a Text's length
   Type type = Type::Int;
   std::string assignment;  // for a one-row table, the SQL that applies the value `?` when it does not just overwrite
+  std::function<std::string(std::string_view text, int account)> fault;  // of a Text: why not, or empty
 };
 
 /// A table that may be written. SQL is made only of these declared names, never of a request's own.
