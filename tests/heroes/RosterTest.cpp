@@ -102,17 +102,29 @@ TEST_F(RosterTest, SortsAndFiltersAndForgetsTheFilterOnClosing) {
     store.SetHero(account, 1, 5, 2, 0);
     store.SetHero(account, 2, 9, 1, 1);
   });
-  EXPECT_EQ(Editor()._HeroList, (List<int>{2, 0, 1}));
+  // Heroes not owned are listed too, after the owned ones in every order, with their cells hidden.
+  const auto owned = [] {
+    const List<int>& roster = Editor()._HeroList;
+    const auto isStranger = [](int hero) { return Player().GetHeroLv(hero) < 0; };
+    const auto strangers = std::ranges::find_if(roster, isStranger);
+    EXPECT_TRUE(std::all_of(strangers, roster.end(), isStranger));
+    List<int> heroes;
+    heroes.assign(roster.begin(), strangers);
+    return heroes;
+  };
+  EXPECT_EQ(owned(), (List<int>{2, 0, 1}));
+  EXPECT_TRUE(screen::Shows("HeroListMgr/Roster/2/Card"));
+  EXPECT_FALSE(screen::Shows("HeroListMgr/Roster/3/Card"));
   Tap("HeroListMgr/Sort");
   Tap("'By Grade'");
-  EXPECT_EQ(Editor()._HeroList, (List<int>{1, 2, 0}));
+  EXPECT_EQ(owned(), (List<int>{1, 2, 0}));
   Tap("HeroListMgr/Sort");
   Tap("'By Stars'");
-  EXPECT_EQ(Editor()._HeroList, (List<int>{0, 2, 1}));
+  EXPECT_EQ(owned(), (List<int>{0, 2, 1}));
 
   for (const char* step : {"HeroListMgr/Filter", "PartyFilter/Choice1", "PartyFilter/Choice10", "PartyFilter/OK"})
     Tap(step);
-  EXPECT_EQ(Editor()._HeroList, List<int>{1});
+  EXPECT_EQ(owned(), List<int>{1});
 
   for (const char* step : {"BookTab", "HeroListMgr/Filter", "BookFilter/Choice5", "BookFilter/OK"}) Tap(step);
   const List<int>& book = HeroViewMgr::Instance()->_HeroList;
@@ -121,7 +133,8 @@ TEST_F(RosterTest, SortsAndFiltersAndForgetsTheFilterOnClosing) {
 
   Back();
   for (const char* step : {"BottomUIMgr/Heroes", "HeroListMgr/Filter", "PartyFilter/OK", "BookTab"}) Tap(step);
-  EXPECT_EQ(Editor()._HeroList.Count(), 3);
+  EXPECT_EQ(owned().Count(), 3);
+  EXPECT_EQ(Editor()._HeroList.Count(), CSVMgr::Instance()->GetCanHaveHeroCnt());
   EXPECT_EQ(book.Count(), CSVMgr::Instance()->GetCanHaveHeroCnt());
 }
 

@@ -26,8 +26,13 @@ void HeroListItem::Bind(Binder& layout) {
 
 void HeroListItem::SetScreen() {
   const PlayerMgr& player = *PlayerMgr::Instance();
+  constexpr StarSteps kRosterStars{15, 15, 15};
   _HeroNum = HeroListMgr::Instance()->_HeroList[_Num];
-  card_->ShowOwned(_HeroNum);
+  const bool owned = player.GetHeroLv(_HeroNum) >= 0;
+  Owner().SetShown(owned);
+  if (!owned) return;
+
+  card_->Show(_HeroNum, player.GetHeroGrade(_HeroNum), player.GetHeroAwaken(_HeroNum), kRosterStars);
   card_->SetCaption(HeroListMgr::Instance()->ShowsLevels() ? LevelCaption(_HeroNum) : "");
   name_->SetText(CSVMgr::Instance()->GetHeroName(_HeroNum));
   _Obj[NewAlarm]->SetShown(player.GetHeroNew(_HeroNum) || player.GetHeroUP(_HeroNum));

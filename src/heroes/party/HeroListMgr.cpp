@@ -30,8 +30,6 @@ constexpr int kByLevelText = 523;
 constexpr int kByGradeText = 524;
 constexpr int kByStarsText = 525;
 constexpr int kPartyText = 529;
-constexpr int kArenaPartyText = 3100;
-constexpr int kTowerPartyText = 3101;
 constexpr int kPickSlotText = 3102;
 constexpr int kPickHeroText = 3103;
 
@@ -59,12 +57,11 @@ void HeroListMgr::Bind(Binder& layout) {
 // ---- The window and its tabs ----
 
 void HeroListMgr::Show(PartyType party) {
-  constexpr Array<int, 3> kTitles{{kPartyText, kArenaPartyText, kTowerPartyText}};
   Open();
   _PartyType = party;
   _Class = ClassType::All;
   _Race = RaceType::All;
-  _Label[Title]->SetText(TextOf(kTitles[party]));
+  _Label[Title]->SetText(TextOf(kPartyText));
   SetScreen(HeroListType::Party);
   SetSortPopup();
 }
@@ -233,10 +230,8 @@ void HeroListMgr::Refresh() {
   Sorting();
 }
 
-void HeroListMgr::GetList() {
-  _HeroList = ListHeroes(_Race, _Class);
-  std::erase_if(_HeroList, [](int hero) { return PlayerMgr::Instance()->GetHeroLv(hero) < 0; });
-}
+// Heroes not owned are listed too; their cells stay hidden.
+void HeroListMgr::GetList() { _HeroList = ListHeroes(_Race, _Class); }
 
 void HeroListMgr::Sorting() {
   std::ranges::sort(_HeroList, HeroCompare{_Sort});
@@ -245,7 +240,8 @@ void HeroListMgr::Sorting() {
 
 void HeroListMgr::ShowRoster() {
   _DynamicScroll[0]->ShowFromStart(_HeroList.Count());
-  nobody_->SetShown(_HeroList.empty());
+  nobody_->SetShown(
+      std::ranges::none_of(_HeroList, [](int hero) { return PlayerMgr::Instance()->GetHeroLv(hero) >= 0; }));
   ChangeHeroListData();
 }
 

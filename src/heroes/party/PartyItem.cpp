@@ -6,6 +6,7 @@
 #include "heroes/detail/HeroLooks.h"
 #include "heroes/party/HeroListMgr.h"
 #include "host/ui/Label.h"
+#include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 namespace {
@@ -24,8 +25,11 @@ void PartyItem::Bind(Binder& layout) {
 
 void PartyItem::SetItem(int slot) {
   _Num = slot;
+  constexpr StarSteps kSlotStars{15, 12, 15};
+  const PlayerMgr& player = *PlayerMgr::Instance();
   _HeroNum = HeroListMgr::Instance()->_HeroSlot[slot];
-  card_->ShowOwned(_HeroNum);
+  const bool filled = _HeroNum >= 0;
+  card_->Show(_HeroNum, filled ? player.GetHeroGrade(_HeroNum) : 0, player.GetHeroAwaken(_HeroNum), kSlotStars);
   name_->SetText(_HeroNum < 0 ? "" : CSVMgr::Instance()->GetHeroName(_HeroNum));
   vacancy_->SetShown(_HeroNum < 0);
 }

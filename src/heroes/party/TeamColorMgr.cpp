@@ -71,14 +71,18 @@ const LayoutClass<TeamColorMgr> kTeamColorMgr("TeamColorMgr");
 void TeamColorMgr::Show(PartyEffectType kind) {
   Open();
   PlayClick();
-  if (kind != PartyEffectType::None) _SelectType = kind;
+  if (kind != PartyEffectType::None) {
+    _SelectType = kind;
+  } else if (_SelectType == PartyEffectType::None) {
+    _SelectType = PartyEffectType::Apply;
+  }
   _PE_IDX = _SelectType == PartyEffectType::Apply ? PlayerMgr::Instance()->GetTeamColor()
                                                   : List<int>(CSVMgr::Instance()->GetPartyEffect(_SelectType));
   ShowEntries(_PE_IDX.Count(), true);
 }
 
 void TeamColorMgr::Close() {
-  _SelectType = PartyEffectType::Apply;
+  _SelectType = PartyEffectType::None;
   EditorPage::Close();
 }
 

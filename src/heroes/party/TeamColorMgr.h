@@ -15,7 +15,7 @@ class TeamColorMgr final : public EditorPage<TeamColorMgr> {
   int GetTeamColorIDX(int row) const { return _PE_IDX[row]; }
 
  private:
-  PartyEffectType _SelectType = PartyEffectType::Apply;
+  PartyEffectType _SelectType = PartyEffectType::None;  // until the first opening
   List<int> _PE_IDX;
 };
 

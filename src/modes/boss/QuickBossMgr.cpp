@@ -59,17 +59,17 @@ void QuickBossMgr::Click_QuickBoss10() {
   QuickBoss(10);
 }
 
-void QuickBossMgr::QuickBoss(int passes) {
+void QuickBossMgr::QuickBoss(int _Cnt) {
   constexpr int kStagesPerRun = 10;
   constexpr int kPassesTab = 3;
   if (!CheckAllowed()) return;
   PlayerMgr& player = *PlayerMgr::Instance();
-  if (!player.UseResource(PaymentType::StorySkipTicket, passes)) {
+  if (!player.UseResource(PaymentType::StorySkipTicket, _Cnt)) {
     StoreMgr::Instance()->Show(StoreType::DiaShop, kPassesTab);
     return;
   }
   if (InventoryMgr::Instance()->isOpen) InventoryMgr::Instance()->SetScreen();
-  const int span = kStagesPerRun * passes;
+  const int span = kStagesPerRun * _Cnt;
   player.SetStage((player.GetStageFull() / span + 1) * span - 1, true);
   BottomUIMgr::Instance()->Click_Boss();
   Close();

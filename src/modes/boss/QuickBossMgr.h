@@ -20,7 +20,7 @@ class QuickBossMgr final : public NormalPopup<QuickBossMgr> {
   static bool CheckAllowed();
   void Click_QuickBoss();
   void Click_QuickBoss10();
-  void QuickBoss(int passes);
+  void QuickBoss(int _Cnt);
 
   Array<Ref<Label>, kLabelCount> _Label;
 };

@@ -23,15 +23,22 @@ void BossBar::Bind(Binder& layout) {
 }
 
 void BossBar::Follow(const EnemyMgr* boss) {
-  Owner().SetShown(boss != nullptr);
-  if (!boss) return _HPs[Back]->SetFill(1);
+  if (!boss) {
+    Owner().SetShown(false);
+    return _HPs[Back]->SetFill(1);
+  }
+  _BossName->SetText(Format("LV{0} {1}", boss->_LV, CSVMgr::Instance()->GetHeroName(boss->_TableNum)));
+  if (!Owner().IsShown()) {  // a boss comes on with a full bar, which follows it from the next frame
+    _HPs[Front]->SetFill(1);
+    _HPs[Back]->SetFill(1);
+    return Owner().SetShown(true);
+  }
 
   const auto share = static_cast<float>(boss->GetRemainHP() / boss->GetMaxHP());
   const float catchUp = std::min(GameClock().Delta() * slidingSpeed, 1.0f);
   _HPs[Front]->SetFill(share);
   _HPs[Back]->SetFill(glm::mix(_HPs[Back]->FillAmount(), share, catchUp));
   _BossHp->SetText(Format("{0} / {1}", ToInt64(boss->GetRemainHP()), ToInt64(boss->GetMaxHP())));
-  _BossName->SetText(Format("LV{0} {1}", boss->_LV, CSVMgr::Instance()->GetHeroName(boss->_TableNum)));
 }
 
 }  // namespace tenfold

@@ -98,8 +98,8 @@ void RebirthMgr::Free_RebirthBonus() {
   DataReset(base, bonus);
 }
 
-void RebirthMgr::DataReset(double baseValue, double bonusValue) {
-  const double stones = baseValue + bonusValue;
+void RebirthMgr::DataReset(double _BaseValue, double _BonusValue) {
+  const double stones = _BaseValue + _BonusValue;
   PlayerMgr& player = *PlayerMgr::Instance();
   player.ResetAllHeroLv();
   player.ResetFairyLv();

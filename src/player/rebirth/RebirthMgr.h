@@ -33,7 +33,7 @@ class RebirthMgr final : public NormalPopup<RebirthMgr> {
   Stones Receivable() const;
   void Offer(bool paid);
   void RebirthOK();
-  void DataReset(double baseValue, double bonusValue);
+  void DataReset(double _BaseValue, double _BonusValue);
 
   Array<Ref<Label>, LabelCount> _Label;
   Ref<Label> price_;

@@ -32,41 +32,41 @@ void OpenStore(StoreType store, int tab) {
 
 }  // namespace
 
-double PlayerMgr::GetResource(int slot) const {
-  if (!HasBalance(slot)) return -1;
-  return IsDiamond(slot) ? _Resource[PaymentType::Diamond] + _Resource[PaymentType::FreeCash] : _Resource[slot];
+double PlayerMgr::GetResource(int _Num) const {
+  if (!HasBalance(_Num)) return -1;
+  return IsDiamond(_Num) ? _Resource[PaymentType::Diamond] + _Resource[PaymentType::FreeCash] : _Resource[_Num];
 }
 
-void PlayerMgr::AddResource(int slot, double amount, bool network) {
-  if (!HasBalance(slot)) return;
-  if (slot == PaymentType::Diamond) AddGoalProgress(GoalType::DiamondsBought, amount);
+void PlayerMgr::AddResource(int _Num, double _Data, bool _Network) {
+  if (!HasBalance(_Num)) return;
+  if (_Num == PaymentType::Diamond) AddGoalProgress(GoalType::DiamondsBought, _Data);
 
-  if (network) Network().UpdateResource(slot, amount);
-  _Resource[slot] += amount;
+  if (_Network) Network().UpdateResource(_Num, _Data);
+  _Resource[_Num] += _Data;
 
-  if (IsInventoryItem(slot)) {
-    _ResourceAlarm[slot] = true;
+  if (IsInventoryItem(_Num)) {
+    _ResourceAlarm[_Num] = true;
     if (InventoryMgr::Instance()) InventoryMgr::Instance()->NewInventory();
     CheckHeroUP();
   }
 }
 
-bool PlayerMgr::UseResource(int slot, double amount) {
-  if (!HasBalance(slot) || GetResource(slot) < amount) {
-    ShowShortage(slot);
+bool PlayerMgr::UseResource(int _Num, double _Data) {
+  if (!HasBalance(_Num) || GetResource(_Num) < _Data) {
+    ShowShortage(_Num);
     return false;
   }
 
-  if (IsDiamond(slot)) {
-    AddGoalProgress(GoalType::DiamondsSpent, amount);
-    SpendDiamonds(amount);
+  if (IsDiamond(_Num)) {
+    AddGoalProgress(GoalType::DiamondsSpent, _Data);
+    SpendDiamonds(_Data);
   } else {
-    if (slot == PaymentType::RebirthStone) AddGoalProgress(GoalType::RebirthStonesSpent, amount);
-    Deduct(slot, amount);
+    if (_Num == PaymentType::RebirthStone) AddGoalProgress(GoalType::RebirthStonesSpent, _Data);
+    Deduct(_Num, _Data);
   }
 
-  if (IsInventoryItem(slot)) CheckHeroUP();
-  LogSpendCreditsEvent(std::to_string(slot), amount);
+  if (IsInventoryItem(_Num)) CheckHeroUP();
+  LogSpendCreditsEvent(std::to_string(_Num), _Data);
   return true;
 }
 
@@ -92,8 +92,8 @@ void PlayerMgr::ShowShortage(int slot) {
   }
 }
 
-void PlayerMgr::ResetResource(int slot) {
-  SetResource(slot, 0);
+void PlayerMgr::ResetResource(int _Num) {
+  SetResource(_Num, 0);
   Network().ResetResource();
 }
 

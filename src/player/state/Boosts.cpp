@@ -23,21 +23,21 @@ float PlayerMgr::GetPlaySpeed() const {
   return ActiveSceneIsIn(_Speed_150_Scene) ? kShowSpeed : kNormalSpeed;
 }
 
-void PlayerMgr::ChangeSpeed(int level, double seconds, bool addTime) {
+void PlayerMgr::ChangeSpeed(int _Num, double _Time, bool _AddTime) {
   // Time bought at a lower level counts half at a higher one.
   const double now = Now();
   if (_PlaySpeedTime <= now) {
-    _PlaySpeedTime = now + seconds;
-  } else if (level == _PlaySpeed || _PlaySpeed == kNormalSpeed) {
-    _PlaySpeedTime += seconds;
-  } else if (level < _PlaySpeed) {
-    _PlaySpeedTime += seconds / 2;
+    _PlaySpeedTime = now + _Time;
+  } else if (_Num == _PlaySpeed || _PlaySpeed == kNormalSpeed) {
+    _PlaySpeedTime += _Time;
+  } else if (_Num < _PlaySpeed) {
+    _PlaySpeedTime += _Time / 2;
   } else {
-    _PlaySpeedTime = seconds + (_PlaySpeedTime + now) / 2;
+    _PlaySpeedTime = _Time + (_PlaySpeedTime + now) / 2;
   }
 
-  const bool forced = seconds <= 0 && !addTime;
-  if (forced || level > _PlaySpeed) _PlaySpeed = level;
+  const bool forced = _Time <= 0 && !_AddTime;
+  if (forced || _Num > _PlaySpeed) _PlaySpeed = _Num;
   Network().UpdatePlayerPlaySpeed(_PlaySpeed);
   GameClock().SetScale(GetPlaySpeed());
 }
@@ -51,9 +51,9 @@ void PlayerMgr::SceneChangeSpeed() {
   if (onTheRoad && _PlaySpeed > kNormalSpeed && _PlaySpeedTime < Now()) ChangeSpeed(kNormalSpeed, 0, false);
 }
 
-void PlayerMgr::SetAutoSkill(double expiry, bool network) {
-  _AutoSkill = expiry;
-  if (network) Network().UpdatePlayerAutoSkill();
+void PlayerMgr::SetAutoSkill(double _Time, bool _Network) {
+  _AutoSkill = _Time;
+  if (_Network) Network().UpdatePlayerAutoSkill();
 }
 
 }  // namespace tenfold

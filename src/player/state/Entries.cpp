@@ -11,18 +11,18 @@ namespace tenfold {
 
 using namespace state_services;
 
-bool PlayerMgr::GetDungeonEnableEntrance(int dungeon) const {
-  return Csv().GetDungeonEnableEntrance(dungeon, SystemMgr::Instance()->GetServerWeek());
+bool PlayerMgr::GetDungeonEnableEntrance(int _Num) const {
+  return Csv().GetDungeonEnableEntrance(_Num, SystemMgr::Instance()->GetServerWeek());
 }
 
-bool PlayerMgr::UserDungeon(int dungeon) {
-  if (GetDungeonEnableEntrance(dungeon) && _Dungeon > 0) {
+bool PlayerMgr::UserDungeon(int _DungeonIDX) {
+  if (GetDungeonEnableEntrance(_DungeonIDX) && _Dungeon > 0) {
     --_Dungeon;
     Network().UpdatePlayerDungeon();
     return true;
   }
 
-  const int content = Csv().GetDungeonContentType(dungeon);
+  const int content = Csv().GetDungeonContentType(_DungeonIDX);
   DungeonE& extra = _DungeonE[content];
   if (extra._EntranceCount <= 0) return false;
   --extra._EntranceCount;
@@ -37,8 +37,8 @@ void PlayerMgr::AddDungeonE(int content) {
   Network().UpdatePlayerDungeonE(content);
 }
 
-void PlayerMgr::ShowDungeonResult(bool success) {
-  RestartRoutine("AnnounceDungeonResult", AnnounceDungeonResult(success));
+void PlayerMgr::ShowDungeonResult(bool _Success) {
+  RestartRoutine("AnnounceDungeonResult", AnnounceDungeonResult(_Success));
 }
 
 Routine PlayerMgr::AnnounceDungeonResult(bool success) {

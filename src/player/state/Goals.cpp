@@ -125,9 +125,9 @@ void PlayerMgr::UpdateAchiveCheck() {
 
 bool PlayerMgr::CheckAchieve() const { return std::ranges::count(_AchieveChecks, true) > 0; }
 
-void PlayerMgr::SetQuest(int count, bool network) {
-  _Quest += count;
-  if (network) Network().UpdatePlayerQuest();
+void PlayerMgr::SetQuest(int _Num, bool _Network) {
+  _Quest += _Num;
+  if (_Network) Network().UpdatePlayerQuest();
 }
 
 }  // namespace tenfold

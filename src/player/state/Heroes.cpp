@@ -10,7 +10,7 @@ namespace tenfold {
 
 using namespace state_services;
 
-bool PlayerMgr::AddHero(int hero, int source, bool network) {
+bool PlayerMgr::AddHero(int hero, int _Log, bool _Network) {
   const int awaken = Csv().GetAwaken(hero);
   if (_Hero[hero].IsOwned()) {
     if (const int pieces = DuplicatePieces(awaken); pieces > 0) AddResource(Csv().GetAwakenItem(hero), pieces, true);
@@ -20,12 +20,12 @@ bool PlayerMgr::AddHero(int hero, int source, bool network) {
   SetHero(hero, 0, Csv().GetGrade(hero), awaken);
   _HeroNew[hero] = true;
   CheckHeroUP();
-  if (network) Network().UpdateHero(hero, source);
+  if (_Network) Network().UpdateHero(hero, _Log);
   return true;
 }
 
-void PlayerMgr::SetHeroLv(int hero, int levels) {
-  _Hero[hero]._Lv += levels;
+void PlayerMgr::SetHeroLv(int hero, int _Up) {
+  _Hero[hero]._Lv += _Up;
   RecordBest(GoalType::BestHeroLevel, GetHeroLv(hero));
   Network().UpdateHero(hero, HeroSource::Growth);
 }

@@ -27,7 +27,7 @@ List<int> PlayerMgr::GetTeamColor() {
   return _TeamColor;
 }
 
-std::string PlayerMgr::GetHeroNameInSlot(int slot) const { return slot < 0 ? "" : Csv().GetHeroName(_HeroSlot[slot]); }
+std::string PlayerMgr::GetHeroNameInSlot(int _Num) const { return _Num < 0 ? "" : Csv().GetHeroName(_HeroSlot[_Num]); }
 
 int PlayerMgr::GetBestHeroLvInParty() const {
   int best = -1;

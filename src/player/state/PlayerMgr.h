@@ -27,7 +27,7 @@ struct LimitedNormalItemData {
 /// The player's account as the server keeps it, and the rules that change it. Each section has a source file.
 ///
 /// Plain setters only store, for the login to fill the state. Operations named Add, Use, Change or Reset, and those
-/// given a true `network`, also queue the matching server write. Levels, stages and awakenings count from 0, times are
+/// given a true `_Network`, also queue the matching server write. Levels, stages and awakenings count from 0, times are
 /// seconds since 1970 UTC, and a row that the sheets lack throws unless a default is named.
 class PlayerMgr : public SingleTon<PlayerMgr> {
  public:
@@ -80,15 +80,15 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   // ---- Balances (Balances.cpp) ----
 
   /// Diamond and FreeCash both read as their sum; a slot that does not exist reads -1.
-  double GetResource(int slot) const;
-  double GetResourceDivision(int slot) const { return _Resource[slot]; }
-  void SetResource(int slot, double amount) { _Resource[slot] = amount; }
-  void AddResource(int slot, double amount, bool network);
+  double GetResource(int _Num) const;
+  double GetResourceDivision(int _Num) const { return _Resource[_Num]; }
+  void SetResource(int _Num, double _Data) { _Resource[_Num] = _Data; }
+  void AddResource(int _Num, double _Data, bool _Network);
   /// A shortage spends nothing, tells the player so and returns false.
-  bool UseResource(int slot, double amount);
+  bool UseResource(int _Num, double _Data);
   /// The server's request names no slot and clears the gold.
-  void ResetResource(int slot);
-  bool GetResourceAlarm(int slot) const { return _ResourceAlarm[slot]; }
+  void ResetResource(int _Num);
+  bool GetResourceAlarm(int _Num) const { return _ResourceAlarm[_Num]; }
   void ResetResourceAlarm();
   void GoldStore();
   void DiaStore();
@@ -96,13 +96,13 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
 
   // ---- Tickets and the tick (Tickets.cpp) ----
 
-  int GetChargedItem(int item) const;     // 0 before the first login
-  double GetChargedTime(int item) const;  // when the running refill period began; -1 before the first login
-  void SetChargedItem(int item, int count, double time);
-  void AddChargedItem(int item, int count, double time);
+  int GetChargedItem(int _Num) const;     // 0 before the first login
+  double GetChargedTime(int _Num) const;  // when the running refill period began; -1 before the first login
+  void SetChargedItem(int _Num, int _Cnt, double _Time);
+  void AddChargedItem(int _Num, int _Cnt, double _Time);
   /// Callers see to it that one is left.
-  void UseChargedItem(int item);
-  void ResetChargedItem(int item);
+  void UseChargedItem(int _Num);
+  void ResetChargedItem(int _Num);
 
   // ---- Boosts (Boosts.cpp) ----
 
@@ -112,11 +112,11 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   double GetPlaySpeedTime() const { return _PlaySpeedTime; }
   void SetPlaySpeed(int level) { _PlaySpeed = level; }
   void SetPlaySpeedTime(double expiry) { _PlaySpeedTime = expiry; }
-  /// Merges a boost with the running one. No seconds and no `addTime` forces the level, which is how a boost ends.
-  void ChangeSpeed(int level, double seconds, bool addTime);
+  /// Merges a boost with the running one. No `_Time` and no `_AddTime` forces the level, which is how a boost ends.
+  void ChangeSpeed(int _Num, double _Time, bool _AddTime);
   void SceneChangeSpeed();
   double GetAutoSkill() const { return _AutoSkill; }
-  void SetAutoSkill(double expiry, bool network);
+  void SetAutoSkill(double _Time, bool _Network);
 
   // ---- The temple (Temple.cpp) ----
 
@@ -137,27 +137,28 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetEpisodeInTable() const;
   int GetStageInTable() const;
   /// Only a boss fight passes the last stage of a run.
-  void AddStage(bool boss, int stages, bool offLine);
-  void SetStage(int stage, bool network);
+  void AddStage(bool _Boss, int _Add, bool _OffLine);
+  void SetStage(int _Data, bool _Network);
   /// Awards battle points, and as many guild points to the member of a guild.
-  void SetPoint(int points);
+  void SetPoint(int _Data);
 
   int GetLv() const { return _Lv; }
   void SetLv(int level);
   int GetExp() const { return _Exp; }
   void SetExp(int exp);
   /// Raises at most one level; what is left over waits for the next call.
-  void AddEXP(int exp);
+  void AddEXP(int _Data);
 
   int GetResurrection() const { return _Resurrection; }
   void SetResurrection(int count) { _Resurrection = count; }
   void AddResurrection();
   bool GetEnableResurrection() const;
   int GetRebirthStage() const;
-  void GetReceivableResurrectionStone(double& baseValue, double& bonusValue, int adsReward, int diamondReward) const;
+  void GetReceivableResurrectionStone(double& _BaseValue, double& _BonusValue, int _AdsReward,
+                                      int _DiamondReward) const;
 
   double GetRewardGoldWhenKillEnemy() const;
-  double GetRewardGoldWhenBuyProduct(int package, int line) const;
+  double GetRewardGoldWhenBuyProduct(int _PackageIDX, int _ProductIDX) const;
 
   int _BossAutoCnt = 5;  // seconds until the bottom bar first enters a boss fight by itself
 
@@ -166,15 +167,15 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetDungeon() const { return _Dungeon; }
   void SetDungeon(int entries) { _Dungeon = entries; }
   int GetMaxDungeon() const { return 3; }
-  bool GetDungeonEnableEntrance(int dungeon) const;
+  bool GetDungeonEnableEntrance(int _Num) const;
   /// Takes a shared entry if the dungeon is open today, else a bought one; false when there is neither.
-  bool UserDungeon(int dungeon);
+  bool UserDungeon(int _DungeonIDX);
   int GetDungeonEEntranceCount(int content) const { return _DungeonE[content]._EntranceCount; }
   int GetDungeonEBuyCount(int content) const { return _DungeonE[content]._BuyCount; }
   void SetDungeonE(int content, int entrances, int bought) { _DungeonE[content] = {entrances, bought}; }
   void AddDungeonE(int content);
   /// Tells the outcome once the player is back on the road with no popup open.
-  void ShowDungeonResult(bool success);
+  void ShowDungeonResult(bool _Success);
 
   int GetFloor() const { return _Floor; }
   void SetFloor(int floor) { _Floor = floor; }
@@ -204,7 +205,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   float GetColosseumWinRate() const;
   float GetColosseumLose() const { return static_cast<float>(_C_Cnt - _C_Win); }
   void AddColosseumCnt();
-  void AddColosseumWin(int score);
+  void AddColosseumWin(int _Score);
   /// Takes back a fight that never began, and returns its ticket.
   void CancelColosseum();
 
@@ -220,7 +221,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetMember() const { return _Member; }
   void SetMember(int grade) { _Member = grade; }
   int GetGuildReward() const { return _GuildReward; }
-  void SetGuildReward(int waiting, bool network);
+  void SetGuildReward(int _Data, bool _Network);
 
   int _Guild = 0;
   int _Member = 0;       // a GuildGrade
@@ -229,10 +230,10 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   // ---- Heroes (Heroes.cpp) ----
 
   void SetHero(int hero, int level, int grade, int awaken) { _Hero[hero] = {level, grade, awaken}; }
-  /// A hero already owned turns into pieces, and the result is false. `source` is a HeroSource.
-  bool AddHero(int hero, int source, bool network);
-  /// Raises the level by `levels`.
-  void SetHeroLv(int hero, int levels);
+  /// A hero already owned turns into pieces, and the result is false. `_Log` is a HeroSource.
+  bool AddHero(int hero, int _Log, bool _Network);
+  /// Raises the level by `_Up`.
+  void SetHeroLv(int hero, int _Up);
   void AddHeroGrade(int hero);
   void AddHeroAwaken(int hero);
   /// These two put a hero at the top without telling the server.
@@ -266,20 +267,20 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   // ---- Line-ups (LineUps.cpp) ----
   // Setting a slot neither tells the server nor updates the party effects. A negative slot reads -1.
 
-  int GetHeroSlot(int slot) const { return slot < 0 ? -1 : _HeroSlot[slot]; }
-  void SetHeroSlot(int slot, int hero) { _HeroSlot[slot] = hero; }
+  int GetHeroSlot(int _Num) const { return _Num < 0 ? -1 : _HeroSlot[_Num]; }
+  void SetHeroSlot(int _Num, int _Data) { _HeroSlot[_Num] = _Data; }
   void ResetHeroSlot() { _HeroSlot.fill(-1); }
   void CheckTeamColor();
   List<int> GetTeamColor();
-  int GetHeroLvInSlot(int slot) const { return GetHeroLv(GetHeroSlot(slot)); }
-  std::string GetHeroNameInSlot(int slot) const;
+  int GetHeroLvInSlot(int _Num) const { return GetHeroLv(GetHeroSlot(_Num)); }
+  std::string GetHeroNameInSlot(int _Num) const;
   int GetBestHeroLvInParty() const;  // -1 for an empty party
   int GetHeroLvSum() const;
   /// Attack, defence and a tenth of the HP of the whole party, before any buff.
   double GetCombatPower() const;
 
-  int GetTowerHeroSlot(int slot) const { return slot < 0 ? -1 : _T_HeroSlot[slot]; }
-  void SetTowerHeroSlot(int slot, int hero) { _T_HeroSlot[slot] = hero; }
+  int GetTowerHeroSlot(int _Num) const { return _Num < 0 ? -1 : _T_HeroSlot[_Num]; }
+  void SetTowerHeroSlot(int _Num, int _Data) { _T_HeroSlot[_Num] = _Data; }
   void ResetTowerHeroSlot() { _T_HeroSlot.fill(-1); }
   void CheckTowerTeamColor();
   const List<int>& GetTowerTeamColor() const { return _T_TeamColor; }
@@ -389,8 +390,8 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   void UpdateAchiveCheck();
   bool CheckAchieve() const;
   int GetQuest() const { return _Quest; }
-  /// Advances the quest line by `count`.
-  void SetQuest(int count, bool network);
+  /// Advances the quest line by `_Num`.
+  void SetQuest(int _Num, bool _Network);
 
   Array<bool, kAchieveTypeCount> _AchieveChecks{};  // something can be claimed
 

@@ -44,36 +44,36 @@ int PlayerMgr::GetStageInTable() const {
   return once + (_Stage - std::abs(once - looping)) % looping;
 }
 
-void PlayerMgr::AddStage(bool boss, int stages, bool offLine) {
+void PlayerMgr::AddStage(bool _Boss, int _Add, bool _OffLine) {
   constexpr int kStagesPerExtraPoint = 10000;
-  if (!boss && GetStageInEpisode() == kStagesPerEpisode - 1) return;
-  _Stage += stages;
-  if (!offLine) SetPoint(_Stage / kStagesPerExtraPoint + 1);
+  if (!_Boss && GetStageInEpisode() == kStagesPerEpisode - 1) return;
+  _Stage += _Add;
+  if (!_OffLine) SetPoint(_Stage / kStagesPerExtraPoint + 1);
   Network().UpdatePlayerStage();
   RecordBest(GoalType::BestStage, _Stage);
 }
 
-void PlayerMgr::SetStage(int stage, bool network) {
-  _Stage = stage;
-  if (!network) return;
+void PlayerMgr::SetStage(int _Data, bool _Network) {
+  _Stage = _Data;
+  if (!_Network) return;
   RecordBest(GoalType::BestStage, _Stage);
   Network().UpdatePlayerStage();
 }
 
-void PlayerMgr::SetPoint(int points) {
+void PlayerMgr::SetPoint(int _Data) {
   if (_Guild >= 0 && _Member < GuildGrade::Applicant) {
-    Network().UpdatePlayerGuildPoint(points);
-    Network().UpdateGuildPoint(points);
+    Network().UpdatePlayerGuildPoint(_Data);
+    Network().UpdateGuildPoint(_Data);
   }
-  Network().UpdatePlayerBattlePoint(points);
-  AddAchievementValue(GoalType::BattlePoints, points, false);
+  Network().UpdatePlayerBattlePoint(_Data);
+  AddAchievementValue(GoalType::BattlePoints, _Data, false);
 }
 
 void PlayerMgr::SetLv(int level) { _Lv = std::min(level, Csv().GetPlayerMaxLv()); }
 
 void PlayerMgr::SetExp(int exp) { _Exp = std::max(exp, 0); }
 
-void PlayerMgr::AddEXP(int exp) {
+void PlayerMgr::AddEXP(int _Data) {
   const int top = Csv().GetPlayerMaxLv();
   if (_Lv > top) {  // the sheet has lost levels since this one was reached
     _Lv = top;
@@ -83,7 +83,7 @@ void PlayerMgr::AddEXP(int exp) {
   }
 
   const int needed = Csv().GetPlayerNeedExp();
-  const int gathered = ToInt(static_cast<double>(_Exp) + exp);
+  const int gathered = ToInt(static_cast<double>(_Exp) + _Data);
   if (_Lv == top) {
     if (_Exp == needed) return;
     _Exp = std::min(gathered, needed);
@@ -120,18 +120,18 @@ int PlayerMgr::GetRebirthStage() const {
   return ToInt(GetPlayerSkillBuff(AbilityType::RebirthStage) / 1000 * static_cast<float>(_Stage));
 }
 
-void PlayerMgr::GetReceivableResurrectionStone(double& baseValue, double& bonusValue, int adsReward,
-                                               int diamondReward) const {
+void PlayerMgr::GetReceivableResurrectionStone(double& _BaseValue, double& _BonusValue, int _AdsReward,
+                                               int _DiamondReward) const {
   constexpr int kAdsPerMille = 100;
   constexpr int kDiamondPerMille = 1000;
   const auto tier = static_cast<float>((_Stage + 50) / 20);
-  baseValue = tier * tier * static_cast<float>(_Stage + 50) / 100 + static_cast<float>(_Stage / 2) + 50;
+  _BaseValue = tier * tier * static_cast<float>(_Stage + 50) / 100 + static_cast<float>(_Stage / 2) + 50;
 
   const float perMille = GetPlayerSkillBuff(AbilityType::AddResStoneRate) +
                          GetEquipAbilityForPlayer(AbilityType::AddResStoneRate) +
-                         static_cast<float>(kAdsPerMille * adsReward + kDiamondPerMille * diamondReward);
-  const double total = baseValue + baseValue * (perMille / 1000);
-  bonusValue = std::max(0.0, total - baseValue);
+                         static_cast<float>(kAdsPerMille * _AdsReward + kDiamondPerMille * _DiamondReward);
+  const double total = _BaseValue + _BaseValue * (perMille / 1000);
+  _BonusValue = std::max(0.0, total - _BaseValue);
 }
 
 double PlayerMgr::GetRewardGoldWhenKillEnemy() const {
@@ -144,8 +144,8 @@ double PlayerMgr::GetRewardGoldWhenKillEnemy() const {
 }
 
 // A package states its gold in seconds of the fairy's income.
-double PlayerMgr::GetRewardGoldWhenBuyProduct(int package, int line) const {
-  return RoundHalfEven(GetFairyRewardPerSecond() * Csv().GetPackageValue(package, line));
+double PlayerMgr::GetRewardGoldWhenBuyProduct(int _PackageIDX, int _ProductIDX) const {
+  return RoundHalfEven(GetFairyRewardPerSecond() * Csv().GetPackageValue(_PackageIDX, _ProductIDX));
 }
 
 }  // namespace tenfold

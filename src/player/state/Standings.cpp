@@ -29,9 +29,9 @@ void PlayerMgr::AddColosseumCnt() {
   Network().UpdateColosseum();
 }
 
-void PlayerMgr::AddColosseumWin(int score) {
+void PlayerMgr::AddColosseumWin(int _Score) {
   ++_C_Win;
-  _C_Score += score;
+  _C_Score += _Score;
   Network().UpdateColosseum();
   // Seasons are weekly, so it is the weekly record that the score has to beat.
   RecordIfBeaten(AchieveType::Weekly, GoalType::ArenaScore, _C_Score);
@@ -74,9 +74,9 @@ void PlayerMgr::GetSaveBattleRank() {
   ShowNotice(kRankingRewardSentText);
 }
 
-void PlayerMgr::SetGuildReward(int waiting, bool network) {
-  _GuildReward = waiting;
-  if (network) Network().UpdatePlayerGuildReward();
+void PlayerMgr::SetGuildReward(int _Data, bool _Network) {
+  _GuildReward = _Data;
+  if (_Network) Network().UpdatePlayerGuildReward();
 }
 
 }  // namespace tenfold

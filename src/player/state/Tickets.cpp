@@ -11,29 +11,29 @@ namespace tenfold {
 
 using namespace state_services;
 
-int PlayerMgr::GetChargedItem(int item) const { return _ChargedItem.empty() ? 0 : _ChargedItem[item]; }
+int PlayerMgr::GetChargedItem(int _Num) const { return _ChargedItem.empty() ? 0 : _ChargedItem[_Num]; }
 
-double PlayerMgr::GetChargedTime(int item) const { return _ChargedTime.empty() ? -1 : _ChargedTime[item]; }
+double PlayerMgr::GetChargedTime(int _Num) const { return _ChargedTime.empty() ? -1 : _ChargedTime[_Num]; }
 
-void PlayerMgr::SetChargedItem(int item, int count, double time) {
-  _ChargedItem[item] = count;
-  _ChargedTime[item] = time;
+void PlayerMgr::SetChargedItem(int _Num, int _Cnt, double _Time) {
+  _ChargedItem[_Num] = _Cnt;
+  _ChargedTime[_Num] = _Time;
 }
 
-void PlayerMgr::AddChargedItem(int item, int count, double time) {
-  SetChargedItem(item, GetChargedItem(item) + count, time);
-  Network().UpdateChargedItem(item);
+void PlayerMgr::AddChargedItem(int _Num, int _Cnt, double _Time) {
+  SetChargedItem(_Num, GetChargedItem(_Num) + _Cnt, _Time);
+  Network().UpdateChargedItem(_Num);
 }
 
 // The refill period starts with the first ticket taken from a full stock.
-void PlayerMgr::UseChargedItem(int item) {
-  const bool full = GetChargedItem(item) == Csv().GetChargedItemMax(item);
-  AddChargedItem(item, -1, full ? Now() : GetChargedTime(item));
+void PlayerMgr::UseChargedItem(int _Num) {
+  const bool full = GetChargedItem(_Num) == Csv().GetChargedItemMax(_Num);
+  AddChargedItem(_Num, -1, full ? Now() : GetChargedTime(_Num));
 }
 
-void PlayerMgr::ResetChargedItem(int item) {
-  SetChargedItem(item, Csv().GetChargedItemMax(item), Now());
-  Network().UpdateChargedItem(item);
+void PlayerMgr::ResetChargedItem(int _Num) {
+  SetChargedItem(_Num, Csv().GetChargedItemMax(_Num), Now());
+  Network().UpdateChargedItem(_Num);
 }
 
 // Every rule here compares absolute times, so it does not matter that the play speed quickens the tick.

@@ -45,25 +45,25 @@ double SystemMgr::GetTimestamp() { return Service<WallClock>().Now(); }
 
 // Labels ask for the same amount several times a second. The cache knows the amount only, so an amount asked for
 // again gets its last text, rounded or not.
-std::string SystemMgr::GetDoubleString(double amount, bool round) {
-  if (amount == 0) return "0";
-  if (amount != _DoubleInput) {
-    _DoubleInput = amount;
-    _DoubleString = WriteAmount(amount, round);
+std::string SystemMgr::GetDoubleString(double _Input, bool _Round) {
+  if (_Input == 0) return "0";
+  if (_Input != _DoubleInput) {
+    _DoubleInput = _Input;
+    _DoubleString = WriteAmount(_Input, _Round);
   }
   return _DoubleString;
 }
 
-std::string SystemMgr::GetCode(int groups) {
+std::string SystemMgr::GetCode(int _Length) {
   constexpr int kLetters = 26;
   std::string code;
-  for (; groups > 0; groups = (groups - 1) / kLetters) {
-    code.insert(0, 1, static_cast<char>('A' + (groups - 1) % kLetters));
+  for (; _Length > 0; _Length = (_Length - 1) / kLetters) {
+    code.insert(0, 1, static_cast<char>('A' + (_Length - 1) % kLetters));
   }
   return code;
 }
 
-std::string SystemMgr::GetDateTime(double seconds, int units) {
+std::string SystemMgr::GetDateTime(double _Stamp, int _Cnt) {
   struct Unit {
     int seconds;
     int text;
@@ -76,14 +76,14 @@ std::string SystemMgr::GetDateTime(double seconds, int units) {
   constexpr Unit kDays{86400, kDaysText, " "};
   constexpr Unit kUnits[] = {kDays, {3600, kHoursText, " "}, {60, kMinutesText, " "}, {1, kSecondsText, ""}};
 
-  std::int64_t left = ToInt64(std::round(seconds * 1000)) / 1000;
-  if (left >= kDays.seconds) units = std::max(units, 1);  // days are always told
+  std::int64_t left = ToInt64(std::round(_Stamp * 1000)) / 1000;
+  if (left >= kDays.seconds) _Cnt = std::max(_Cnt, 1);  // days are always told
   std::string text;
   for (const Unit& unit : kUnits) {
-    if (units <= 0 || left < unit.seconds) continue;
+    if (_Cnt <= 0 || left < unit.seconds) continue;
     text += Format("{0}{1}{2}", left / unit.seconds, TextOf(unit.text), unit.gap);
     left %= unit.seconds;
-    --units;
+    --_Cnt;
   }
   return text;
 }
@@ -93,8 +93,8 @@ std::string SystemMgr::GetDate() {
   return Format("{0:D2}{1:D2}", today.month, today.day);
 }
 
-Color SystemMgr::GetItemFrameColor(int grade) {
-  switch (grade) {
+Color SystemMgr::GetItemFrameColor(int _Grade) {
+  switch (_Grade) {
     case -1:
       return {0.54f, 0.40f, 0.27f, 1};
     case 1:

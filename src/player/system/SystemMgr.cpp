@@ -102,9 +102,9 @@ void SystemMgr::OnInput(const InputEvent& event) {
   if (event.kind == InputEvent::Kind::FocusGained && NetworkMgr::Instance()) NetworkMgr::Instance()->Time();
 }
 
-void SystemMgr::MoveScene(const std::string& scene, bool ignore) {
+void SystemMgr::MoveScene(const std::string& scene, bool _Ignore) {
   if (_Scene == "Colosseum" && scene == "Stage" && !ArenaFightHasBegun()) return;
-  if (!_Movable && !ignore) return;
+  if (!_Movable && !_Ignore) return;
 
   ApplyBattleGains();
   _Scene = scene;
@@ -149,9 +149,9 @@ Routine SystemMgr::QuitWhenSaved() {
   Service<Runtime>().RequestQuit();
 }
 
-void SystemMgr::SetLayer(Object& object, std::string_view layerName, bool applyChildren) {
-  object.layer = layerName;
-  if (applyChildren) object.SetLayerBelow(layerName);
+void SystemMgr::SetLayer(Object& object, std::string_view _LayerName, bool _ApplyChildren) {
+  object.layer = _LayerName;
+  if (_ApplyChildren) object.SetLayerBelow(_LayerName);
 }
 
 }  // namespace tenfold

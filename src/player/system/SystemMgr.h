@@ -25,15 +25,15 @@ class SystemMgr : public SingleTon<SystemMgr> {
   static void FirstLoad();
   /// The set-up that has to wait for the social service.
   void SetSystem();
-  /// The only way to change scenes. While one is loading a request is dropped, unless `ignore` forces it.
-  void MoveScene(const std::string& scene, bool ignore);
+  /// The only way to change scenes. While one is loading a request is dropped, unless `_Ignore` forces it.
+  void MoveScene(const std::string& scene, bool _Ignore);
   /// Credits the gold and experience that a running stage or boss fight has gathered.
   void ApplyBattleGains();
   /// Drops the login and returns to the title.
   void Restart();
   /// Ends the game once the server has what is still queued, or after a few seconds.
   void Quit();
-  static void SetLayer(Object& object, std::string_view layerName, bool applyChildren);
+  static void SetLayer(Object& object, std::string_view _LayerName, bool _ApplyChildren);
   void ShowNotice() { _Show = true; }
   const std::string& GetSceneName() const { return _Scene; }
   int GetServerWeek() const { return _ServerWeek; }
@@ -55,16 +55,16 @@ class SystemMgr : public SingleTon<SystemMgr> {
 
   /// Seconds since 1970 UTC.
   static double GetTimestamp();
-  /// Up to three digits, two decimals that are cut, and letters for the power of a thousand: 12.34A. `round` makes
+  /// Up to three digits, two decimals that are cut, and letters for the power of a thousand: 12.34A. `_Round` makes
   /// amounts below 1000 whole.
-  static std::string GetDoubleString(double amount, bool round);
+  static std::string GetDoubleString(double _Input, bool _Round);
   /// A, B ... Z, AA ... for 1, 2 ... 26, 27 ... groups of three digits.
-  static std::string GetCode(int groups);
-  /// A duration in its largest `units` units that are not zero. Empty below a second.
-  static std::string GetDateTime(double seconds, int units);
+  static std::string GetCode(int _Length);
+  /// A duration in its largest `_Cnt` units that are not zero. Empty below a second.
+  static std::string GetDateTime(double _Stamp, int _Cnt);
   /// Today's local month and day, as in "0305".
   static std::string GetDate();
-  static Color GetItemFrameColor(int grade);
+  static Color GetItemFrameColor(int _Grade);
 
   // ---- Analytics (services/analytics) ----
   // Each works out one report and routes it by the build's region. A value outside its table reports nothing.
