@@ -73,7 +73,8 @@ void ResurrectionItem::ShowOffer(Purchase purchase, bool locked) {
   const int price = PriceOf(purchase);
   const bool onSale = !locked && !atMaximum && PlayerMgr::Instance()->GetResource(_PriceType) >= price;
   _Button[purchase]->SetSprite(onSale ? _On_Button : _Off_Button);
-  _Label[purchase == One ? OnePrice : TenPrice]->SetText(atMaximum ? TextOf(kMaxText) : ToText(price));
+  // A locked row leaves its prices as the row last showed them.
+  if (!locked) _Label[purchase == One ? OnePrice : TenPrice]->SetText(atMaximum ? TextOf(kMaxText) : ToText(price));
   _Sprite[purchase == One ? OneCurrency : TenCurrency]->SetSprite(Format("Item{0}", _PriceType));
 }
 

@@ -49,7 +49,10 @@ void ResurrectionMgr::SetScreen() {
 void ResurrectionMgr::OnOffTab(RebirthSkillType tab) {
   PlayClick();
   _SelectTab = tab;
-  for (int each = 0; each < kTabs; ++each) ShowTab(*_MainTab[each]._Sprite, each == tab);
+  for (int each = 0; each < kTabs; ++each) {
+    ShowTab(*_MainTab[each]._Sprite, each == tab);
+    _MainTab[each]._Label->color = each == tab ? kBlack : _Button_Color;
+  }
   _Payment = tab == RebirthSkillType::Normal ? PaymentType::RebirthStone : PaymentType::FreeCash;
   SetItem();
   _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetPlayer_SkillOrderCnt(tab));
