@@ -179,6 +179,18 @@ TEST_F(IdleLoop, TheLevelUpNoticeStaysFiveSecondsAfterTheLastLevel) {
   EXPECT_FALSE(LvUPEffectMgr::Instance()->IsShowing());
 }
 
+TEST_F(IdleLoop, TheLevelUpNoticeMovesOnRealTimeOnlyWhileTheGameStands) {
+  Begin(accounts::Settled);
+  for (const float scale : {1.0f, 0.0f}) {
+    GameClock().SetScale(scale);
+    Player().AddEXP(CSVMgr::Instance()->GetPlayerNeedExp());
+    Wait(1.5);
+    const auto tweens = LvUPEffectMgr::Instance()->Owner().AllBelow<Tween>();
+    ASSERT_FALSE(tweens.empty());
+    for (const Ref<Tween>& tween : tweens) EXPECT_EQ(tween->onGameTime, scale > 0) << scale;
+  }
+}
+
 TEST_F(IdleLoop, OfflineStagesAreBoundByRebirthTheBestStageAndTwelveHours) {
   const struct {
     double hours;
