@@ -79,6 +79,7 @@ void HeroBtn::Click_Face() {
 }
 
 void HeroBtn::Click_Skill() {
+  PlayClick();
   if (!UnitMgr::Instance()) return;
   const Ref<HeroMgr> hero = UnitMgr::Instance()->GetHeroMgr(_Num);
   if (hero->ActiveSkillCheck()) hero->ActiveSkillStart();
