@@ -328,6 +328,13 @@ TEST_F(RankingTest, EachBoardPlacesThePlayerAndOnlyTheNewestReplyCounts) {
   Tap("RankingMgr/Arena");
   Settle(*this);
   EXPECT_EQ(Entries(), kRivals);
+  // The tab with no board holds off the next request and changes nothing else.
+  Wait(1);
+  Tap("RankingMgr/Spare");
+  Tap("RankingMgr/Rebirths");
+  Settle(*this);
+  EXPECT_EQ(RankingMgr::Instance()->GetSelectTab(), RankingType::Colosseum);
+  EXPECT_EQ(Entries(), kRivals);
   Tap("RankingMgr/Reward");
   ExpectNotice(*this, 1645);
   ExpectNoMismatch();

@@ -87,6 +87,7 @@ TEST_F(ArenaTest, ANewcomerSetsAPartyWinsAndIsOfferedOthersForFree) {
   Begin(accounts::Rich);
   OpenArena(*this);
   EXPECT_TRUE(screen::Reads("Rank 0"));  // as a rank, before any party is set
+  EXPECT_TRUE(screen::Shows("ColosseumInfoMgr/'Back'"));
   EXPECT_FALSE(screen::Find("ColosseumInfoMgr/Enter")->IsControl());
   Tap("ColosseumInfoMgr/SetParty");
   Tap("HeroListMgr/Slot3/Card");
@@ -111,6 +112,7 @@ TEST_F(ArenaTest, ANewcomerSetsAPartyWinsAndIsOfferedOthersForFree) {
   const std::vector<int> second = Offered();
   EXPECT_NE(second, first);
   EXPECT_EQ(Tickets(ChargedItemType::ColosseumRefresh), 1);
+  EXPECT_TRUE(screen::Shows("OpponentListMgr/'Back'"));
   Tap("OpponentListMgr/Back");
   ListOpponents(*this);
   EXPECT_EQ(Offered(), second);

@@ -11,7 +11,9 @@ class DailyDungeon : public ChallengeFixture {
  protected:
   void Choose(const std::string& control) {
     Open("Dungeon");
+    EXPECT_TRUE(screen::Shows("DungeonContentMgr/'Back'"));  // the back button's caption
     Tap("DungeonContentMgr/0/Enter");
+    EXPECT_TRUE(screen::Shows("DungeonDifficultyMgr/'Back'"));
     Tap("DungeonDifficultyMgr/" + control);
   }
   void Play(const std::string& difficulty) {

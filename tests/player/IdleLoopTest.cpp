@@ -3,6 +3,8 @@
 #include "core/sheets/CSVMgr.h"
 #include "core/types/Items.h"
 #include "host/runtime/Runtime.h"
+#include "host/ui/Label.h"
+#include "host/ui/Tween.h"
 #include "player/attendance/AttendanceMgr.h"
 #include "player/offline/OfflineGains.h"
 #include "player/profile/LvUPEffectMgr.h"
@@ -131,11 +133,19 @@ TEST_F(IdleLoop, RebirthSkillsAreBoughtUpToTheirMaximumAndOnlyWhenOpen) {
   EXPECT_EQ(Player().GetPlayerSkillEnchant(premium), highest);
   EXPECT_EQ(Balance(PaymentType::FreeCash), 5000 - sheets.GetPlayerSkillEnchantTotalPriceValue(premium, highest - 1) -
                                                 sheets.GetPlayerSkillEnchantTotalPriceValue(premium, highest));
+  const auto caption = [](const char* tab) { return dynamic_cast<Label*>(screen::Find(tab))->color; };
+  EXPECT_EQ(caption("ResurrectionMgr/Premium/Caption"), kBlack);
+  EXPECT_EQ(caption("ResurrectionMgr/Basic/Caption"), Color(0.85f, 0.75f, 0.53f, 1));
   for (const char* refused : {"ResurrectionMgr/0/BuyOne", "ResurrectionMgr/4/BuyOne"}) {
     ScrollTo("ResurrectionMgr/Scroll", refused);
     Tap(refused);
     EXPECT_FALSE(TwoButtonMgr::Instance()->IsShowing()) << refused;
   }
+  // A locked row does not write its prices: what the row showed before stays.
+  auto* lockedPrice = dynamic_cast<Label*>(screen::Find("ResurrectionMgr/4/BuyOne/Price"));
+  lockedPrice->SetText("earlier");
+  ResurrectionMgr::Instance()->GetResurrectionItem(4)->SetScreen();
+  EXPECT_EQ(lockedPrice->Text(), "earlier");
 
   Back();
   Tap("TopBar/RebirthSkills");
@@ -167,6 +177,18 @@ TEST_F(IdleLoop, TheLevelUpNoticeStaysFiveSecondsAfterTheLastLevel) {
   EXPECT_TRUE(screen::Shows("LvUPEffectMgr/'10%'"));
   Wait(1);
   EXPECT_FALSE(LvUPEffectMgr::Instance()->IsShowing());
+}
+
+TEST_F(IdleLoop, TheLevelUpNoticeMovesOnRealTimeOnlyWhileTheGameStands) {
+  Begin(accounts::Settled);
+  for (const float scale : {1.0f, 0.0f}) {
+    GameClock().SetScale(scale);
+    Player().AddEXP(CSVMgr::Instance()->GetPlayerNeedExp());
+    Wait(1.5);
+    const auto tweens = LvUPEffectMgr::Instance()->Owner().AllBelow<Tween>();
+    ASSERT_FALSE(tweens.empty());
+    for (const Ref<Tween>& tween : tweens) EXPECT_EQ(tween->onGameTime, scale > 0) << scale;
+  }
 }
 
 TEST_F(IdleLoop, OfflineStagesAreBoundByRebirthTheBestStageAndTwelveHours) {

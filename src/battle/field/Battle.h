@@ -64,6 +64,7 @@ class Battle : public SingleTon<Battle> {
   int _Phase = 0;
   BattleResult _Result = BattleResult::Unknown;
   BattleType battleType = BattleType::Brawl;
+  bool _OnNewBeeIcon = false;  // A party hero has the newcomer's boost; only the endless stage shows it.
 
  protected:
   /// The characters that an "Ep_Zone" row lists, each as often as its count.

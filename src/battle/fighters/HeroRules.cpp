@@ -11,7 +11,7 @@ namespace tenfold {
 namespace {
 
 // A row for each awakening from 1, and a column for each of the model's glows in turn.
-const List<List<Color>> kWeaponColor{
+const List<List<Color>> _WeaponColor{
     {Rgb(167, 255, 167), Rgb(0, 170, 0), Rgb(0, 255, 0), Rgb(131, 255, 131), Rgb(255, 255, 255)},
     {Rgb(180, 180, 255), Rgb(0, 0, 255), Rgb(166, 166, 0), Rgb(197, 197, 131), Rgb(255, 255, 255)},
     {Rgb(255, 186, 247), Rgb(114, 0, 255), Rgb(232, 74, 234), Rgb(255, 128, 251), Rgb(255, 255, 255)},
@@ -49,7 +49,7 @@ float EquippedAbility(int hero, AbilityType ability) {
 }
 
 void LightWeapon(const Object& model, int awaken) {
-  const List<Color>& colors = kWeaponColor[std::clamp(awaken - 1, 0, kWeaponColor.Count() - 1)];
+  const List<Color>& colors = _WeaponColor[std::clamp(awaken - 1, 0, _WeaponColor.Count() - 1)];
   const auto glows = model.AllBelow<Particles>();
   for (int i = 0; i < glows.Count(); ++i) {
     glows[i]->Owner().SetShown(awaken > 0);

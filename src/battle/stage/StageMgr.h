@@ -24,8 +24,6 @@ class StageMgr final : public BattleMgr<StageMgr> {
   void CustomNextStage(int stage, bool up);
   void CancelNextStage() { CancelCall("NextStage"); }
 
-  bool _OnNewBeeIcon = false;
-
  private:
   enum class PhaseStep { None, Battle, Move };
 

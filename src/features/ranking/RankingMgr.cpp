@@ -38,9 +38,9 @@ int OwnScore(const PlayerMgr& player, RankingType kind) {
 void RankingMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
   layout.Field("_Label", _Label);
-  for (int board = 0; board < kBoards; ++board) {
-    layout.Field(Format("tab{0}", board), _MainTab[board]._Sprite);
-    layout.Field(Format("caption{0}", board), _MainTab[board]._Label);
+  for (int tab = 0; tab < kTabs; ++tab) {
+    layout.Field(Format("tab{0}", tab), _MainTab[tab]._Sprite);
+    layout.Field(Format("caption{0}", tab), _MainTab[tab]._Label);
   }
   layout.Field("_MyInfoLabel", _MyInfoLabel);
   layout.Field("_MyHero", _MyHero);
@@ -49,6 +49,7 @@ void RankingMgr::Bind(Binder& layout) {
   layout.Handler("Tab_StageRanking", &RankingMgr::Tab_StageRanking);
   layout.Handler("Tab_RebirthRanking", &RankingMgr::Tab_RebirthRanking);
   layout.Handler("Tab_ColosseumRanking", &RankingMgr::Tab_ColosseumRanking);
+  layout.Handler("Tab_Ranking3", &RankingMgr::Tab_Ranking3);
   layout.Handler("Click_Reward", &RankingMgr::Click_Reward);
   layout.Handler("Click_Close", &RankingMgr::Click_Close);
 }
@@ -100,7 +101,10 @@ Routine RankingMgr::WaitCoolTime() {
 void RankingMgr::OnOffTab(RankingType kind) {
   PlayClick();
   _SelectTab = kind;
-  for (int board = 0; board < kBoards; ++board) ShowTab(*_MainTab[board]._Sprite, board == kind);
+  for (int tab = 0; tab < kTabs; ++tab) {
+    ShowTab(*_MainTab[tab]._Sprite, tab == kind);
+    _MainTab[tab]._Label->color = tab == kind ? kBlack : _Button_Color;
+  }
   _Label[ScoreInfo]->SetText(_MainTab[kind]._Label->Text());
   ResetScroll();
   NetworkMgr::Instance()->SelectRanking(kind);

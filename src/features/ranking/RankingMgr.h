@@ -5,6 +5,7 @@
 #include "core/base/ScrollPopup.h"
 #include "core/types/Heroes.h"
 #include "core/types/Social.h"
+#include "host/runtime/Color.h"
 
 namespace tenfold {
 
@@ -25,8 +26,6 @@ struct RankingEntry {
 class RankingMgr final : public ScrollPopup<RankingMgr> {
  public:
   void Show(RankingType rankingType);
-  /// A tab with no board behind it only takes the lock.
-  void Tab_Ranking3() { TakeLock(); }
   void Click_Close();
 
   // What the server's reply calls, in this order.
@@ -45,6 +44,9 @@ class RankingMgr final : public ScrollPopup<RankingMgr> {
   enum Labels { Title, MyInfo, ScoreInfo, Info, LabelCount };
   enum MyLabels { Name, Level, Score, Rank, MyLabelCount };
   static constexpr int kBoards = 3;
+  static constexpr int kTabs = kBoards + 1;  // The last has no board behind it.
+  /// Caption of the tabs not chosen; the chosen one's is black.
+  static constexpr Color _Button_Color{0.85f, 0.75f, 0.53f, 1};
 
   struct Tab {
     Ref<Label> _Label;
@@ -55,6 +57,8 @@ class RankingMgr final : public ScrollPopup<RankingMgr> {
   void Tab_StageRanking() { ChooseTab(RankingType::Stage); }
   void Tab_RebirthRanking() { ChooseTab(RankingType::Rebirth); }
   void Tab_ColosseumRanking() { ChooseTab(RankingType::Colosseum); }
+  /// The tab with no board behind it only takes the lock.
+  void Tab_Ranking3() { TakeLock(); }
   void ChooseTab(RankingType kind);
   /// Bars requests for a second. False if they are barred already.
   bool TakeLock();
@@ -69,7 +73,7 @@ class RankingMgr final : public ScrollPopup<RankingMgr> {
   bool _CoolTime = false;              // A request was made within the last second.
   Array<int, kPartySize> _HeroSlot{};  // The player's line-up for the board on show.
   Array<Ref<Label>, LabelCount> _Label;
-  Array<Tab, kBoards> _MainTab;
+  Array<Tab, kTabs> _MainTab;
   Array<Ref<Label>, MyLabelCount> _MyInfoLabel;
   Array<Ref<Sprite>, kPartySize> _MyHero;
   Ref<Object> rewardBadge_;

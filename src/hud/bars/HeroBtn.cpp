@@ -43,9 +43,8 @@ void HeroBtn::SetHeroBtn(int slot) {
   _Texture[Face]->SetTexture(ResourceMgr::Instance()->GetTexture("face", hero));
   _Texture[Skill]->SetTexture(ResourceMgr::Instance()->GetTexture("skill", fighter->_SkillID));
   _SkillBtn->SetShown(sheets.GetAwaken(hero) > 0);
-  _Label[Name]->SetText(sheets.GetHeroName(hero));
+  _Label[Labels::Name]->SetText(sheets.GetHeroName(hero));
   _Sprite[Grade]->SetSprite(Format("Grade_0{0}", player.GetHeroGrade(hero)));
-  _Sprite[Class]->SetSprite(Format("Class{0}", sheets.GetType(hero)));
   SetStars(player.GetHeroAwaken(hero) + 1);
 }
 
@@ -70,7 +69,7 @@ void HeroBtn::SkillOnOff() {
   _Texture[Skill]->grey = !ready;
   _Sprite[SkillEffect]->SetShown(ready);
   _Sprite[SkillCool]->SetFill(ready ? 0 : _HeroMgr->GetSkillCoolPercent());
-  _Label[SkillSeconds]->SetText(ready || seconds < 0 ? "" : ToText(seconds));
+  _Label[Labels::SkillCool]->SetText(ready || seconds < 0 ? "" : ToText(seconds));
 }
 
 void HeroBtn::Click_Face() {
@@ -80,6 +79,7 @@ void HeroBtn::Click_Face() {
 }
 
 void HeroBtn::Click_Skill() {
+  PlayClick();
   if (!UnitMgr::Instance()) return;
   const Ref<HeroMgr> hero = UnitMgr::Instance()->GetHeroMgr(_Num);
   if (hero->ActiveSkillCheck()) hero->ActiveSkillStart();

@@ -23,8 +23,10 @@ class HeroBtn final : public Component {
 
  private:
   enum Textures { Face, Skill, TextureCount };
-  enum Sprites { Grade, Star, SkillEffect, SkillCool, Class, SpriteCount };
-  enum Labels { SkillSeconds, Name, LabelCount };
+  // Hp is the layout's picture beside the HP bar; the button leaves it alone.
+  enum Sprites { Grade, Star, SkillEffect, SkillCool, Hp, SpriteCount };
+  // Scoped, as its SkillCool (the seconds left) would clash with the fill sprite's.
+  enum class Labels { SkillCool, Name, Count };
 
   void SetStars(int stars);
   void Click_Face();
@@ -32,7 +34,7 @@ class HeroBtn final : public Component {
 
   Array<Ref<Sprite>, TextureCount> _Texture;
   Array<Ref<Sprite>, SpriteCount> _Sprite;
-  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Label>, static_cast<std::size_t>(Labels::Count)> _Label;
   Ref<Object> _SkillBtn;
   Ref<Gauge> _HPBar;
   int _Num = 0;

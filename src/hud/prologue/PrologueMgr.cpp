@@ -23,17 +23,26 @@ void PrologueMgr::Element::Bind(Binder& layout) { layout.Setting("showTime", _Sh
 void PrologueMgr::Bind(Binder& layout) {
   layout.Field("_Elements", _Elements);
   layout.Field("_SkipButton", _SkipButton);
+  layout.Setting("hideSkipInTestMode", _HideSkipInTestMode);
   layout.Handler("Click_Skip", &PrologueMgr::Click_Skip);
 }
 
+void PrologueMgr::OnWake() {
+  SingleTon::OnWake();
+  for (const Ref<Element>& element : _Elements) element->Owner().SetShown(false);
+  _SkipButton->SetShown(!SystemMgr::Instance() && !_HideSkipInTestMode);
+}
+
 void PrologueMgr::OnStart() {
-  GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
+  // Without the game (a scene loaded on its own) there is no player whose play speed to take.
+  if (PlayerMgr::Instance()) GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
   StartRoutine("SkipButtonActive", SkipButtonActive());
   StartRoutine("PrologueStart", PrologueStart());
 }
 
 Routine PrologueMgr::SkipButtonActive() {
   constexpr float kSecondsWithoutSkip = 1.5f;
+  _SkipButton->SetShown(false);
   co_await GameSeconds(kSecondsWithoutSkip);
   _SkipButton->SetShown(true);
 }
@@ -53,8 +62,10 @@ Routine PrologueMgr::PrologueStart() {
   constexpr int kClosingPicture = 5;
   _Elements[kClosingPicture]->Owner().SetShown(false);
 
+  // Without the game around it the scene stays on its last picture.
+  if (PrefsMgr::Instance()) PrefsMgr::Instance()->SetPrologueShowed(true);
+  if (!SystemMgr::Instance()) co_return;
   PopupMgr::Instance()->ClearPopup();  // The question whether to skip may still be open.
-  PrefsMgr::Instance()->SetPrologueShowed(true);
   SystemMgr::Instance()->MoveScene(PlayerMgr::Instance()->_FairyWorkTime != 0 ? "OfflineReward" : "Stage", false);
 }
 

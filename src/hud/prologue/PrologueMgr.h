@@ -15,6 +15,7 @@ class PrologueMgr final : public SingleTon<PrologueMgr> {
   };
 
   void Bind(Binder& layout) override;
+  void OnWake() override;
   void OnStart() override;
 
  private:
@@ -25,6 +26,8 @@ class PrologueMgr final : public SingleTon<PrologueMgr> {
 
   List<Ref<Element>> _Elements;
   Ref<Object> _SkipButton;
+  // A scene loaded on its own, without the game around it, offers the skip from the start unless this is set.
+  bool _HideSkipInTestMode = false;
   bool _Skip = false;
 };
 

@@ -1,7 +1,9 @@
 #include "hud/prologue/PrologueTextMgr.h"
 
 #include "core/device/ResourceMgr.h"
+#include "core/sheets/CSVMgr.h"
 #include "core/sheets/TextLookup.h"
+#include "host/platform/Format.h"
 #include "host/runtime/Clock.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
@@ -26,6 +28,7 @@ void PrologueTextMgr::Element::Bind(Binder& layout) {
 void PrologueTextMgr::Bind(Binder& layout) {
   layout.Field("_Label", _Label);
   layout.Field("_Elements", _Elements);
+  layout.Setting("hideTextInTestMode", _HideTextInTestMode);
 }
 
 void PrologueTextMgr::OnWake() {
@@ -41,7 +44,7 @@ void PrologueTextMgr::Play() {
 
 void PrologueTextMgr::Stop() {
   StopRoutine("PlayRoutine");
-  if (_Voice >= 0) ResourceMgr::Instance()->StopSound("Voice", _Voice);
+  if (_Voice >= 0 && ResourceMgr::Instance()) ResourceMgr::Instance()->StopSound("Voice", _Voice);
   _Label->SetText("");
   _IsPlaying = false;
 }
@@ -59,8 +62,14 @@ Routine PrologueTextMgr::PlayRoutine() {
 
 Routine PrologueTextMgr::ShowTextRoutine(int text, float seconds, int voice) {
   _Voice = voice;
-  ResourceMgr::Instance()->PlaySound("Voice", voice);
-  _Label->SetText(text < 0 ? "" : TextOf(text));
+  if (ResourceMgr::Instance()) ResourceMgr::Instance()->PlaySound("Voice", voice);
+  if (text < 0) {
+    _Label->SetText("");
+  } else if (!CSVMgr::Instance()) {
+    _Label->SetText(_HideTextInTestMode ? "" : ToText(text));
+  } else {
+    _Label->SetText(TextOf(text));
+  }
   co_await Fade(0, 1, seconds);
 }
 

@@ -36,6 +36,8 @@ class PrologueTextMgr final : public SingleTon<PrologueTextMgr> {
 
   Ref<Label> _Label;
   List<Ref<Element>> _Elements;
+  // Without the sheets (a scene loaded on its own) a caption shows its text id, or nothing if this is set.
+  bool _HideTextInTestMode = false;
   bool _IsPlaying = false;
   int _Voice = 0;  // Of the caption last shown.
 };

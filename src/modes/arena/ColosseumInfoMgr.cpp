@@ -63,12 +63,14 @@ void ColosseumInfoMgr::Show() {
 
 void ColosseumInfoMgr::SetScreen() {
   constexpr int kWinRateText = 505;
+  constexpr int kBackText = 519;
   const PlayerMgr& player = *PlayerMgr::Instance();
   const double percent = RoundHalfEven(player.GetColosseumWinRate() * 100 * 100) / 100;
   _Label[PlayerInfo]->SetText(PlayerCaption(player.GetLv(), player.GetName()));
   _Label[Score]->SetText(ScoreCaption(player.GetColosseumScore()));
   _Label[Rank]->SetText(RankCaption(player.GetColosseumRank()));
   _Label[WinRate]->SetText(Format(TextOf(kWinRateText), player.GetColosseumWin(), percent));
+  _Label[Back]->SetText(TextOf(kBackText));
   ShowParty();
   ShowEntry();
 }

@@ -35,6 +35,7 @@ class ColosseumInfoMgr final : public NormalPopup<ColosseumInfoMgr> {
     Party_Defence_Value,
     Party_HP_Value,
     Enter,
+    Back,
     LabelCount
   };
   enum Buttons { EnterButton, ReceiveButton, ButtonCount };

@@ -96,6 +96,7 @@ void OpponentListMgr::Show() {
 void OpponentListMgr::SetScreen() {
   constexpr int kTitleText = 502;
   constexpr int kRefreshCountText = 1304;
+  constexpr int kBackText = 519;
   _AwaitsDraw = false;
   if (!isOpen) return;
   const PlayerMgr& player = *PlayerMgr::Instance();
@@ -104,6 +105,7 @@ void OpponentListMgr::SetScreen() {
   _Labels[Score]->SetText(ScoreCaption(player.GetColosseumScore()));
   _Labels[Rank]->SetText(RankCaption(player.GetColosseumRank()));
   _Labels[Refresh]->SetText(Format(TextOf(kRefreshCountText), _RefreshCount));
+  _Labels[Back]->SetText(TextOf(kBackText));
   RestartRoutine("UpdateContents", UpdateContents());
 }
 

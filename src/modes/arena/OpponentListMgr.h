@@ -27,7 +27,7 @@ class OpponentListMgr final : public ScrollPopup<OpponentListMgr> {
   bool _EnableFreeRefresh = false;  // After a fight, the next visit draws new opponents without a ticket.
 
  private:
-  enum Labels { Title, Score, Rank, Refresh, LabelCount };
+  enum Labels { Title, Score, Rank, Refresh, Back, LabelCount };
 
   Routine UpdateContents();
 

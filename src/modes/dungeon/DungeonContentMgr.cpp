@@ -41,6 +41,7 @@ void DungeonContentMgr::SetScreen() {
   constexpr int kInfoText = 892;
   const PlayerMgr& player = *PlayerMgr::Instance();
   SetHeader(TextOf(kTitleText), TextOf(kInfoText), player.GetDungeon(), player.GetMaxDungeon());
+  SetBack();
 }
 
 void DungeonContentMgr::Click_Close() {

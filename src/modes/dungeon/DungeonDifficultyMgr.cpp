@@ -29,6 +29,7 @@ void DungeonDifficultyMgr::SetScreen() {
   const PlayerMgr& player = *PlayerMgr::Instance();
   SetHeader(CSVMgr::Instance()->GetDungeonName(_SelectedContent, 0), TextOf(kFirstInfoText + _SelectedContent),
             player.GetDungeon(), player.GetMaxDungeon());
+  SetBack();
 }
 
 void DungeonDifficultyMgr::Close() {

@@ -33,6 +33,7 @@ void RaidContentMgr::SetScreen() {
   constexpr int kInfoText = 1083;
   ShowRows(CSVMgr::Instance()->GetRaidTypeCnt());
   SetHeader(TextOf(kTitleText), TextOf(kInfoText), RaidTickets(), MostRaidTickets());
+  SetBack();
 }
 
 void RaidContentMgr::SelectContents(int _ContentsNum) {

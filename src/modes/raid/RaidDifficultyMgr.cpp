@@ -31,6 +31,7 @@ void RaidDifficultyMgr::SetScreen() {
   constexpr int kFirstInfoText = 913;
   SetHeader(TextOf(kFirstTitleText + _SelectedContent), TextOf(kFirstInfoText + _SelectedContent), RaidTickets(),
             MostRaidTickets());
+  SetBack();
   ShowRows(CSVMgr::Instance()->GetRaidDifficultyCnt(_SelectedContent));
 }
 

@@ -24,6 +24,7 @@ void ChestChoice::Bind(Binder& layout) {
   layout.Field("reveal", reveal_);
   layout.Field("prize", picture_);
   layout.Setting("openLook", openLook_);
+  layout.Setting("revealShift", revealShift_);
 }
 
 void ChestChoice::Offer(int rewardGroup) { reward_ = DrawReward(rewardGroup); }
@@ -37,7 +38,7 @@ bool ChestChoice::Open(int chest, ChargedItemType ticket, HeroSource source) {
   chests_[chest]->SetSprite(openLook_);
   ResourceMgr::Instance()->PlaySound("FX", kRevealSound);
   if (reward_ && GrantLoot(*reward_, source)) {
-    reveal_->position.x = chests_[chest]->Owner().position.x;
+    reveal_->position.x = chests_[chest]->Owner().position.x + revealShift_;
     reveal_->SetShown(true);
     picture_->Show(reward_->kind, reward_->id, reward_->amount);
   }

@@ -24,6 +24,7 @@ class ChestChoice final : public Component {
  private:
   List<Ref<Button>> chests_;
   std::string openLook_;
+  float revealShift_ = 0;  // Where the prize shows, from the chosen chest's x.
   Ref<Object> reveal_;
   Ref<RewardPicture> picture_;
   std::optional<Reward> reward_;

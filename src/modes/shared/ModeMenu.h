@@ -24,7 +24,7 @@ class ModeMenu : public ScrollPopup<T> {
   }
 
  protected:
-  enum Labels { Title, Info, Count };
+  enum Labels { Title, Info, Count, Back };
 
   /// Opens it, to be closed along with the panel.
   void OpenInPanel() {
@@ -37,6 +37,12 @@ class ModeMenu : public ScrollPopup<T> {
     _Labels[Title]->SetText(std::move(title));
     _Labels[Info]->SetText(std::move(info));
     _Labels[Count]->SetText(Format(TextOf(kEntriesText), entries, mostEntries));
+  }
+
+  /// For a menu whose back button has a caption.
+  void SetBack() {
+    constexpr int kBackText = 519;
+    _Labels[Back]->SetText(TextOf(kBackText));
   }
 
   void ShowRows(int count) { this->_DynamicScroll[0]->ShowFromStart(count); }

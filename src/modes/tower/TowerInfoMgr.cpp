@@ -213,10 +213,11 @@ int TowerDifficultyItem::StartFloor() const {
 void TowerDifficultyItem::SetScreen() {
   constexpr int kFirstTitleText = 897;
   constexpr int kFirstInfoText = 2180;
+  constexpr int kEnterText = 891;
   const bool isOpen = HighestFloor() >= StartFloor();
   _Label[Title]->SetText(TextOf(kFirstTitleText + _Num));
   _Label[Info]->SetText(TextOf(kFirstInfoText + _Num));
-  _Label[Floor]->SetText(ToText(StartFloor() + 1));
+  _Label[Enter]->SetText(TextOf(kEnterText));
   _Lock->SetShown(!isOpen);
   SetMainButton(*_Button, isOpen);
 }

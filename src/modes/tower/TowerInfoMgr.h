@@ -19,7 +19,7 @@ class TowerDifficultyItem final : public DynamicScrollItem {
   Ref<Button> _Button;
 
  private:
-  enum Labels { Title, Info, Floor, LabelCount };
+  enum Labels { Title, Info, Enter, LabelCount };
 
   int StartFloor() const;
 

@@ -14,6 +14,10 @@ const LayoutClass<OfflineRewardUIMgr> kOfflineRewardUIMgr("OfflineRewardUIMgr");
 
 void OfflineRewardUIMgr::OnStart() {
   if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->Close();
+  SetScreen();
+}
+
+void OfflineRewardUIMgr::SetScreen() {
   FadeMgr::Instance()->FaceHide(FadeMgr::kUsualSeconds, {});
   OfflineRewardEffect::Instance()->Show();
 }

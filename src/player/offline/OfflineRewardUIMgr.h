@@ -8,6 +8,9 @@ namespace tenfold {
 class OfflineRewardUIMgr final : public SingleTon<OfflineRewardUIMgr> {
  public:
   void OnStart() override;
+
+ private:
+  void SetScreen();
 };
 
 }  // namespace tenfold

@@ -45,8 +45,8 @@ void ResurrectionItem::Bind(Binder& layout) {
 void ResurrectionItem::SetScreen() {
   const CSVMgr& sheets = *CSVMgr::Instance();
   const PlayerMgr& player = *PlayerMgr::Instance();
-  const RebirthSkillType tab = ResurrectionMgr::Instance()->GetSelectTab();
-  _IDX = player.GetPlayerSkillIDX(sheets.GetPlayer_Skill(tab, _Num));
+  _SelectTab = ResurrectionMgr::Instance()->GetSelectTab();
+  _IDX = player.GetPlayerSkillIDX(sheets.GetPlayer_Skill(_SelectTab, _Num));
   _NowLv = player.GetPlayerSkillEnchant(_IDX);
   _MaxLv = sheets.GetPlayerSkillMaxEnchant(_IDX);
   _PriceType = sheets.GetPlayerSkillEnchantPriceType(_IDX);
@@ -56,7 +56,7 @@ void ResurrectionItem::SetScreen() {
   const int rebirthsNeeded = sheets.GetPlayerSkillRebirthCount(_IDX);
   const bool locked = player.GetResurrection() < rebirthsNeeded;
 
-  _Sprite[Plate]->SetSprite(tab == RebirthSkillType::Normal ? "Title_12" : "Title_10");
+  _Sprite[Plate]->SetSprite(_SelectTab == RebirthSkillType::Normal ? "Title_12" : "Title_10");
   _Sprite[Icon]->SetSprite(locked ? "Icon_skilllock" : "Icon_Contents_Skill");
   _Label[Name]->SetText(Format("{0} (MAX {1})", sheets.GetPlayerSkillName(_IDX), _MaxLv + 1));
   _Label[Level]->SetText(Format("LV. {0}", _NowLv + 1));
@@ -73,7 +73,8 @@ void ResurrectionItem::ShowOffer(Purchase purchase, bool locked) {
   const int price = PriceOf(purchase);
   const bool onSale = !locked && !atMaximum && PlayerMgr::Instance()->GetResource(_PriceType) >= price;
   _Button[purchase]->SetSprite(onSale ? _On_Button : _Off_Button);
-  _Label[purchase == One ? OnePrice : TenPrice]->SetText(atMaximum ? TextOf(kMaxText) : ToText(price));
+  // A locked row leaves its prices as the row last showed them.
+  if (!locked) _Label[purchase == One ? OnePrice : TenPrice]->SetText(atMaximum ? TextOf(kMaxText) : ToText(price));
   _Sprite[purchase == One ? OneCurrency : TenCurrency]->SetSprite(Format("Item{0}", _PriceType));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/types/Abilities.h"
 #include "core/widgets/DynamicScroll.h"
 
 namespace tenfold {
@@ -39,8 +40,9 @@ class ResurrectionItem final : public DynamicScrollItem {
 
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Sprite>, SpriteCount> _Sprite;
-  int _IDX = 0;     // The skill's row in its sheet.
-  int _NowLv = -1;  // -1 until it is learned.
+  RebirthSkillType _SelectTab = RebirthSkillType::Normal;  // The tab the row was filled for.
+  int _IDX = 0;                                            // The skill's row in its sheet.
+  int _NowLv = -1;                                         // -1 until it is learned.
   int _MaxLv = 0;
   int _PriceType = 0;             // The balance that pays.
   int _PriceValue = 0;            // Of the next level.

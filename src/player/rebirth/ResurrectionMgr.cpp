@@ -49,7 +49,10 @@ void ResurrectionMgr::SetScreen() {
 void ResurrectionMgr::OnOffTab(RebirthSkillType _NewTabNum) {
   PlayClick();
   _SelectTab = _NewTabNum;
-  for (int each = 0; each < kTabs; ++each) ShowTab(*_MainTab[each]._Sprite, each == _NewTabNum);
+  for (int each = 0; each < kTabs; ++each) {
+    ShowTab(*_MainTab[each]._Sprite, each == _NewTabNum);
+    _MainTab[each]._Label->color = each == _NewTabNum ? kBlack : _Button_Color;
+  }
   _Payment = _NewTabNum == RebirthSkillType::Normal ? PaymentType::RebirthStone : PaymentType::FreeCash;
   SetItem();
   _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetPlayer_SkillOrderCnt(_NewTabNum));

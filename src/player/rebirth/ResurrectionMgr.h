@@ -3,6 +3,7 @@
 #include "core/base/ScrollPopup.h"
 #include "core/types/Abilities.h"
 #include "core/types/Items.h"
+#include "host/runtime/Color.h"
 
 namespace tenfold {
 
@@ -31,6 +32,8 @@ class ResurrectionMgr final : public ScrollPopup<ResurrectionMgr> {
  private:
   enum Labels { Title, Balance, LabelCount };
   static constexpr int kTabs = 2;
+  /// Caption of the tab that is not open; the open one's is black.
+  static constexpr Color _Button_Color{0.85f, 0.75f, 0.53f, 1};
 
   struct Tab {
     Ref<Button> _Sprite;
