@@ -8,6 +8,7 @@
 #include "host/runtime/Runtime.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
 #include "host/world/Camera.h"
 #include "host/world/Model.h"
 #include "host/world/Particles.h"
@@ -32,8 +33,12 @@ constexpr float kMostSparkShare = 0.03f;
 // A text fainter than this is on its way in or out, not there to be read.
 constexpr float kLegible = 0.5f;
 
+// A veil more opaque than this hides rather than greys.
+constexpr float kOpaque = 0.9f;
 // Pictures no larger than this square are marks and pointers rather than panels.
 constexpr float kSmallPicture = 160;
+// The picture of a popup's panel.
+constexpr std::string_view kPanelLook = "Panel";
 
 struct Over {
   PlacedWidget under, over;
@@ -89,18 +94,37 @@ bool IsOnCanvas(const Object& object) {
   return false;
 }
 
-/// The texts in front, with the colour that their letters are filled with.
+Rect BoxOf(const PlacedWidget& placed, Label& label) {
+  return label.Layout().extent.Transformed(placed.transform).Grown(label.outline).Intersection(placed.clip);
+}
+
+/// A dim or a backdrop: what it does to the screen is the popup's to answer for, not that of a picture over text.
+bool CoversScreen(const PlacedWidget& placed) {
+  return placed.Bounds().Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen;
+}
+
+/// Whether a see-through veil drawn later lies evenly over the whole text, as over a day already claimed or a bonus
+/// not in force: it is greyed out on purpose, and asks for no contrast.
+bool IsVeiled(const PlacedWidget& text, Label& label, const std::vector<PlacedWidget>& all) {
+  const Rect box = BoxOf(text, label);
+  const auto at = std::ranges::find(all, text.widget, &PlacedWidget::widget);
+  return std::any_of(at, all.end(), [&](const PlacedWidget& over) {
+    const auto* sprite = dynamic_cast<const Sprite*>(over.widget);
+    const float alpha = sprite ? sprite->color.a * over.opacity : 0;
+    return alpha > 0 && alpha < kOpaque && !over.pinned && !CoversScreen(over) && screen::Draws(over) &&
+           over.Bounds().Intersection(box) == box;
+  });
+}
+
+/// The texts in front, less those under a veil.
 std::vector<std::pair<PlacedWidget, Label*>> Texts() {
+  const std::vector<PlacedWidget> all = Service<Canvas>().Arrange();
   std::vector<std::pair<PlacedWidget, Label*>> texts;
   for (const PlacedWidget& placed : screen::Visible()) {
     auto* label = dynamic_cast<Label*>(placed.widget);
-    if (label && !label->Layout().letters.empty()) texts.emplace_back(placed, label);
+    if (label && !label->Layout().letters.empty() && !IsVeiled(placed, *label, all)) texts.emplace_back(placed, label);
   }
   return texts;
-}
-
-Rect BoxOf(const PlacedWidget& placed, Label& label) {
-  return label.Layout().extent.Transformed(placed.transform).Grown(label.outline).Intersection(placed.clip);
 }
 
 std::string Name(const PlacedWidget& placed, Label& label) {
@@ -221,27 +245,33 @@ void CheckCamera(std::vector<std::string>& faults) {
 
 /// Pairs of widgets of which the later might hide some of the earlier: a picture, or something that follows the world,
 /// over text; something that follows the world over the screen's panels. Texts over texts are the layout's to check.
-/// A small picture, such as a pointing hand, hides letters even of text that a dim has put aside.
+/// A small loose picture, such as a pointing hand, hides letters even of text that a dim has put aside.
 std::vector<Over> Overs() {
   const std::vector<PlacedWidget> all = Service<Canvas>().Arrange();
   const std::vector<PlacedWidget> visible = screen::Visible();
   const auto isVisible = [&](const PlacedWidget& placed) {
     return std::ranges::any_of(visible, [&](const PlacedWidget& seen) { return seen.widget == placed.widget; });
   };
-  const auto isSmall = [](const PlacedWidget& placed) {
+  // A pointer or a mark of its own, not a part of some popup's panel.
+  const auto isLoose = [](const PlacedWidget& placed) {
     const glm::vec2 size = placed.Bounds().Size();
-    return size.x * size.y <= kSmallPicture * kSmallPicture;
+    if (size.x * size.y > kSmallPicture * kSmallPicture) return false;
+    for (const Object* above = &placed.widget->Owner(); above; above = above->Parent()) {
+      const auto* sprite = above->Find<Sprite>();
+      if (sprite && sprite->SpriteName() == kPanelLook) return false;
+    }
+    return true;
   };
   std::vector<Over> overs;
   for (auto under = all.begin(); under != all.end(); ++under) {
     if (!screen::Draws(*under)) continue;
     auto* label = dynamic_cast<Label*>(under->widget);
     const bool seen = isVisible(*under);
-    if (!seen && !label) continue;
+    if ((!seen && !label) || (label && IsVeiled(*under, *label, all))) continue;
     const Rect area = label ? BoxOf(*under, *label) : under->Bounds().Intersection(under->clip);
     for (auto over = std::next(under); over != all.end(); ++over) {
-      if (!screen::Draws(*over) || (under->pinned && over->pinned)) continue;
-      const bool overText = label && (over->pinned || !dynamic_cast<Label*>(over->widget)) && (seen || isSmall(*over));
+      if (!screen::Draws(*over) || (under->pinned && over->pinned) || CoversScreen(*over)) continue;
+      const bool overText = label && (over->pinned || !dynamic_cast<Label*>(over->widget)) && (seen || isLoose(*over));
       const bool overPanel = !label && !under->pinned && under->layer && over->pinned;
       if (!overText && !overPanel) continue;
       if (area.Intersection(over->Bounds().Intersection(over->clip)).IsEmpty()) continue;
