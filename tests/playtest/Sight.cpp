@@ -24,7 +24,7 @@ constexpr float kLeastContrast = 3;
 constexpr int kDrawnDifference = 24;
 // Pixels that the fill changes this much lie well inside the letters, clear of their soft edge.
 constexpr int kFillDifference = 64;
-// The band of pixels around the letters' fill against which they are read: an outline, or the ground.
+// The band of pixels around the letters of a text without an outline against which they are read.
 constexpr int kRingPixels = 3;
 // Fewer pixels than these of a text tell nothing.
 constexpr int kFewestPixels = 12;
@@ -150,9 +150,14 @@ void CheckContrast(const Image& drawn, const Image& bare, const Image& marked, s
     }
     if (std::ssize(fillLight) < kFewestPixels) continue;
 
+    // An outline is what the letters are read against, so the ring is the band it should fill; without one, the ground
+    // beyond the letters' soft edge.
+    const float perUnit = static_cast<float>(drawn.height) / kCanvasHeight;
+    const int edge = label->outline > 0 ? std::max(static_cast<int>(std::lround(label->outline * perUnit)), 1) : 0;
+    const int ring = edge > 0 ? edge : kRingPixels;
     const auto nearFill = [&](int x, int y) {
-      for (int dy = -kRingPixels; dy <= kRingPixels; ++dy) {
-        for (int dx = -kRingPixels; dx <= kRingPixels; ++dx) {
+      for (int dy = -ring; dy <= ring; ++dy) {
+        for (int dx = -ring; dx <= ring; ++dx) {
           const int px = x + dx - box.left, py = y + dy - box.top;
           if (px >= 0 && py >= 0 && px < width && py < box.Height() && isFill[py * width + px]) return true;
         }
@@ -160,11 +165,11 @@ void CheckContrast(const Image& drawn, const Image& bare, const Image& marked, s
       return false;
     };
     std::vector<float> ringLight;
-    for (int y = std::max(box.top - kRingPixels, 0); y < std::min(box.bottom + kRingPixels, drawn.height); ++y) {
-      for (int x = std::max(box.left - kRingPixels, 0); x < std::min(box.right + kRingPixels, drawn.width); ++x) {
+    for (int y = std::max(box.top - ring, 0); y < std::min(box.bottom + ring, drawn.height); ++y) {
+      for (int x = std::max(box.left - ring, 0); x < std::min(box.right + ring, drawn.width); ++x) {
         const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
         if (inside && isFill[(y - box.top) * width + (x - box.left)]) continue;
-        if (Difference(marked.At(x, y), bare.At(x, y)) >= kDrawnDifference) continue;  // the letters' soft edge
+        if (edge == 0 && Difference(marked.At(x, y), bare.At(x, y)) >= kDrawnDifference) continue;
         if (nearFill(x, y)) ringLight.push_back(Luminance(drawn.At(x, y)));
       }
     }
