@@ -28,8 +28,6 @@ constexpr int kFillDifference = 64;
 constexpr int kRingPixels = 3;
 // Fewer pixels than these of a text tell nothing.
 constexpr int kFewestPixels = 12;
-// The share of a text's box that particles may light before they get in the way of reading it.
-constexpr float kMostSparkShare = 0.03f;
 // A text fainter than this is on its way in or out, not there to be read.
 constexpr float kLegible = 0.5f;
 
@@ -183,17 +181,20 @@ void CheckContrast(const Image& drawn, const Image& bare, const Image& marked, s
   }
 }
 
-/// Where the picture differs from one drawn without the particles among the widgets, those particles lie.
-void CheckSparks(const Image& drawn, const Image& unlit, std::vector<std::string>& faults) {
+/// Where the picture differs from one drawn without the particles among the widgets, those particles lie; `bare` and
+/// `marked` tell the letters as CheckContrast does. Particles behind the letters leave them be.
+void CheckSparks(const Image& drawn, const Image& unlit, const Image& bare, const Image& marked,
+                 std::vector<std::string>& faults) {
   for (const auto& [placed, label] : Texts()) {
     const Box box = PixelsOf(BoxOf(placed, *label), drawn);
     int lit = 0;
     for (int y = box.top; y < box.bottom; ++y) {
-      for (int x = box.left; x < box.right; ++x) lit += Difference(drawn.At(x, y), unlit.At(x, y)) >= kDrawnDifference;
+      for (int x = box.left; x < box.right; ++x) {
+        if (Difference(marked.At(x, y), bare.At(x, y)) < kFillDifference) continue;
+        lit += Difference(drawn.At(x, y), unlit.At(x, y)) >= kDrawnDifference;
+      }
     }
-    if (lit >= kFewestPixels && lit > kMostSparkShare * box.Width() * box.Height()) {
-      faults.push_back(Name(placed, *label) + " has particles over it");
-    }
+    if (lit >= kFewestPixels) faults.push_back(Name(placed, *label) + " has particles over its letters");
   }
 }
 
@@ -257,13 +258,16 @@ std::vector<Over> Overs() {
   const auto isVisible = [&](const PlacedWidget& placed) {
     return std::ranges::any_of(visible, [&](const PlacedWidget& seen) { return seen.widget == placed.widget; });
   };
-  // A pointer or a mark of its own, not a part of some popup's panel.
+  // A pointer or a mark of its own, not a part of some popup's panel or of a larger picture such as a bubble.
   const auto isLoose = [](const PlacedWidget& placed) {
     const glm::vec2 size = placed.Bounds().Size();
     if (size.x * size.y > kSmallPicture * kSmallPicture) return false;
-    for (const Object* above = &placed.widget->Owner(); above; above = above->Parent()) {
+    for (const Object* above = placed.widget->Owner().Parent(); above; above = above->Parent()) {
       const auto* sprite = above->Find<Sprite>();
-      if (sprite && sprite->SpriteName() == kPanelLook) return false;
+      const glm::vec2 whole = sprite ? sprite->CanvasBounds().Size() : glm::vec2(0);
+      if (sprite && (sprite->SpriteName() == kPanelLook || whole.x * whole.y > kSmallPicture * kSmallPicture)) {
+        return false;
+      }
     }
     return true;
   };
@@ -363,7 +367,7 @@ Image Look(Session& session, std::vector<std::string>& faults) {
   }
   Image drawn = session.Picture();
   CheckContrast(drawn, bare, marked, faults);
-  CheckSparks(drawn, unlit, faults);
+  CheckSparks(drawn, unlit, bare, marked, faults);
   CheckCovers(overs, drawn, uncovered, bare, marked, faults);
   CheckCamera(faults);
   return drawn;
