@@ -101,26 +101,30 @@ bool CoversScreen(const PlacedWidget& placed) {
   return placed.Bounds().Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen;
 }
 
-/// Whether a see-through veil drawn later lies evenly over the whole text, as over a day already claimed or a bonus
-/// not in force: it is greyed out on purpose, and asks for no contrast.
-bool IsVeiled(const PlacedWidget& text, Label& label, const std::vector<PlacedWidget>& all) {
+/// Whether something drawn later lies over the whole text: a see-through veil, as over a day already claimed or a
+/// bonus not in force, which greys it out on purpose and asks for no contrast; or a panel, under which it is simply
+/// out of sight. A panel over only some of it cuts it, and that is a fault.
+bool IsPutAside(const PlacedWidget& text, Label& label, const std::vector<PlacedWidget>& all) {
   const Rect box = BoxOf(text, label);
   const auto at = std::ranges::find(all, text.widget, &PlacedWidget::widget);
   return std::any_of(at, all.end(), [&](const PlacedWidget& over) {
     const auto* sprite = dynamic_cast<const Sprite*>(over.widget);
     const float alpha = sprite ? sprite->color.a * over.opacity : 0;
-    return alpha > 0 && alpha < kOpaque && !over.pinned && !CoversScreen(over) && screen::Draws(over) &&
-           over.Bounds().Intersection(box) == box;
+    const bool veils = alpha > 0 && alpha < kOpaque;
+    const bool buries = alpha >= kOpaque && sprite->SpriteName() == kPanelLook;
+    return (veils || buries) && !over.pinned && !CoversScreen(over) && screen::Draws(over) &&
+           over.Bounds().Intersection(over.clip).Intersection(box) == box;
   });
 }
 
-/// The texts in front, less those under a veil.
+/// The texts in front, less those put aside under a veil or a panel.
 std::vector<std::pair<PlacedWidget, Label*>> Texts() {
   const std::vector<PlacedWidget> all = Service<Canvas>().Arrange();
   std::vector<std::pair<PlacedWidget, Label*>> texts;
   for (const PlacedWidget& placed : screen::Visible()) {
     auto* label = dynamic_cast<Label*>(placed.widget);
-    if (label && !label->Layout().letters.empty() && !IsVeiled(placed, *label, all)) texts.emplace_back(placed, label);
+    if (label && !label->Layout().letters.empty() && !IsPutAside(placed, *label, all))
+      texts.emplace_back(placed, label);
   }
   return texts;
 }
@@ -276,7 +280,7 @@ std::vector<Over> Overs() {
     if (!screen::Draws(*under)) continue;
     auto* label = dynamic_cast<Label*>(under->widget);
     const bool seen = isVisible(*under);
-    if ((!seen && !label) || (label && IsVeiled(*under, *label, all))) continue;
+    if ((!seen && !label) || (label && IsPutAside(*under, *label, all))) continue;
     const Rect area = label ? BoxOf(*under, *label) : under->Bounds().Intersection(under->clip);
     for (auto over = std::next(under); over != all.end(); ++over) {
       if (!screen::Draws(*over) || (under->pinned && over->pinned) || CoversScreen(*over)) continue;
