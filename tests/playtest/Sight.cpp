@@ -262,10 +262,11 @@ std::vector<Over> Overs() {
   const auto isVisible = [&](const PlacedWidget& placed) {
     return std::ranges::any_of(visible, [&](const PlacedWidget& seen) { return seen.widget == placed.widget; });
   };
-  // A pointer or a mark of its own, not a part of some popup's panel or of a larger picture such as a bubble.
+  // A pointer or a mark of its own: not a control, nor a part of some popup's panel or of a larger picture such as a
+  // bubble.
   const auto isLoose = [](const PlacedWidget& placed) {
     const glm::vec2 size = placed.Bounds().Size();
-    if (size.x * size.y > kSmallPicture * kSmallPicture) return false;
+    if (size.x * size.y > kSmallPicture * kSmallPicture || placed.widget->IsControl()) return false;
     for (const Object* above = placed.widget->Owner().Parent(); above; above = above->Parent()) {
       const auto* sprite = above->Find<Sprite>();
       const glm::vec2 whole = sprite ? sprite->CanvasBounds().Size() : glm::vec2(0);
