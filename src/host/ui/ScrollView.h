@@ -19,6 +19,8 @@ class ScrollView final : public Panel {
   void ScrollToStart();
   /// Glides to `springTarget`.
   void Spring() { springing_ = true; }
+  /// Glides the least way that shows the whole of a widget of its content, if the view is large enough to.
+  void Reveal(const Widget& entry);
 
   bool TakesDrags() const override { return true; }
   void Press(glm::vec2) override { speed_ = 0; }

@@ -1,0 +1,381 @@
+#include "playtest/Sight.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <tuple>
+
+#include "host/runtime/Runtime.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
+#include "host/world/Camera.h"
+#include "host/world/Model.h"
+#include "host/world/Particles.h"
+#include "host/world/data/ModelData.h"
+#include "playtest/Session.h"
+
+namespace tenfold::sight {
+namespace {
+
+// What is asked of large text: its letters stand out from what lies around them by this ratio of light.
+constexpr float kLeastContrast = 3;
+// A change of this much in a channel, of 255, is something drawn there.
+constexpr int kDrawnDifference = 24;
+// Pixels that the fill changes this much lie well inside the letters, clear of their soft edge.
+constexpr int kFillDifference = 64;
+// The band of pixels around the letters of a text without an outline against which they are read.
+constexpr int kRingPixels = 3;
+// Fewer pixels than these of a text tell nothing.
+constexpr int kFewestPixels = 12;
+// A text fainter than this is on its way in or out, not there to be read.
+constexpr float kLegible = 0.5f;
+
+// A veil more opaque than this hides rather than greys.
+constexpr float kOpaque = 0.9f;
+// Pictures no larger than this square are marks and pointers rather than panels.
+constexpr float kSmallPicture = 160;
+// The picture of a popup's panel.
+constexpr std::string_view kPanelLook = "Panel";
+
+struct Over {
+  PlacedWidget under, over;
+};
+
+struct Box {
+  int left, top, right, bottom;  // Pixels, right and bottom outside.
+  int Width() const { return std::max(right - left, 0); }
+  int Height() const { return std::max(bottom - top, 0); }
+};
+
+Box PixelsOf(const Rect& area, const Image& image) {
+  const float perUnit = static_cast<float>(image.height) / kCanvasHeight;
+  const glm::vec2 corner = {(image.width - kCanvasWidth * perUnit) / 2, 0};
+  const auto x = [&](float units) { return static_cast<int>(corner.x + (units + kCanvasWidth / 2.0f) * perUnit); };
+  const auto y = [&](float units) { return static_cast<int>((kCanvasHeight / 2.0f - units) * perUnit); };
+  return {std::clamp(x(area.min.x), 0, image.width), std::clamp(y(area.max.y), 0, image.height),
+          std::clamp(x(area.max.x) + 1, 0, image.width), std::clamp(y(area.min.y) + 1, 0, image.height)};
+}
+
+int Difference(const std::uint8_t* one, const std::uint8_t* other) {
+  return std::max({std::abs(one[0] - other[0]), std::abs(one[1] - other[1]), std::abs(one[2] - other[2])});
+}
+
+/// Relative luminance, as the contrast of text is measured.
+float Luminance(const std::uint8_t* pixel) {
+  const auto linear = [](std::uint8_t channel) {
+    const float value = channel / 255.0f;
+    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(pixel[0]) + 0.7152f * linear(pixel[1]) + 0.0722f * linear(pixel[2]);
+}
+
+float Median(std::vector<float>& values) {
+  std::ranges::nth_element(values, values.begin() + values.size() / 2);
+  return values[values.size() / 2];
+}
+
+void EachObject(const std::function<void(Object&)>& visit) {
+  const std::function<void(Object&)> walk = [&](Object& object) {
+    if (!object.IsVisible()) return;
+    visit(object);
+    for (const auto& child : object.Children()) walk(*child);
+  };
+  walk(Service<Runtime>().SceneRoot());
+  walk(Service<Runtime>().KeptRoot());
+}
+
+bool IsOnCanvas(const Object& object) {
+  for (const Object* above = &object; above; above = above->Parent()) {
+    if (above->Find<Widget>()) return true;
+  }
+  return false;
+}
+
+Rect BoxOf(const PlacedWidget& placed, Label& label) {
+  return label.Layout().extent.Transformed(placed.transform).Grown(label.outline).Intersection(placed.clip);
+}
+
+/// A dim or a backdrop: what it does to the screen is the popup's to answer for, not that of a picture over text.
+bool CoversScreen(const PlacedWidget& placed) {
+  return placed.Bounds().Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen;
+}
+
+/// Whether something drawn later lies over the whole text: a see-through veil, as over a day already claimed or a
+/// bonus not in force, which greys it out on purpose and asks for no contrast; or a panel, under which it is simply
+/// out of sight. A panel over only some of it cuts it, and that is a fault.
+bool IsPutAside(const PlacedWidget& text, Label& label, const std::vector<PlacedWidget>& all) {
+  const Rect box = BoxOf(text, label);
+  const auto at = std::ranges::find(all, text.widget, &PlacedWidget::widget);
+  return std::any_of(at, all.end(), [&](const PlacedWidget& over) {
+    const auto* sprite = dynamic_cast<const Sprite*>(over.widget);
+    const float alpha = sprite ? sprite->color.a * over.opacity : 0;
+    const bool veils = alpha > 0 && alpha < kOpaque;
+    const bool buries = alpha >= kOpaque && sprite->SpriteName() == kPanelLook;
+    return (veils || buries) && !over.pinned && !CoversScreen(over) && screen::Draws(over) &&
+           over.Bounds().Intersection(over.clip).Intersection(box) == box;
+  });
+}
+
+/// The texts in front, less those put aside under a veil or a panel.
+std::vector<std::pair<PlacedWidget, Label*>> Texts() {
+  const std::vector<PlacedWidget> all = Service<Canvas>().Arrange();
+  std::vector<std::pair<PlacedWidget, Label*>> texts;
+  for (const PlacedWidget& placed : screen::Visible()) {
+    auto* label = dynamic_cast<Label*>(placed.widget);
+    if (label && !label->Layout().letters.empty() && !IsPutAside(placed, *label, all))
+      texts.emplace_back(placed, label);
+  }
+  return texts;
+}
+
+std::string Name(const PlacedWidget& placed, Label& label) {
+  return fmt::format("{} \"{}\"", placed.widget->Owner().Path(), label.Text());
+}
+
+/// Measures the letters' fill against the ring of pixels around it, in the picture as drawn. `bare` is the picture
+/// without any text and `marked` the one with the letters in a loud colour and no outlines: where those two differ
+/// lie the letters, whatever their colour, and around them what they are read against, an outline or the ground.
+void CheckContrast(const Image& drawn, const Image& bare, const Image& marked, std::vector<std::string>& faults) {
+  for (const auto& [placed, label] : Texts()) {
+    if (placed.opacity * label->color.a < kLegible) continue;
+    const Box box = PixelsOf(BoxOf(placed, *label), drawn);
+    const int width = box.Width();
+    std::vector<char> isFill(static_cast<std::size_t>(width * box.Height()));
+    std::vector<float> fillLight;
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        if (Difference(marked.At(x, y), bare.At(x, y)) < kFillDifference) continue;
+        isFill[(y - box.top) * width + (x - box.left)] = 1;
+        fillLight.push_back(Luminance(drawn.At(x, y)));
+      }
+    }
+    if (std::ssize(fillLight) < kFewestPixels) continue;
+
+    // An outline is what the letters are read against, so the ring is the band it should fill; without one, the ground
+    // beyond the letters' soft edge.
+    const float perUnit = static_cast<float>(drawn.height) / kCanvasHeight;
+    const int edge = label->outline > 0 ? std::max(static_cast<int>(std::lround(label->outline * perUnit)), 1) : 0;
+    const int ring = edge > 0 ? edge : kRingPixels;
+    const auto nearFill = [&](int x, int y) {
+      for (int dy = -ring; dy <= ring; ++dy) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+          const int px = x + dx - box.left, py = y + dy - box.top;
+          if (px >= 0 && py >= 0 && px < width && py < box.Height() && isFill[py * width + px]) return true;
+        }
+      }
+      return false;
+    };
+    std::vector<float> ringLight;
+    for (int y = std::max(box.top - ring, 0); y < std::min(box.bottom + ring, drawn.height); ++y) {
+      for (int x = std::max(box.left - ring, 0); x < std::min(box.right + ring, drawn.width); ++x) {
+        const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+        if (inside && isFill[(y - box.top) * width + (x - box.left)]) continue;
+        if (edge == 0 && Difference(marked.At(x, y), bare.At(x, y)) >= kDrawnDifference) continue;
+        if (nearFill(x, y)) ringLight.push_back(Luminance(drawn.At(x, y)));
+      }
+    }
+    if (std::ssize(ringLight) < kFewestPixels) continue;
+    const float letters = Median(fillLight), around = Median(ringLight);
+    const float contrast = (std::max(letters, around) + 0.05f) / (std::min(letters, around) + 0.05f);
+    if (contrast < kLeastContrast) {
+      faults.push_back(fmt::format("{} reads faintly, at {:.1f}:1 against what lies around its letters",
+                                   Name(placed, *label), contrast));
+    }
+  }
+}
+
+/// Where the picture differs from one drawn without the particles among the widgets, those particles lie; `bare` and
+/// `marked` tell the letters as CheckContrast does. Particles behind the letters leave them be.
+void CheckSparks(const Image& drawn, const Image& unlit, const Image& bare, const Image& marked,
+                 std::vector<std::string>& faults) {
+  for (const auto& [placed, label] : Texts()) {
+    const Box box = PixelsOf(BoxOf(placed, *label), drawn);
+    int lit = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        if (Difference(marked.At(x, y), bare.At(x, y)) < kFillDifference) continue;
+        lit += Difference(drawn.At(x, y), unlit.At(x, y)) >= kDrawnDifference;
+      }
+    }
+    if (lit >= kFewestPixels) faults.push_back(Name(placed, *label) + " has particles over its letters");
+  }
+}
+
+/// A picture drawn after a text over some of its letters, or something that follows the world drawn over a widget of
+/// the screen's panels, where the picture shows it: `uncovered` is drawn without any of those that lie over something,
+/// and `bare` and `marked` tell the letters as CheckContrast does.
+void CheckCovers(const std::vector<Over>& overs, const Image& drawn, const Image& uncovered, const Image& bare,
+                 const Image& marked, std::vector<std::string>& faults) {
+  std::set<const Widget*> reported;
+  for (const Over& over : overs) {
+    auto* label = dynamic_cast<Label*>(over.under.widget);
+    const Rect under = label ? BoxOf(over.under, *label) : over.under.Bounds().Intersection(over.under.clip);
+    const Box box = PixelsOf(under.Intersection(over.over.Bounds().Intersection(over.over.clip)), drawn);
+    int hidden = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        if (label && Difference(marked.At(x, y), bare.At(x, y)) < kFillDifference) continue;
+        hidden += Difference(drawn.At(x, y), uncovered.At(x, y)) >= kDrawnDifference;
+      }
+    }
+    if (hidden < kFewestPixels || !reported.insert(label ? over.under.widget : over.over.widget).second) continue;
+    if (label) {
+      faults.push_back(Name(over.under, *label) + " has letters under " + over.over.widget->Owner().Path());
+    } else {
+      faults.push_back(fmt::format("{}, which follows the world, is drawn over {}", over.over.widget->Owner().Path(),
+                                   over.under.widget->Owner().Path()));
+    }
+  }
+}
+
+/// The point a hair in front of the camera, where the near plane cuts the world, must not lie within a model.
+void CheckCamera(std::vector<std::string>& faults) {
+  constexpr float kNearPlane = 0.8f;
+  const Camera* camera = Camera::Current();
+  if (!camera) return;
+  const glm::mat4 eye = camera->Owner().WorldMatrix();
+  const glm::vec3 near = glm::vec3(eye[3]) + glm::normalize(glm::vec3(eye[2])) * kNearPlane;
+  EachObject([&](Object& object) {
+    const Model* model = object.Find<Model>();
+    if (!model || !model->IsEnabled() || IsOnCanvas(object) || !camera->Sees(object.layer)) return;
+    const glm::mat4 world = object.WorldMatrix();
+    const float reach = model->Data().shadow * glm::length(glm::vec3(world[0]));
+    glm::vec3 least(INFINITY), most(-INFINITY);
+    for (const glm::mat4& bone : model->BoneMatrices()) {
+      const glm::vec3 joint = world * bone[3];
+      least = glm::min(least, joint);
+      most = glm::max(most, joint);
+    }
+    if (glm::clamp(near, least - reach, most + reach) == near) {
+      faults.push_back(fmt::format("the camera stands inside {}", object.Path()));
+    }
+  });
+}
+
+/// Pairs of widgets of which the later might hide some of the earlier: a picture, or something that follows the world,
+/// over text; something that follows the world over the screen's panels. Texts over texts are the layout's to check.
+/// A small loose picture, such as a pointing hand, hides letters even of text that a dim has put aside.
+std::vector<Over> Overs() {
+  const std::vector<PlacedWidget> all = Service<Canvas>().Arrange();
+  const std::vector<PlacedWidget> visible = screen::Visible();
+  const auto isVisible = [&](const PlacedWidget& placed) {
+    return std::ranges::any_of(visible, [&](const PlacedWidget& seen) { return seen.widget == placed.widget; });
+  };
+  // A pointer or a mark of its own: not a control, nor a part of some popup's panel or of a larger picture such as a
+  // bubble.
+  const auto isLoose = [](const PlacedWidget& placed) {
+    const glm::vec2 size = placed.Bounds().Size();
+    if (size.x * size.y > kSmallPicture * kSmallPicture || placed.widget->IsControl()) return false;
+    for (const Object* above = placed.widget->Owner().Parent(); above; above = above->Parent()) {
+      const auto* sprite = above->Find<Sprite>();
+      const glm::vec2 whole = sprite ? sprite->CanvasBounds().Size() : glm::vec2(0);
+      if (sprite && (sprite->SpriteName() == kPanelLook || whole.x * whole.y > kSmallPicture * kSmallPicture)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  std::vector<Over> overs;
+  for (auto under = all.begin(); under != all.end(); ++under) {
+    if (!screen::Draws(*under)) continue;
+    auto* label = dynamic_cast<Label*>(under->widget);
+    const bool seen = isVisible(*under);
+    if ((!seen && !label) || (label && IsPutAside(*under, *label, all))) continue;
+    const Rect area = label ? BoxOf(*under, *label) : under->Bounds().Intersection(under->clip);
+    for (auto over = std::next(under); over != all.end(); ++over) {
+      if (!screen::Draws(*over) || (under->pinned && over->pinned) || CoversScreen(*over)) continue;
+      const bool overText = label && (over->pinned || !dynamic_cast<Label*>(over->widget)) && (seen || isLoose(*over));
+      const bool overPanel = !label && !under->pinned && under->layer && over->pinned;
+      if (!overText && !overPanel) continue;
+      if (area.Intersection(over->Bounds().Intersection(over->clip)).IsEmpty()) continue;
+      overs.push_back({*under, *over});
+    }
+  }
+  return overs;
+}
+
+/// Makes the later widget of each pair clear for as long as it lives, so that what they hide can be drawn.
+class Uncover {
+ public:
+  explicit Uncover(const std::vector<Over>& overs) {
+    for (const Over& over : overs) {
+      if (std::ranges::find(hidden_, over.over.widget, &std::pair<Widget*, float>::first) != hidden_.end()) continue;
+      hidden_.emplace_back(over.over.widget, std::exchange(over.over.widget->color.a, 0.0f));
+    }
+  }
+  Uncover(const Uncover&) = delete;
+  Uncover& operator=(const Uncover&) = delete;
+  ~Uncover() {
+    for (auto& [widget, alpha] : hidden_) widget->color.a = alpha;
+  }
+
+ private:
+  std::vector<std::pair<Widget*, float>> hidden_;
+};
+
+/// Draws once with every particle among the widgets put out, and puts them back.
+Image WithoutSparks(Session& session) {
+  std::vector<std::pair<Particles*, Color>> sparks;
+  EachObject([&](Object& object) {
+    if (Particles* particles = object.Find<Particles>(); particles && IsOnCanvas(object)) {
+      sparks.emplace_back(particles, std::exchange(particles->color, Color(0)));
+    }
+  });
+  Image picture = session.Picture();
+  for (auto& [particles, color] : sparks) particles->color = color;
+  return picture;
+}
+
+/// Draws once with every text made clear, and puts their colours back.
+Image WithoutTexts(Session& session) {
+  std::vector<std::pair<Label*, float>> texts;
+  EachObject([&](Object& object) {
+    if (Label* label = object.Find<Label>()) texts.emplace_back(label, std::exchange(label->color.a, 0.0f));
+  });
+  Image picture = session.Picture();
+  for (auto& [label, alpha] : texts) label->color.a = alpha;
+  return picture;
+}
+
+/// Draws once with every text's letters in one loud colour and without outlines, and puts their colours back.
+Image WithMarkedLetters(Session& session) {
+  const glm::vec3 marker(1, 0, 1);
+  std::vector<std::tuple<Label*, Color, float>> texts;
+  EachObject([&](Object& object) {
+    Label* label = object.Find<Label>();
+    if (!label) return;
+    texts.emplace_back(label, label->color, label->outlineColor.a);
+    label->color = Color(marker, label->color.a);
+    label->outlineColor.a = 0;
+  });
+  Image picture = session.Picture();
+  for (auto& [label, color, edge] : texts) {
+    label->color = color;
+    label->outlineColor.a = edge;
+  }
+  return picture;
+}
+
+}  // namespace
+
+Image Look(Session& session, std::vector<std::string>& faults) {
+  const std::vector<Over> overs = Overs();
+  const Image unlit = WithoutSparks(session);
+  Image bare, marked, uncovered;
+  {
+    // The letters are told apart where nothing lies over them.
+    const Uncover uncover(overs);
+    bare = WithoutTexts(session);
+    marked = WithMarkedLetters(session);
+    if (!overs.empty()) uncovered = session.Picture();
+  }
+  Image drawn = session.Picture();
+  CheckContrast(drawn, bare, marked, faults);
+  CheckSparks(drawn, unlit, bare, marked, faults);
+  CheckCovers(overs, drawn, uncovered, bare, marked, faults);
+  CheckCamera(faults);
+  return drawn;
+}
+
+}  // namespace tenfold::sight
