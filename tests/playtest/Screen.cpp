@@ -1,17 +1,29 @@
 #include "playtest/Screen.h"
 
+#include <array>
 #include <ranges>
 
 #include "host/runtime/Runtime.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
+#include "host/ui/ScrollView.h"
 
 namespace tenfold::screen {
 namespace {
 
 constexpr float kSmallestButton = 44;
 constexpr float kFaintest = 0.05f;
+// A popup that does not close on a tap beside it must darken the game behind it at least this much.
+constexpr float kLeastDim = 0.4f;
+// How far a popup's ribbon or badge may stand off its panel and still read as part of it.
+constexpr float kPartsReach = 24;
+// Two controls share a strip at least this wide before a finger could land on the wrong one.
+constexpr float kLeastSharedStrip = 4;
+// The picture of a popup's panel.
+constexpr std::string_view kPanelLook = "Panel";
+// The pictures that mark a list's chosen entry.
+constexpr std::array<std::string_view, 3> kChosenLooks{"Tab_ON", "Side_Tab_ON", "Selection"};
 
 bool HasName(const Object& object, std::string_view name) {
   if (!name.starts_with('\'')) return object.name == name;
@@ -55,14 +67,17 @@ std::optional<glm::vec2> PointOn(const PlacedWidget& placed, const std::vector<P
   return std::nullopt;
 }
 
-/// The widgets from the topmost one that blocks the whole screen onwards, less those that cannot be seen.
-std::vector<PlacedWidget> InFront() {
+bool BlocksScreen(const PlacedWidget& placed) {
+  return placed.widget->TakesPointer() && placed.Bounds().Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen;
+}
+
+/// The widgets from the topmost one that blocks the whole screen onwards, less those that cannot be seen. With
+/// `pinned`, those that follow the world too.
+std::vector<PlacedWidget> InFront(bool pinned = false) {
   std::vector<PlacedWidget> front;
   for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
-    if (placed.widget->TakesPointer() && placed.Bounds().Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen) {
-      front.clear();
-    }
-    if (placed.opacity > kFaintest && !placed.pinned) front.push_back(placed);
+    if (BlocksScreen(placed)) front.clear();
+    if (placed.opacity > kFaintest && (pinned || !placed.pinned)) front.push_back(placed);
   }
   return front;
 }
@@ -117,6 +132,70 @@ void CheckSprites(const std::vector<PlacedWidget>& front, std::vector<std::strin
   }
 }
 
+/// Two controls on top of each other, neither a part of the other.
+void CheckControls(const std::vector<PlacedWidget>& front, std::vector<std::string>& faults) {
+  std::vector<std::pair<const PlacedWidget*, Rect>> earlier;
+  for (const PlacedWidget& placed : front) {
+    if (!placed.widget->IsControl() || BlocksScreen(placed)) continue;
+    const Rect seen = placed.Bounds().Intersection(placed.clip);
+    if (seen.IsEmpty()) continue;
+    const Object& owner = placed.widget->Owner();
+    for (const auto& [other, area] : earlier) {
+      const Object& otherOwner = other->widget->Owner();
+      if (owner.IsWithin(otherOwner) || otherOwner.IsWithin(owner)) continue;
+      if (seen.Intersection(area).Grown(-kLeastSharedStrip / 2).IsEmpty()) continue;
+      faults.push_back(fmt::format("{} lies on the control {}", owner.Path(), otherOwner.Path()));
+    }
+    earlier.emplace_back(&placed, seen);
+  }
+}
+
+/// The popup in front: its backdrop must dim unless a tap beside the popup closes it, and every part of it must touch
+/// its panel.
+void CheckPopup(const std::vector<PlacedWidget>& front, std::vector<std::string>& faults) {
+  if (front.empty() || !BlocksScreen(front.front())) return;
+  const PlacedWidget& backdrop = front.front();
+  const Object* popup = backdrop.widget->Owner().Parent();
+  if (!popup || !dynamic_cast<const Sprite*>(backdrop.widget)) return;
+  if (!backdrop.widget->IsControl() && backdrop.widget->color.a * backdrop.opacity < kLeastDim) {
+    faults.push_back(fmt::format("{} hardly dims the game behind it", popup->Path()));
+  }
+
+  std::vector<std::pair<const Object*, Rect>> parts;
+  for (const auto& child : popup->Children()) {
+    if (child.get() == &backdrop.widget->Owner()) continue;
+    Rect drawn{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+    for (const PlacedWidget& placed : front) {
+      if (placed.widget->Owner().IsWithin(*child) && Draws(placed)) drawn = drawn.Union(placed.Bounds());
+    }
+    if (!drawn.IsEmpty()) parts.emplace_back(child.get(), drawn);
+  }
+  const auto isPanel = [](const auto& part) {
+    const auto* sprite = part.first->template Find<Sprite>();
+    return sprite && sprite->SpriteName() == kPanelLook;
+  };
+  const auto panel = std::ranges::find_if(parts, isPanel);
+  if (panel == parts.end()) return;
+  for (const auto& [part, area] : parts) {
+    if (part == panel->first || !area.Intersection(panel->second.Grown(kPartsReach)).IsEmpty()) continue;
+    faults.push_back(fmt::format("{} stands apart from the panel {}", part->Path(), panel->first->Path()));
+  }
+}
+
+/// A list's chosen entry that is cut off by the list's edge.
+void CheckChosen(const std::vector<PlacedWidget>& front, std::vector<std::string>& faults) {
+  for (const PlacedWidget& placed : front) {
+    const auto* sprite = dynamic_cast<const Sprite*>(placed.widget);
+    if (!sprite || std::ranges::find(kChosenLooks, sprite->SpriteName()) == kChosenLooks.end()) continue;
+    const Object* list = placed.widget->Owner().Parent();
+    while (list && !list->Find<ScrollView>()) list = list->Parent();
+    if (!list) continue;
+    const Rect bounds = placed.Bounds();
+    if (bounds.Intersection(placed.clip.Grown(1)) == bounds) continue;
+    faults.push_back(fmt::format("the chosen {} is cut off by its list", placed.widget->Owner().Path()));
+  }
+}
+
 }  // namespace
 
 Widget* Find(std::string_view path) {
@@ -165,11 +244,25 @@ std::string Describe() {
   return lines;
 }
 
+std::vector<PlacedWidget> Visible() { return InFront(true); }
+
+bool Draws(const PlacedWidget& placed) {
+  const auto* sprite = dynamic_cast<const Sprite*>(placed.widget);
+  if (sprite) {
+    return sprite->color.a * placed.opacity > kFaintest && (sprite->GetTexture() || !sprite->SpriteName().empty());
+  }
+  auto* label = dynamic_cast<Label*>(placed.widget);
+  return label && !label->Layout().letters.empty();
+}
+
 std::vector<std::string> Faults() {
   const std::vector<PlacedWidget> front = InFront();
   std::vector<std::string> faults;
   CheckLabels(front, faults);
   CheckSprites(front, faults);
+  CheckControls(front, faults);
+  CheckPopup(front, faults);
+  CheckChosen(front, faults);
   return faults;
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/ui/Widget.h"
+#include "host/ui/Canvas.h"
 
 /// What a player can see and reach on the running game's canvas.
 ///
@@ -32,8 +32,16 @@ std::vector<Control> Controls();
 /// The controls within reach and the texts in front, a line each.
 std::string Describe();
 
+/// The widgets from the topmost one that blocks the whole screen onwards, those that follow the world among them, less
+/// those that cannot be seen; from back to front.
+std::vector<PlacedWidget> Visible();
+/// Whether the widget puts a picture or letters on the screen.
+bool Draws(const PlacedWidget& placed);
+
 /// What a player would frown at in front of the topmost dimmed layer: text that overflows, overlaps or leaves the
-/// screen, a placeholder, a missing picture, a button that is covered, off the screen or too small.
+/// screen, a placeholder, a missing picture, a button that is covered, off the screen or too small; two controls on
+/// top of each other; a popup that hardly dims the game or whose parts stand apart from its panel; a list's chosen
+/// entry cut off by the list. What needs the picture itself is sight's to see.
 std::vector<std::string> Faults();
 
 }  // namespace tenfold::screen

@@ -146,10 +146,15 @@ int Session::Draw() {
   return renderer_->Draw(window_->PixelSize(), Renderer::Painting::AllAtOnce);
 }
 
-void Session::Screenshot(const std::filesystem::path& file) {
+Image Session::Picture() {
   Draw();
+  return Renderer::Capture(window_->PixelSize());
+}
+
+void Session::Screenshot(const std::filesystem::path& file) {
+  const Image picture = Picture();
   std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-  SavePng(Renderer::Capture(window_->PixelSize()), file);
+  SavePng(picture, file);
 }
 
 std::vector<std::string> Session::TakeErrors() {

@@ -80,6 +80,8 @@ class Session {
 
   /// Draws a frame, opening OpenGL the first time. Returns the number of draw calls.
   int Draw();
+  /// Draws a frame and reads it back.
+  Image Picture();
   void Screenshot(const std::filesystem::path& file);
 
   /// Everything logged as an error, and every unknown text id asked for, since the last call.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "playtest/Report.h"
+#include "playtest/Sight.h"
 
 namespace tenfold {
 namespace {
@@ -28,8 +29,12 @@ void Tour::Shot(std::string_view name, double settleSeconds) {
   Wait(settleSeconds);
   ++screens;
   const std::string title = fmt::format("{}-{}", name, device.language);
-  for (const std::string& fault : screen::Faults()) faults.push_back(title + ": " + fault);
-  if (!folder_.empty()) Screenshot(folder_ / (title + ".png"));
+  std::vector<std::string> seen = screen::Faults();
+  const Image picture = sight::Look(*this, seen);
+  for (const std::string& fault : seen) faults.push_back(title + ": " + fault);
+  if (folder_.empty()) return;
+  std::filesystem::create_directories(folder_);
+  SavePng(picture, folder_ / (title + ".png"));
 }
 
 int RunTour(const std::filesystem::path& folder, std::string_view only) {

@@ -13,12 +13,12 @@ namespace tenfold {
 /// A session that walks through some screens in one language and inspects each.
 class Tour : public Session {
  public:
-  /// With an empty folder nothing is drawn.
+  /// With an empty folder no picture is saved.
   Tour(const std::string& language, std::filesystem::path folder);
 
   /// Prepares the account and plays up to a running stage.
   void Begin(const Preparation& account = accounts::Rich);
-  /// Lets the screen settle, notes its faults and saves it as NAME-LANGUAGE.png.
+  /// Lets the screen settle, draws it, notes its faults and saves it as NAME-LANGUAGE.png.
   void Shot(std::string_view name, double settleSeconds = 0.6);
 
   int screens = 0;
