@@ -54,6 +54,18 @@ void GachaItem::SetScreen(int type, int id, bool overlapHero) {
   for (int glow = 0; glow < Plain; ++glow) _Effects[glow]->SetShown(glow == rarity_);
 }
 
+std::string GachaItem::About() const {
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  switch (_GachaType) {
+    case GachaRewardType::HeroPiece:
+      return sheets.GetItemDescription(_GachaIDX);
+    case GachaRewardType::Artifact:
+      return sheets.GetArtifactDescription(_GachaIDX, 0, 0);
+    default:
+      return sheets.GetHeroDescription(_GachaIDX);
+  }
+}
+
 void GachaItem::DressAsPieces() {
   constexpr int kPiecesPerDrawRow = 0;
   constexpr int kUnitsText = 560;
