@@ -6,6 +6,7 @@
 #include "core/widgets/RewardPicture.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Button.h"
+#include "host/ui/Sprite.h"
 #include "player/state/PlayerMgr.h"
 
 namespace tenfold {
@@ -22,6 +23,7 @@ bool GrantLoot(const Reward& reward, HeroSource source) {
 void ChestChoice::Bind(Binder& layout) {
   layout.Field("chests", chests_);
   layout.Field("reveal", reveal_);
+  layout.Field("openChest", openChest_);
   layout.Field("prize", picture_);
   layout.Setting("openLook", openLook_);
 }
@@ -38,6 +40,9 @@ bool ChestChoice::Open(int chest, ChargedItemType ticket, HeroSource source) {
   ResourceMgr::Instance()->PlaySound("FX", kRevealSound);
   if (reward_ && GrantLoot(*reward_, source)) {
     reveal_->position.x = chests_[chest]->Owner().position.x;
+    openChest_->Owner().position.x = reveal_->position.x;
+    openChest_->SetSprite(openLook_);
+    chests_[chest]->SetShown(false);
     reveal_->SetShown(true);
     picture_->Show(reward_->kind, reward_->id, reward_->amount);
   }

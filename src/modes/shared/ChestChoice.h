@@ -7,6 +7,8 @@
 
 namespace tenfold {
 
+class Sprite;
+
 class Button;
 class RewardPicture;
 
@@ -25,6 +27,7 @@ class ChestChoice final : public Component {
   List<Ref<Button>> chests_;
   std::string openLook_;
   Ref<Object> reveal_;
+  Ref<Sprite> openChest_;  // stands in for the chosen chest, which is a button no more once it shows its prize
   Ref<RewardPicture> picture_;
   std::optional<Reward> reward_;
   bool opened_ = false;
