@@ -16,6 +16,8 @@ constexpr float kSmallestButton = 44;
 constexpr float kFaintest = 0.05f;
 // A popup that does not close on a tap beside it must darken the game behind it at least this much.
 constexpr float kLeastDim = 0.4f;
+// What lies behind a cover this dark is put aside, not there to be read.
+constexpr float kDimmed = 0.25f;
 // How far a popup's ribbon or badge may stand off its panel and still read as part of it.
 constexpr float kPartsReach = 24;
 // Two controls share a strip at least this wide before a finger could land on the wrong one.
@@ -71,13 +73,12 @@ bool BlocksScreen(const PlacedWidget& placed) {
   return placed.widget->TakesPointer() && placed.Bounds().Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen;
 }
 
-/// The widgets from the topmost one that blocks the whole screen onwards, less those that cannot be seen. With
-/// `pinned`, those that follow the world too.
-std::vector<PlacedWidget> InFront(bool pinned = false) {
+/// The widgets from the topmost one that blocks the whole screen onwards, less those that cannot be seen.
+std::vector<PlacedWidget> InFront() {
   std::vector<PlacedWidget> front;
   for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
     if (BlocksScreen(placed)) front.clear();
-    if (placed.opacity > kFaintest && (pinned || !placed.pinned)) front.push_back(placed);
+    if (placed.opacity > kFaintest && !placed.pinned) front.push_back(placed);
   }
   return front;
 }
@@ -244,7 +245,17 @@ std::string Describe() {
   return lines;
 }
 
-std::vector<PlacedWidget> Visible() { return InFront(true); }
+std::vector<PlacedWidget> Visible() {
+  std::vector<PlacedWidget> visible;
+  for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
+    const bool darkens = placed.widget->color.a * placed.opacity >= kDimmed;
+    if (darkens && Draws(placed) && placed.Bounds().Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen) {
+      visible.clear();
+    }
+    if (placed.opacity > kFaintest) visible.push_back(placed);
+  }
+  return visible;
+}
 
 bool Draws(const PlacedWidget& placed) {
   const auto* sprite = dynamic_cast<const Sprite*>(placed.widget);

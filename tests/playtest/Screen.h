@@ -32,8 +32,9 @@ std::vector<Control> Controls();
 /// The controls within reach and the texts in front, a line each.
 std::string Describe();
 
-/// The widgets from the topmost one that blocks the whole screen onwards, those that follow the world among them, less
-/// those that cannot be seen; from back to front.
+/// What a player sees, from back to front: the widgets from the topmost one that covers the whole screen and darkens
+/// it, those that follow the world among them, less those too faint to see. A cover that only catches taps hides
+/// nothing.
 std::vector<PlacedWidget> Visible();
 /// Whether the widget puts a picture or letters on the screen.
 bool Draws(const PlacedWidget& placed);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "host/runtime/Runtime.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
 #include "host/world/Camera.h"
 #include "host/world/Model.h"
 #include "host/world/Particles.h"
@@ -20,19 +22,23 @@ namespace {
 constexpr float kLeastContrast = 3;
 // A change of this much in a channel, of 255, is something drawn there.
 constexpr int kDrawnDifference = 24;
-// How far, in a channel, a pixel inside a letter may stray from the letter's colour.
-constexpr int kFillTolerance = 40;
-// The band of pixels around the letters' fill against which they are read: an outline, or the ground.
+// Pixels that the fill changes this much lie well inside the letters, clear of their soft edge.
+constexpr int kFillDifference = 64;
+// The band of pixels around the letters of a text without an outline against which they are read.
 constexpr int kRingPixels = 3;
 // Fewer pixels than these of a text tell nothing.
 constexpr int kFewestPixels = 12;
 // The share of a text's box that particles may light before they get in the way of reading it.
 constexpr float kMostSparkShare = 0.03f;
-// A text that shows less than this is fading in or out.
-constexpr float kSteady = 0.95f;
+// A text fainter than this is on its way in or out, not there to be read.
+constexpr float kLegible = 0.5f;
 
-// The share of a text's box that a picture drawn over it may change before it hides letters.
-constexpr float kMostCoverShare = 0.03f;
+// A veil more opaque than this hides rather than greys.
+constexpr float kOpaque = 0.9f;
+// Pictures no larger than this square are marks and pointers rather than panels.
+constexpr float kSmallPicture = 160;
+// The picture of a popup's panel.
+constexpr std::string_view kPanelLook = "Panel";
 
 struct Over {
   PlacedWidget under, over;
@@ -88,72 +94,86 @@ bool IsOnCanvas(const Object& object) {
   return false;
 }
 
-/// The texts in front, with the colour that their letters are filled with.
+Rect BoxOf(const PlacedWidget& placed, Label& label) {
+  return label.Layout().extent.Transformed(placed.transform).Grown(label.outline).Intersection(placed.clip);
+}
+
+/// A dim or a backdrop: what it does to the screen is the popup's to answer for, not that of a picture over text.
+bool CoversScreen(const PlacedWidget& placed) {
+  return placed.Bounds().Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen;
+}
+
+/// Whether a see-through veil drawn later lies evenly over the whole text, as over a day already claimed or a bonus
+/// not in force: it is greyed out on purpose, and asks for no contrast.
+bool IsVeiled(const PlacedWidget& text, Label& label, const std::vector<PlacedWidget>& all) {
+  const Rect box = BoxOf(text, label);
+  const auto at = std::ranges::find(all, text.widget, &PlacedWidget::widget);
+  return std::any_of(at, all.end(), [&](const PlacedWidget& over) {
+    const auto* sprite = dynamic_cast<const Sprite*>(over.widget);
+    const float alpha = sprite ? sprite->color.a * over.opacity : 0;
+    return alpha > 0 && alpha < kOpaque && !over.pinned && !CoversScreen(over) && screen::Draws(over) &&
+           over.Bounds().Intersection(box) == box;
+  });
+}
+
+/// The texts in front, less those under a veil.
 std::vector<std::pair<PlacedWidget, Label*>> Texts() {
+  const std::vector<PlacedWidget> all = Service<Canvas>().Arrange();
   std::vector<std::pair<PlacedWidget, Label*>> texts;
   for (const PlacedWidget& placed : screen::Visible()) {
     auto* label = dynamic_cast<Label*>(placed.widget);
-    if (label && !label->Layout().letters.empty()) texts.emplace_back(placed, label);
+    if (label && !label->Layout().letters.empty() && !IsVeiled(placed, *label, all)) texts.emplace_back(placed, label);
   }
   return texts;
-}
-
-Rect BoxOf(const PlacedWidget& placed, Label& label) {
-  return label.Layout().extent.Transformed(placed.transform).Grown(label.outline).Intersection(placed.clip);
 }
 
 std::string Name(const PlacedWidget& placed, Label& label) {
   return fmt::format("{} \"{}\"", placed.widget->Owner().Path(), label.Text());
 }
 
-/// Measures the letters' fill against the ring of pixels around it, in the picture as drawn; `bare` is the same
-/// picture without any text, which tells the text's pixels from the rest.
-void CheckContrast(const Image& drawn, const Image& bare, std::vector<std::string>& faults) {
+/// Measures the letters' fill against the ring of pixels around it, in the picture as drawn. `bare` is the picture
+/// without any text and `marked` the one with the letters in a loud colour and no outlines: where those two differ
+/// lie the letters, whatever their colour, and around them what they are read against, an outline or the ground.
+void CheckContrast(const Image& drawn, const Image& bare, const Image& marked, std::vector<std::string>& faults) {
   for (const auto& [placed, label] : Texts()) {
-    if (placed.opacity * label->color.a < kSteady) continue;
+    if (placed.opacity * label->color.a < kLegible) continue;
     const Box box = PixelsOf(BoxOf(placed, *label), drawn);
-    if (box.Width() == 0 || box.Height() == 0) continue;
-    const glm::ivec3 fill(glm::clamp(glm::vec3(label->color), 0.0f, 1.0f) * 255.0f + 0.5f);
-    const std::uint8_t fillBytes[3] = {static_cast<std::uint8_t>(fill.r), static_cast<std::uint8_t>(fill.g),
-                                       static_cast<std::uint8_t>(fill.b)};
-
     const int width = box.Width();
     std::vector<char> isFill(static_cast<std::size_t>(width * box.Height()));
-    int drawnPixels = 0;
     std::vector<float> fillLight;
     for (int y = box.top; y < box.bottom; ++y) {
       for (int x = box.left; x < box.right; ++x) {
-        if (Difference(drawn.At(x, y), bare.At(x, y)) < kDrawnDifference) continue;
-        ++drawnPixels;
-        if (Difference(drawn.At(x, y), fillBytes) > kFillTolerance) continue;
+        if (Difference(marked.At(x, y), bare.At(x, y)) < kFillDifference) continue;
         isFill[(y - box.top) * width + (x - box.left)] = 1;
         fillLight.push_back(Luminance(drawn.At(x, y)));
       }
     }
-    if (drawnPixels < kFewestPixels) continue;
-    if (std::ssize(fillLight) < kFewestPixels) {
-      faults.push_back(Name(placed, *label) + " does not show its letters' colour: something is drawn over it");
-      continue;
-    }
+    if (std::ssize(fillLight) < kFewestPixels) continue;
 
-    std::vector<float> ringLight;
+    // An outline is what the letters are read against, so the ring is the band it should fill; without one, the ground
+    // beyond the letters' soft edge.
+    const float perUnit = static_cast<float>(drawn.height) / kCanvasHeight;
+    const int edge = label->outline > 0 ? std::max(static_cast<int>(std::lround(label->outline * perUnit)), 1) : 0;
+    const int ring = edge > 0 ? edge : kRingPixels;
     const auto nearFill = [&](int x, int y) {
-      for (int dy = -kRingPixels; dy <= kRingPixels; ++dy) {
-        for (int dx = -kRingPixels; dx <= kRingPixels; ++dx) {
+      for (int dy = -ring; dy <= ring; ++dy) {
+        for (int dx = -ring; dx <= ring; ++dx) {
           const int px = x + dx - box.left, py = y + dy - box.top;
           if (px >= 0 && py >= 0 && px < width && py < box.Height() && isFill[py * width + px]) return true;
         }
       }
       return false;
     };
-    for (int y = std::max(box.top - kRingPixels, 0); y < std::min(box.bottom + kRingPixels, drawn.height); ++y) {
-      for (int x = std::max(box.left - kRingPixels, 0); x < std::min(box.right + kRingPixels, drawn.width); ++x) {
+    std::vector<float> ringLight;
+    for (int y = std::max(box.top - ring, 0); y < std::min(box.bottom + ring, drawn.height); ++y) {
+      for (int x = std::max(box.left - ring, 0); x < std::min(box.right + ring, drawn.width); ++x) {
         const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
         if (inside && isFill[(y - box.top) * width + (x - box.left)]) continue;
+        if (edge == 0 && Difference(marked.At(x, y), bare.At(x, y)) >= kDrawnDifference) continue;
         if (nearFill(x, y)) ringLight.push_back(Luminance(drawn.At(x, y)));
       }
     }
-    if (ringLight.empty()) continue;
+    if (std::ssize(ringLight) < kFewestPixels) continue;
     const float letters = Median(fillLight), around = Median(ringLight);
     const float contrast = (std::max(letters, around) + 0.05f) / (std::min(letters, around) + 0.05f);
     if (contrast < kLeastContrast) {
@@ -177,26 +197,26 @@ void CheckSparks(const Image& drawn, const Image& unlit, std::vector<std::string
   }
 }
 
-/// A picture drawn after a text over its box, or something that follows the world drawn over a widget of the screen's
-/// panels, where the picture shows it: `bare` is drawn without any of those that lie over something.
-void CheckCovers(const std::vector<Over>& overs, const Image& drawn, const Image& bare,
-                 std::vector<std::string>& faults) {
+/// A picture drawn after a text over some of its letters, or something that follows the world drawn over a widget of
+/// the screen's panels, where the picture shows it: `uncovered` is drawn without any of those that lie over something,
+/// and `bare` and `marked` tell the letters as CheckContrast does.
+void CheckCovers(const std::vector<Over>& overs, const Image& drawn, const Image& uncovered, const Image& bare,
+                 const Image& marked, std::vector<std::string>& faults) {
   std::set<const Widget*> reported;
   for (const Over& over : overs) {
     auto* label = dynamic_cast<Label*>(over.under.widget);
     const Rect under = label ? BoxOf(over.under, *label) : over.under.Bounds().Intersection(over.under.clip);
-    const Rect shared = under.Intersection(over.over.Bounds().Intersection(over.over.clip));
-    const Box box = PixelsOf(shared, drawn);
-    int changed = 0;
+    const Box box = PixelsOf(under.Intersection(over.over.Bounds().Intersection(over.over.clip)), drawn);
+    int hidden = 0;
     for (int y = box.top; y < box.bottom; ++y) {
-      for (int x = box.left; x < box.right; ++x)
-        changed += Difference(drawn.At(x, y), bare.At(x, y)) >= kDrawnDifference;
+      for (int x = box.left; x < box.right; ++x) {
+        if (label && Difference(marked.At(x, y), bare.At(x, y)) < kFillDifference) continue;
+        hidden += Difference(drawn.At(x, y), uncovered.At(x, y)) >= kDrawnDifference;
+      }
     }
-    const Box whole = PixelsOf(under, drawn);
-    if (changed < kFewestPixels || (label && changed <= kMostCoverShare * whole.Width() * whole.Height())) continue;
-    if (!reported.insert(label ? over.under.widget : over.over.widget).second) continue;
+    if (hidden < kFewestPixels || !reported.insert(label ? over.under.widget : over.over.widget).second) continue;
     if (label) {
-      faults.push_back(Name(over.under, *label) + " is covered by " + over.over.widget->Owner().Path());
+      faults.push_back(Name(over.under, *label) + " has letters under " + over.over.widget->Owner().Path());
     } else {
       faults.push_back(fmt::format("{}, which follows the world, is drawn over {}", over.over.widget->Owner().Path(),
                                    over.under.widget->Owner().Path()));
@@ -230,16 +250,33 @@ void CheckCamera(std::vector<std::string>& faults) {
 
 /// Pairs of widgets of which the later might hide some of the earlier: a picture, or something that follows the world,
 /// over text; something that follows the world over the screen's panels. Texts over texts are the layout's to check.
+/// A small loose picture, such as a pointing hand, hides letters even of text that a dim has put aside.
 std::vector<Over> Overs() {
+  const std::vector<PlacedWidget> all = Service<Canvas>().Arrange();
   const std::vector<PlacedWidget> visible = screen::Visible();
+  const auto isVisible = [&](const PlacedWidget& placed) {
+    return std::ranges::any_of(visible, [&](const PlacedWidget& seen) { return seen.widget == placed.widget; });
+  };
+  // A pointer or a mark of its own, not a part of some popup's panel.
+  const auto isLoose = [](const PlacedWidget& placed) {
+    const glm::vec2 size = placed.Bounds().Size();
+    if (size.x * size.y > kSmallPicture * kSmallPicture) return false;
+    for (const Object* above = &placed.widget->Owner(); above; above = above->Parent()) {
+      const auto* sprite = above->Find<Sprite>();
+      if (sprite && sprite->SpriteName() == kPanelLook) return false;
+    }
+    return true;
+  };
   std::vector<Over> overs;
-  for (auto under = visible.begin(); under != visible.end(); ++under) {
+  for (auto under = all.begin(); under != all.end(); ++under) {
     if (!screen::Draws(*under)) continue;
     auto* label = dynamic_cast<Label*>(under->widget);
+    const bool seen = isVisible(*under);
+    if ((!seen && !label) || (label && IsVeiled(*under, *label, all))) continue;
     const Rect area = label ? BoxOf(*under, *label) : under->Bounds().Intersection(under->clip);
-    for (auto over = std::next(under); over != visible.end(); ++over) {
-      if (!screen::Draws(*over) || (under->pinned && over->pinned)) continue;
-      const bool overText = label && (over->pinned || !dynamic_cast<Label*>(over->widget));
+    for (auto over = std::next(under); over != all.end(); ++over) {
+      if (!screen::Draws(*over) || (under->pinned && over->pinned) || CoversScreen(*over)) continue;
+      const bool overText = label && (over->pinned || !dynamic_cast<Label*>(over->widget)) && (seen || isLoose(*over));
       const bool overPanel = !label && !under->pinned && under->layer && over->pinned;
       if (!overText && !overPanel) continue;
       if (area.Intersection(over->Bounds().Intersection(over->clip)).IsEmpty()) continue;
@@ -249,17 +286,24 @@ std::vector<Over> Overs() {
   return overs;
 }
 
-/// Draws once without the later widget of each pair, and puts them back.
-Image WithoutOvers(Session& session, const std::vector<Over>& overs) {
-  std::vector<std::pair<Widget*, float>> hidden;
-  for (const Over& over : overs) {
-    if (std::ranges::find(hidden, over.over.widget, &std::pair<Widget*, float>::first) != hidden.end()) continue;
-    hidden.emplace_back(over.over.widget, std::exchange(over.over.widget->color.a, 0.0f));
+/// Makes the later widget of each pair clear for as long as it lives, so that what they hide can be drawn.
+class Uncover {
+ public:
+  explicit Uncover(const std::vector<Over>& overs) {
+    for (const Over& over : overs) {
+      if (std::ranges::find(hidden_, over.over.widget, &std::pair<Widget*, float>::first) != hidden_.end()) continue;
+      hidden_.emplace_back(over.over.widget, std::exchange(over.over.widget->color.a, 0.0f));
+    }
   }
-  Image picture = session.Picture();
-  for (auto& [widget, alpha] : hidden) widget->color.a = alpha;
-  return picture;
-}
+  Uncover(const Uncover&) = delete;
+  Uncover& operator=(const Uncover&) = delete;
+  ~Uncover() {
+    for (auto& [widget, alpha] : hidden_) widget->color.a = alpha;
+  }
+
+ private:
+  std::vector<std::pair<Widget*, float>> hidden_;
+};
 
 /// Draws once with every particle among the widgets put out, and puts them back.
 Image WithoutSparks(Session& session) {
@@ -285,17 +329,42 @@ Image WithoutTexts(Session& session) {
   return picture;
 }
 
+/// Draws once with every text's letters in one loud colour and without outlines, and puts their colours back.
+Image WithMarkedLetters(Session& session) {
+  const glm::vec3 marker(1, 0, 1);
+  std::vector<std::tuple<Label*, Color, float>> texts;
+  EachObject([&](Object& object) {
+    Label* label = object.Find<Label>();
+    if (!label) return;
+    texts.emplace_back(label, label->color, label->outlineColor.a);
+    label->color = Color(marker, label->color.a);
+    label->outlineColor.a = 0;
+  });
+  Image picture = session.Picture();
+  for (auto& [label, color, edge] : texts) {
+    label->color = color;
+    label->outlineColor.a = edge;
+  }
+  return picture;
+}
+
 }  // namespace
 
 Image Look(Session& session, std::vector<std::string>& faults) {
-  const Image bare = WithoutTexts(session);
-  const Image unlit = WithoutSparks(session);
   const std::vector<Over> overs = Overs();
-  const Image uncovered = overs.empty() ? Image() : WithoutOvers(session, overs);
+  const Image unlit = WithoutSparks(session);
+  Image bare, marked, uncovered;
+  {
+    // The letters are told apart where nothing lies over them.
+    const Uncover uncover(overs);
+    bare = WithoutTexts(session);
+    marked = WithMarkedLetters(session);
+    if (!overs.empty()) uncovered = session.Picture();
+  }
   Image drawn = session.Picture();
-  CheckContrast(drawn, bare, faults);
+  CheckContrast(drawn, bare, marked, faults);
   CheckSparks(drawn, unlit, faults);
-  CheckCovers(overs, drawn, uncovered, faults);
+  CheckCovers(overs, drawn, uncovered, bare, marked, faults);
   CheckCamera(faults);
   return drawn;
 }

@@ -96,6 +96,18 @@ void ScrollView::Drag(glm::vec2, glm::vec2 movement) {
   ShiftAlongAxis(distance);
 }
 
+void ScrollView::Reveal(const Widget& entry) {
+  const Rect view = CanvasBounds(), shown = entry.CanvasBounds();
+  float distance = 0;
+  if (shown.min[axis] < view.min[axis]) distance = view.min[axis] - shown.min[axis];
+  if (shown.max[axis] > view.max[axis]) distance = view.max[axis] - shown.max[axis];
+  if (distance == 0 || shown.Size()[axis] > view.Size()[axis]) return;
+  springTarget = glm::vec2(Owner().position);
+  springTarget[axis] += distance;
+  speed_ = 0;
+  Spring();
+}
+
 bool ScrollView::Wheel(float notches) {
   springing_ = false;
   speed_ += notches * kWheelSpeed * (axis == kVertical ? -1.0f : 1.0f);

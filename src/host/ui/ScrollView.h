@@ -23,6 +23,8 @@ class ScrollView final : public Panel {
   void ScrollToStart();
   /// Glides to `springTarget`.
   void Spring() { springing_ = true; }
+  /// Glides the least way that shows the whole of a widget of its content, if the view is large enough to.
+  void Reveal(const Widget& entry);
 
   /// How far the content reaches past the view before it and after it along the axis; 0 on a side where it fits.
   std::pair<float, float> Hidden() const;

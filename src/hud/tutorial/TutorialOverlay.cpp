@@ -185,22 +185,55 @@ void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
   tail_->scale.y = above ? 1 : -1;
 }
 
-// The hand comes from below and from the right, unless the screen ends there.
+// The ring lies on the control and the hand reaches in from whichever side hides the fewest words, on the screen or in
+// the tutorial's own bubbles; of equals, the first of the places below.
 void TutorialMgr::PlaceTouchIcon(const Rect& control) {
   constexpr float kFrameWidth = 8;
   constexpr float kSmallestTapArea = 150;
-  constexpr float kHandLength = 100;
   constexpr float kFingertipInset = 24;
+  // The ring at its widest and the bobbing hand, in the hand's own space as Tutorial.xml draws them: it reaches in from
+  // the lower right, and the other sides mirror it.
+  constexpr Rect kHandReach{{-34, -116}, {104, 34}};
   Cover(*highlight_, control.Grown(kFrameWidth).Intersection(Canvas::kScreen));
   Cover(*_ArrowCollider, Rect::Around(control.Centre(), glm::max(control.Size(), kSmallestTapArea)));
 
-  const bool fromBelow = control.min.y - kHandLength > Canvas::kScreen.min.y;
-  const bool fromTheRight = control.max.x + kHandLength / 2 < Canvas::kScreen.max.x;
-  const glm::vec2 side(fromTheRight ? 1 : -1, fromBelow ? -1 : 1);
-  // Near a corner, so that the caption stays readable.
+  std::vector<Rect> words;
+  for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
+    auto* label = dynamic_cast<Label*>(placed.widget);
+    if (label && placed.opacity > 0 && !label->Layout().letters.empty() && !label->Owner().IsWithin(*hand_)) {
+      words.push_back(label->Layout().extent.Transformed(placed.transform).Intersection(placed.clip));
+    }
+  }
+  // Where a word lies in the way of the pointer placed at that point, reaching in from that side.
+  const auto hides = [&](glm::vec2 point, glm::vec2 side) {
+    const glm::vec2 mirror(side.x, -side.y);
+    const glm::vec2 one = point + kHandReach.min * mirror, other = point + kHandReach.max * mirror;
+    const Rect area{glm::min(one, other), glm::max(one, other)};
+    float hidden = area.Intersection(Canvas::kScreen) == area ? 0 : kCanvasWidth * kCanvasHeight;
+    for (const Rect& word : words) {
+      const Rect shared = word.Intersection(area);
+      if (!shared.IsEmpty()) hidden += shared.Size().x * shared.Size().y;
+    }
+    return hidden;
+  };
+
   const glm::vec2 inset = glm::min(control.Size() / 4.0f, kFingertipInset);
-  MoveTo(*hand_, control.Centre() + side * (control.Size() / 2.0f - inset));
-  hand_->scale = {side.x, -side.y, 1};
+  const glm::vec2 reach = control.Size() / 2.0f - inset;
+  float fewest = INFINITY;
+  glm::vec2 bestPoint{0}, bestSide{0};
+  for (const glm::vec2 corner :
+       {glm::vec2(0), glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+    for (const glm::vec2 side : {glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+      const glm::vec2 point = control.Centre() + corner * reach;
+      if (const float hidden = hides(point, side); hidden < fewest) {
+        fewest = hidden;
+        bestPoint = point;
+        bestSide = side;
+      }
+    }
+  }
+  MoveTo(*hand_, bestPoint);
+  hand_->scale = {bestSide.x, -bestSide.y, 1};
 }
 
 }  // namespace tenfold

@@ -73,6 +73,30 @@ TEST_F(WidgetTest, AScrollViewTellsHowMuchOfItsContentLiesBeforeAndAfterTheView)
   EXPECT_EQ(Named("Short").Get<ScrollView>().Hidden(), std::pair(0.0f, 0.0f)) << "content that fits hides nothing";
 }
 
+TEST_F(WidgetTest, AScrollViewRevealsAnEntryAtItsEdgeAndLeavesOneInViewAlone) {
+  Load(R"(<scroll name="View" size="200 200">
+            <area name="Top" y="60" size="200 60"/><area name="Cut" y="-110" size="200 60"/>
+            <area name="Far" y="-400" size="200 60"/>
+          </scroll>)");
+  auto& view = Named("View").Get<ScrollView>();
+  const auto shows = [&](std::string_view name) {
+    const Rect entry = Named(name).Get<Widget>().CanvasBounds();
+    return entry.Intersection(view.CanvasBounds()) == entry;
+  };
+  ASSERT_FALSE(shows("Cut"));
+  view.Reveal(Named("Cut").Get<Widget>());
+  Wait(1);
+  EXPECT_TRUE(shows("Cut"));
+  EXPECT_NEAR(Named("View").position.y, 40, 0.5f) << "the least way";
+  view.Reveal(Named("Cut").Get<Widget>());
+  Wait(1);
+  EXPECT_NEAR(Named("View").position.y, 40, 0.5f);
+  view.Reveal(Named("Top").Get<Widget>());
+  Wait(1);
+  EXPECT_TRUE(shows("Top"));
+  EXPECT_FALSE(shows("Cut"));
+}
+
 TEST_F(WidgetTest, ATweenReportsOnceOnALaterFrameAndPausesWhileHidden) {
   Load(R"(<area name="A"><tween of="x" to="100" duration="1" ease="linear"/></area>)");
   Tween& tween = Named("A").Get<Tween>();
