@@ -3,6 +3,9 @@
 #include "host/runtime/Service.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
+#include "host/ui/Panel.h"
+#include "host/ui/Sprite.h"
+#include "host/world/Camera.h"
 
 namespace tenfold {
 namespace {
@@ -48,6 +51,33 @@ TEST_F(FloatingTextTest, TextsOfOneMomentDoNotCoverEachOther) {
             << '"' << texts[one].first << "\" covers \"" << texts[other].first << "\" after " << moment << " s";
       }
     }
+  }
+}
+
+// A panel of the screen right above a fighter: its numbers take the lanes beside it, not the ones under the panel.
+TEST_F(FloatingTextTest, TextsKeepOffThePicturesOfTheScreen) {
+  constexpr float kCameraDrift = 8;
+  Enter();
+  WaitForFight();
+  const Object& target = Enemy(0).Owner();
+  const auto seen = Camera::Current()->ToScreen(target.WorldPosition() + glm::vec3(0, 0.35f, 0));
+  ASSERT_TRUE(seen);
+  Object& cover = Service<Runtime>().KeptRoot().AddChild("Cover");
+  cover.Add<Panel>().depth = 10;
+  Object& picture = cover.AddChild("Picture");
+  picture.position = {seen->position + glm::vec2(0, 80), 0};
+  auto& sprite = picture.Add<Sprite>();
+  sprite.SetSprite("White");
+  sprite.size = {40, 200};
+  const Rect covered = sprite.CanvasBounds();
+  Frame();
+
+  for (const char* text : {"9,999", "845", "12.5A"}) {
+    EffectMgr::Instance()->CreateDamageEffect(target, DamageText::OnEnemy, text, TextPlace::Overhead);
+  }
+  Wait(0.2);  // once they have popped; the camera follows the party, which carries them a little way
+  for (const auto& [text, area] : FloatingTexts()) {
+    EXPECT_TRUE(area.Intersection(covered.Grown(-kCameraDrift)).IsEmpty()) << '"' << text << "\" lies under the panel";
   }
 }
 

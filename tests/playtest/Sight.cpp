@@ -28,8 +28,6 @@ constexpr int kFillDifference = 64;
 constexpr int kRingPixels = 3;
 // Fewer pixels than these of a text tell nothing.
 constexpr int kFewestPixels = 12;
-// The share of a text's box that particles may light before they get in the way of reading it.
-constexpr float kMostSparkShare = 0.03f;
 // A text fainter than this is on its way in or out, not there to be read.
 constexpr float kLegible = 0.5f;
 
@@ -103,26 +101,30 @@ bool CoversScreen(const PlacedWidget& placed) {
   return placed.Bounds().Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen;
 }
 
-/// Whether a see-through veil drawn later lies evenly over the whole text, as over a day already claimed or a bonus
-/// not in force: it is greyed out on purpose, and asks for no contrast.
-bool IsVeiled(const PlacedWidget& text, Label& label, const std::vector<PlacedWidget>& all) {
+/// Whether something drawn later lies over the whole text: a see-through veil, as over a day already claimed or a
+/// bonus not in force, which greys it out on purpose and asks for no contrast; or a panel, under which it is simply
+/// out of sight. A panel over only some of it cuts it, and that is a fault.
+bool IsPutAside(const PlacedWidget& text, Label& label, const std::vector<PlacedWidget>& all) {
   const Rect box = BoxOf(text, label);
   const auto at = std::ranges::find(all, text.widget, &PlacedWidget::widget);
   return std::any_of(at, all.end(), [&](const PlacedWidget& over) {
     const auto* sprite = dynamic_cast<const Sprite*>(over.widget);
     const float alpha = sprite ? sprite->color.a * over.opacity : 0;
-    return alpha > 0 && alpha < kOpaque && !over.pinned && !CoversScreen(over) && screen::Draws(over) &&
-           over.Bounds().Intersection(box) == box;
+    const bool veils = alpha > 0 && alpha < kOpaque;
+    const bool buries = alpha >= kOpaque && sprite->SpriteName() == kPanelLook;
+    return (veils || buries) && !over.pinned && !CoversScreen(over) && screen::Draws(over) &&
+           over.Bounds().Intersection(over.clip).Intersection(box) == box;
   });
 }
 
-/// The texts in front, less those under a veil.
+/// The texts in front, less those put aside under a veil or a panel.
 std::vector<std::pair<PlacedWidget, Label*>> Texts() {
   const std::vector<PlacedWidget> all = Service<Canvas>().Arrange();
   std::vector<std::pair<PlacedWidget, Label*>> texts;
   for (const PlacedWidget& placed : screen::Visible()) {
     auto* label = dynamic_cast<Label*>(placed.widget);
-    if (label && !label->Layout().letters.empty() && !IsVeiled(placed, *label, all)) texts.emplace_back(placed, label);
+    if (label && !label->Layout().letters.empty() && !IsPutAside(placed, *label, all))
+      texts.emplace_back(placed, label);
   }
   return texts;
 }
@@ -183,17 +185,20 @@ void CheckContrast(const Image& drawn, const Image& bare, const Image& marked, s
   }
 }
 
-/// Where the picture differs from one drawn without the particles among the widgets, those particles lie.
-void CheckSparks(const Image& drawn, const Image& unlit, std::vector<std::string>& faults) {
+/// Where the picture differs from one drawn without the particles among the widgets, those particles lie; `bare` and
+/// `marked` tell the letters as CheckContrast does. Particles behind the letters leave them be.
+void CheckSparks(const Image& drawn, const Image& unlit, const Image& bare, const Image& marked,
+                 std::vector<std::string>& faults) {
   for (const auto& [placed, label] : Texts()) {
     const Box box = PixelsOf(BoxOf(placed, *label), drawn);
     int lit = 0;
     for (int y = box.top; y < box.bottom; ++y) {
-      for (int x = box.left; x < box.right; ++x) lit += Difference(drawn.At(x, y), unlit.At(x, y)) >= kDrawnDifference;
+      for (int x = box.left; x < box.right; ++x) {
+        if (Difference(marked.At(x, y), bare.At(x, y)) < kFillDifference) continue;
+        lit += Difference(drawn.At(x, y), unlit.At(x, y)) >= kDrawnDifference;
+      }
     }
-    if (lit >= kFewestPixels && lit > kMostSparkShare * box.Width() * box.Height()) {
-      faults.push_back(Name(placed, *label) + " has particles over it");
-    }
+    if (lit >= kFewestPixels) faults.push_back(Name(placed, *label) + " has particles over its letters");
   }
 }
 
@@ -257,13 +262,17 @@ std::vector<Over> Overs() {
   const auto isVisible = [&](const PlacedWidget& placed) {
     return std::ranges::any_of(visible, [&](const PlacedWidget& seen) { return seen.widget == placed.widget; });
   };
-  // A pointer or a mark of its own, not a part of some popup's panel.
+  // A pointer or a mark of its own: not a control, nor a part of some popup's panel or of a larger picture such as a
+  // bubble.
   const auto isLoose = [](const PlacedWidget& placed) {
     const glm::vec2 size = placed.Bounds().Size();
-    if (size.x * size.y > kSmallPicture * kSmallPicture) return false;
-    for (const Object* above = &placed.widget->Owner(); above; above = above->Parent()) {
+    if (size.x * size.y > kSmallPicture * kSmallPicture || placed.widget->IsControl()) return false;
+    for (const Object* above = placed.widget->Owner().Parent(); above; above = above->Parent()) {
       const auto* sprite = above->Find<Sprite>();
-      if (sprite && sprite->SpriteName() == kPanelLook) return false;
+      const glm::vec2 whole = sprite ? sprite->CanvasBounds().Size() : glm::vec2(0);
+      if (sprite && (sprite->SpriteName() == kPanelLook || whole.x * whole.y > kSmallPicture * kSmallPicture)) {
+        return false;
+      }
     }
     return true;
   };
@@ -272,7 +281,7 @@ std::vector<Over> Overs() {
     if (!screen::Draws(*under)) continue;
     auto* label = dynamic_cast<Label*>(under->widget);
     const bool seen = isVisible(*under);
-    if ((!seen && !label) || (label && IsVeiled(*under, *label, all))) continue;
+    if ((!seen && !label) || (label && IsPutAside(*under, *label, all))) continue;
     const Rect area = label ? BoxOf(*under, *label) : under->Bounds().Intersection(under->clip);
     for (auto over = std::next(under); over != all.end(); ++over) {
       if (!screen::Draws(*over) || (under->pinned && over->pinned) || CoversScreen(*over)) continue;
@@ -363,7 +372,7 @@ Image Look(Session& session, std::vector<std::string>& faults) {
   }
   Image drawn = session.Picture();
   CheckContrast(drawn, bare, marked, faults);
-  CheckSparks(drawn, unlit, faults);
+  CheckSparks(drawn, unlit, bare, marked, faults);
   CheckCovers(overs, drawn, uncovered, bare, marked, faults);
   CheckCamera(faults);
   return drawn;

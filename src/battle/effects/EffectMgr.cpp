@@ -9,6 +9,8 @@
 #include "host/runtime/Random.h"
 #include "host/runtime/Service.h"
 #include "host/runtime/markup/Binder.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Sprite.h"
 #include "host/world/Camera.h"
 
 namespace tenfold {
@@ -26,6 +28,20 @@ glm::vec3 BeforeTheBody(glm::vec3 point) {
 bool Overlap(glm::vec2 a, glm::vec2 aSize, glm::vec2 b, glm::vec2 bSize) {
   const glm::vec2 apart = glm::abs(a - b) * 2.0f;
   return apart.x < aSize.x + bSize.x && apart.y < aSize.y + bSize.y;
+}
+
+/// Where the screen's own pictures lie over the world: the bars, the stage panel, the counters. A cover of the whole
+/// screen is left out, as no lane could keep off it.
+List<Rect> ScreenPictures() {
+  List<Rect> areas;
+  for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
+    const auto* sprite = dynamic_cast<const Sprite*>(placed.widget);
+    if (!sprite || placed.pinned || !placed.layer || placed.opacity <= 0 || sprite->color.a <= 0) continue;
+    const Rect area = placed.Bounds().Intersection(placed.clip);
+    if (area.IsEmpty() || area.Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen) continue;
+    areas.push_back(area);
+  }
+  return areas;
 }
 
 }  // namespace
@@ -60,12 +76,28 @@ void EffectMgr::CreateDamageEffect(const Object& target, DamageText kind, std::s
 
 // Each lane in turn is tried against where the other texts will be over the next moments, and the first that meets
 // none of them is taken; if each meets some, the least crowded. They stack upwards, off the fighter and its bar. Beside
-// a fighter, the lanes of the far flank are the last resort, taken only to keep out of an area that is kept clear.
+// a fighter, the lanes of the far flank are the last resort, taken only to keep off the screen's own pictures and an
+// area that is kept clear.
 glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffect& text) {
   static const List<List<glm::vec2>> kLanes{
-      {{0, 0}, {0, 34}, {0, 68}, {-84, 17}, {84, 17}, {0, 102}, {-84, 51}, {84, 51}, {0, 136}, {-84, 85}, {84, 85}},
+      {{0, 0},
+       {0, 34},
+       {0, 68},
+       {-84, 17},
+       {84, 17},
+       {0, 102},
+       {-84, 51},
+       {84, 51},
+       {0, 136},
+       {-84, 85},
+       {84, 85},
+       {-168, 17},
+       {168, 17},
+       {-168, 51},
+       {168, 51}},
       {{136, -96}, {146, -48}, {142, 0}, {128, 48}, {216, -72}, {216, -24}, {216, 24}, {216, 72}}};
-  constexpr int kInTheWay = 1000;  // counts as that many texts met
+  constexpr int kInTheWay = 1000;           // counts as that many texts met
+  constexpr int kFarFlank = kInTheWay / 2;  // so that it is only taken to keep out of the way
   const double now = GameClock().Now();
   std::erase_if(placed_, [now](const PlacedText& other) { return now - other.born >= other.rise.life; });
 
@@ -74,26 +106,31 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
   if (!seen) return kLanes[place][0];
   // The party keeps the middle of the screen, so the outer flank is the free one.
   const float flank = place == TextPlace::Beside && seen->position.x < 0 ? -1 : 1;
-  List<glm::vec2> lanes;
-  for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(lane.x * flank, lane.y);
-  if (keptClear_ && place == TextPlace::Beside) {
-    for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(-lane.x * flank, lane.y);
+  List<std::pair<glm::vec2, int>> lanes;  // with what it costs to take one
+  for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(glm::vec2(lane.x * flank, lane.y), 0);
+  if (place == TextPlace::Beside) {
+    for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(glm::vec2(-lane.x * flank, lane.y), kFarFlank);
   }
 
+  if (GameClock().Frame() != picturesFrame_) {
+    picturesFrame_ = GameClock().Frame();
+    screenPictures_ = ScreenPictures();
+    if (keptClear_) screenPictures_.push_back(*keptClear_);
+  }
   PlacedText placed{{}, text.Extent(), text.Rise(), now};
   const auto inTheWay = [&] {
-    if (!keptClear_) return false;
-    const Rect area = *keptClear_;
-    for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
-      if (Overlap(placed.At(share * placed.rise.life), placed.size, area.Centre(), area.Size())) return true;
+    for (const Rect& area : screenPictures_) {
+      for (const float share : {0.0f, 0.2f, 0.4f, 0.6f}) {  // as long as it is not yet fading
+        if (Overlap(placed.At(share * placed.rise.life), placed.size, area.Centre(), area.Size())) return true;
+      }
     }
     return false;
   };
   glm::vec2 best{};
   int fewest = std::numeric_limits<int>::max();
-  for (const glm::vec2 lane : lanes) {
+  for (const auto& [lane, cost] : lanes) {
     placed.at = seen->position + lane;
-    int crowding = inTheWay() ? kInTheWay : 0;
+    int crowding = cost + (inTheWay() ? kInTheWay : 0);
     for (const auto& other : placed_) {
       for (const float ahead : {0.0f, 0.15f, 0.3f, 0.45f}) {
         const double age = now - other.born + ahead;

@@ -59,6 +59,9 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   Pool dieEffects_{"effect", "die"};
   List<PlacedText> placed_;
   std::optional<Rect> keptClear_;
+  /// What the texts keep off, as it stood in that frame.
+  List<Rect> screenPictures_;
+  std::int64_t picturesFrame_ = -1;
 };
 
 }  // namespace tenfold

@@ -188,7 +188,7 @@ void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
 // The ring lies on the control and the hand reaches in from whichever side hides the fewest words, on the screen or in
 // the tutorial's own bubbles; of equals, the first of the places below.
 void TutorialMgr::PlaceTouchIcon(const Rect& control) {
-  constexpr float kFrameWidth = 8;
+  constexpr float kFrameWidth = 4;
   constexpr float kSmallestTapArea = 150;
   constexpr float kFingertipInset = 24;
   // The ring at its widest and the bobbing hand, in the hand's own space as Tutorial.xml draws them: it reaches in from
