@@ -135,10 +135,11 @@ TEST_F(PopupTest, TheTourCatchesWhatAPlayerWouldFrownAt) {
   Wait(1);
 
   using testing::ContainsRegex;
-  EXPECT_THAT(screen::Faults(),
-              testing::UnorderedElementsAre(ContainsRegex("Long.*overflows"), ContainsRegex("Raw.*placeholder"),
-                                            ContainsRegex("On top.*overlaps"), ContainsRegex("Icon lacks the sprite"),
-                                            ContainsRegex("Under is covered by.*Over"), ContainsRegex("Away is off")));
+  EXPECT_THAT(screen::Faults(), testing::UnorderedElementsAre(
+                                    ContainsRegex("Long.*overflows"), ContainsRegex("Raw.*placeholder"),
+                                    ContainsRegex("On top.*overlaps"), ContainsRegex("Icon lacks the sprite"),
+                                    ContainsRegex("Under is covered by.*Over"),
+                                    ContainsRegex("Over lies on the control.*Under"), ContainsRegex("Away is off")));
   EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
