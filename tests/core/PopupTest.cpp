@@ -16,6 +16,7 @@
 #include "host/runtime/markup/Markup.h"
 #include "host/ui/Sprite.h"
 #include "playtest/Playtest.h"
+#include "playtest/Sight.h"
 
 namespace tenfold {
 namespace {
@@ -141,6 +142,27 @@ TEST_F(PopupTest, TheTourCatchesWhatAPlayerWouldFrownAt) {
                                     ContainsRegex("Under is covered by.*Over"),
                                     ContainsRegex("Over lies on the control.*Under"), ContainsRegex("Away is off")));
   EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// Drawn: a faint note, a word under a picture, a word under a veil, and a caption that keeps its outline.
+TEST_F(PopupTest, TheTourSeesInThePictureWhatAPlayerCannotRead) {
+  Service<Markup>().AddFile(
+      "layouts/Unreadable.xml",
+      R"(<library><template path="Unreadable"><dialog over="system" width="800" height="480" hidden="false">
+      <label name="Faint" style="body" color="#3a4a78" y="120" text="Hardly there"/>
+      <label name="Hidden" style="body" y="60" text="Under a coin"/> <sprite sprite="Item2" x="-10" y="60" size="40"/>
+      <label name="Veiled" style="body" y="0" text="Already claimed"/>
+      <sprite sprite="Rounded" y="0" size="300 48" color="#1a2142b4"/>
+      <text-button name="Clear" y="-100" caption="" text="Plain to see"/>
+    </dialog></template></library>)");
+  Service<Runtime>().Instantiate("Unreadable", &Service<Runtime>().KeptRoot());
+  Wait(1);
+
+  std::vector<std::string> faults;
+  sight::Look(*this, faults);
+  using testing::ContainsRegex;
+  EXPECT_THAT(faults, testing::UnorderedElementsAre(ContainsRegex("Faint \"Hardly there\" reads faintly"),
+                                                    ContainsRegex("Hidden \"Under a coin\" has letters under")));
 }
 
 }  // namespace

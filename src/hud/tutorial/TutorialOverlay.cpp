@@ -186,7 +186,7 @@ void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
 }
 
 // The ring lies on the control and the hand reaches in from whichever side hides the fewest words, on the screen or in
-// the tutorial's own bubbles; of equals, the first of the places below.
+// the tutorial's own bubbles, even from beyond the screen's edge; of equals, the first of the places below.
 void TutorialMgr::PlaceTouchIcon(const Rect& control) {
   constexpr float kFrameWidth = 4;
   constexpr float kSmallestTapArea = 150;
@@ -209,7 +209,9 @@ void TutorialMgr::PlaceTouchIcon(const Rect& control) {
     const glm::vec2 mirror(side.x, -side.y);
     const glm::vec2 one = point + kHandReach.min * mirror, other = point + kHandReach.max * mirror;
     const Rect area{glm::min(one, other), glm::max(one, other)};
-    float hidden = area.Intersection(Canvas::kScreen) == area ? 0 : kCanvasWidth * kCanvasHeight;
+    // The hand may come in from beyond the screen's edge; the ring must be in sight.
+    const Rect ring = Rect::Around(point, glm::vec2(-2 * kHandReach.min.x));
+    float hidden = ring.Intersection(Canvas::kScreen) == ring ? 0 : kCanvasWidth * kCanvasHeight;
     for (const Rect& word : words) {
       const Rect shared = word.Intersection(area);
       if (!shared.IsEmpty()) hidden += shared.Size().x * shared.Size().y;
