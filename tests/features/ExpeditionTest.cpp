@@ -155,11 +155,11 @@ TEST_F(Expeditions, ThePartyComesBackWhileTheGameIsClosedAndMayBringABonus) {
   Tap("ExplorationListMgr/Claim");
   EXPECT_EQ(State(), Free);
   EXPECT_GE(Player().GetExp(), exp + CSVMgr::Instance()->GetExplorationExp(0));
-  EXPECT_TRUE(screen::Reads("They brought"));
+  EXPECT_TRUE(screen::Reads("they brought"));
 
   for (int hero = 0; hero < 4; ++hero) Player().SetHero(hero, 150, 4, 7);  // beyond any hero: a certain bonus
   Tap("ExplorationResultMgr/OK");
-  EXPECT_TRUE(screen::Reads("They also found"));
+  EXPECT_TRUE(screen::Reads("they also found"));
   Tap("ExplorationResultMgr/OK");
   EXPECT_FALSE(screen::Shows("ExplorationResultMgr/Window"));
   for (int hero = 0; hero < 4; ++hero) Player().SetHero(hero, 150, 4, 5);

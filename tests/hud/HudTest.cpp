@@ -1,4 +1,5 @@
 #include "battle/BattleFixture.h"
+#include "battle/field/UnitMgr.h"
 #include "core/base/PopupMgr.h"
 #include "core/device/PrefsMgr.h"
 #include "core/popups/QuitMgr.h"
@@ -6,7 +7,9 @@
 #include "features/hub/ContentsMgr.h"
 #include "host/platform/Format.h"
 #include "host/runtime/Clock.h"
+#include "host/ui/Sprite.h"
 #include "hud/bars/BottomUIMgr.h"
+#include "hud/bars/HeroBtn.h"
 #include "hud/bars/StageUIMgr.h"
 #include "hud/help/HeroInfoHelpMgr.h"
 #include "modes/challenge/ChallengeMgr.h"
@@ -95,6 +98,20 @@ TEST_F(HudTest, TheStageDecidesWhichButtonsShow) {
   EXPECT_FALSE(Shows("BottomUIMgr/Boss"));
   EXPECT_TRUE(Shows("BottomUIMgr/Rebirth"));
   EXPECT_TRUE(Shows("BottomUIMgr/QuickBoss/'1,200'"));
+}
+
+TEST_F(HudTest, AFallenHerosPortraitTurnsGreyAndALivingOneDoesNot) {
+  EnterWith({});
+  const auto portraitIsGrey = [](int slot) {
+    const HeroBtn& button = *screen::Find(Format("BottomUIMgr/Party{0}", slot))->Owner().Find<HeroBtn>();
+    return button.Portrait().Get<Sprite>().grey;
+  };
+  ASSERT_FALSE(portraitIsGrey(0));
+  HeroMgr& fallen = *UnitMgr::Instance()->GetHeroMgr(0);
+  fallen._RemainHP = -fallen.GetAddedHP();
+  Wait(0.5);
+  EXPECT_TRUE(portraitIsGrey(0));
+  EXPECT_FALSE(portraitIsGrey(1));
 }
 
 TEST_F(HudTest, TheCountdownEntersTheBossAndASurrenderSwitchesItOff) {

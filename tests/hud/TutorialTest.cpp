@@ -18,6 +18,7 @@
 #include "playtest/Guide.h"
 #include "playtest/Lessons.h"
 #include "playtest/Playtest.h"
+#include "playtest/Screen.h"
 
 namespace tenfold {
 namespace {
@@ -148,6 +149,15 @@ TEST_F(TutorialTest, TheFirstStageLeavesAGrownPartyAndAnHourOfBoosts) {
   EXPECT_EQ(Player().GetResource(PaymentType::Medal), 5);
   EXPECT_EQ(GameClock().Scale(), 2);
   EXPECT_NEAR(Player().GetAutoSkill() - SystemMgr::GetTimestamp(), 3600, 2);
+}
+
+TEST_F(TutorialTest, PipsWordsOverASheetLeaveItsTitleInView) {
+  BeginLesson("Attendance");
+  FollowTo({"Fairy", 2});
+  ASSERT_TRUE(screen::Shows("TutorialMgr/Bubble")) << "this step speaks from a bubble over the growth sheet";
+  const Rect words = screen::Find("TutorialMgr/Bubble")->CanvasBounds();
+  const Rect title = screen::Find("HeroAndFairyMgr/Sheet/Title")->CanvasBounds();
+  EXPECT_TRUE(words.Intersection(title).IsEmpty());
 }
 
 TEST_F(TutorialTest, TheSummonedHeroIsAwaitedAndFielded) {

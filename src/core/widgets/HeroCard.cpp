@@ -17,6 +17,7 @@ const LayoutClass<HeroCard> kHeroCard("HeroCard");
 
 void HeroCard::Bind(Binder& layout) {
   layout.Field("portrait", portrait_);
+  layout.Field("vacant", vacant_);
   layout.Field("grade", grade_);
   layout.Field("face", face_);
   layout.Field("stars", stars_);
@@ -27,6 +28,7 @@ void HeroCard::Bind(Binder& layout) {
 
 void HeroCard::Show(int hero, int grade, int awaken) {
   portrait_->SetShown(hero >= 0);
+  vacant_->SetShown(hero < 0);
   if (hero < 0) return;
   face_->SetTexture(ResourceMgr::Instance()->GetTexture("face", hero));
   grade_->SetSprite(Format("Grade_0{0}", grade));

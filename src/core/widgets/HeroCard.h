@@ -33,6 +33,7 @@ class HeroCard final : public Component {
 
  private:
   Ref<Object> portrait_;
+  Ref<Object> vacant_;  // the dashed figure of a place without a hero
   Ref<Sprite> grade_;
   Ref<Sprite> face_;
   Ref<Sprite> stars_;

@@ -53,6 +53,8 @@ void GachaEffectMgr::Bind(Binder& layout) {
   layout.Field("_AuraEffect", _AuraEffect);
   layout.Field("skipButton", skipButton_);
   layout.Field("omens", omens_);
+  layout.Field("aboutPanel", aboutPanel_);
+  layout.Field("about", about_);
   layout.Handler("Click_BG", &GachaEffectMgr::Click_BG);
   layout.Handler("Click_Skip", &GachaEffectMgr::Click_Skip);
   layout.Handler("Click_OK", &GachaEffectMgr::Click_OK);
@@ -79,6 +81,7 @@ void GachaEffectMgr::SetScreen() {
   _OKLabel->SetText(TextOf(kOkText));
   _OKButton->SetShown(false);
   skipButton_->SetShown(true);
+  aboutPanel_->SetShown(false);
   _AuraEffect->SetShown(true);
   RestartRoutine("ShowGacha", ShowGacha());
 }
@@ -103,6 +106,10 @@ Routine GachaEffectMgr::ShowGacha() {
   if (!_WasSkip) co_await WaitOnClick(kClosingSeconds);
   skipButton_->SetShown(false);
   _OKButton->SetShown(true);
+  if (results_.Count() == 1) {
+    about_->SetText(_Items.back()->About());
+    aboutPanel_->SetShown(true);
+  }
 }
 
 Routine GachaEffectMgr::PlayIntro() {

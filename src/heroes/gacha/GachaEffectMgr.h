@@ -54,6 +54,8 @@ class GachaEffectMgr final : public NormalPopup<GachaEffectMgr> {
   Ref<Label> _OKLabel;
   Ref<Object> _AuraEffect;
   Ref<Object> skipButton_;
+  Ref<Object> aboutPanel_;  // says what a lone card is, since one card leaves the screen bare
+  Ref<Label> about_;
   List<Ref<Sprite>> omens_;  // the lights that take the colour of the draw's best card
   List<Result> results_;
   bool _WasClick = false;  // a tap on the background has not been used yet

@@ -2,6 +2,7 @@
 
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
+#include "core/sheets/TextLookup.h"
 #include "core/types/Items.h"
 #include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
@@ -53,13 +54,26 @@ void GachaItem::SetScreen(int type, int id, bool overlapHero) {
   for (int glow = 0; glow < Plain; ++glow) _Effects[glow]->SetShown(glow == rarity_);
 }
 
+std::string GachaItem::About() const {
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  switch (_GachaType) {
+    case GachaRewardType::HeroPiece:
+      return sheets.GetItemDescription(_GachaIDX);
+    case GachaRewardType::Artifact:
+      return sheets.GetArtifactDescription(_GachaIDX, 0, 0);
+    default:
+      return sheets.GetHeroDescription(_GachaIDX);
+  }
+}
+
 void GachaItem::DressAsPieces() {
   constexpr int kPiecesPerDrawRow = 0;
+  constexpr int kUnitsText = 560;
   const CSVMgr& sheets = *CSVMgr::Instance();
   _GachaFrame->SetSprite("Gacha_Silver_02");
   _GachaPortrait->SetTexture(FaceOf(sheets.GetAwakenItemToHeroIDX(_GachaIDX)));
   name_->SetText(sheets.GetItemName(_GachaIDX));
-  pieces_->SetText(Format("x {0}", sheets.GetEvent_Count(kPiecesPerDrawRow)));
+  pieces_->SetText(Format("{0}{1}", sheets.GetEvent_Count(kPiecesPerDrawRow), TextOf(kUnitsText)));
   rarity_ = Basic;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "host/runtime/Color.h"
@@ -26,6 +28,8 @@ class GachaItem final : public Component {
   int GetGachaIDX() const { return _GachaIDX; }
   bool GetOverlapHero() const { return _OverlapHero; }
   Rarity GetRarity() const { return rarity_; }
+  /// What the drawn thing is or does, in a line or two.
+  std::string About() const;
   /// The colour of the light that gives a card of this rarity away.
   static Color OmenOf(Rarity rarity);
 

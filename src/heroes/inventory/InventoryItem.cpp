@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/device/ResourceMgr.h"
 #include "heroes/artifacts/ArtifactCard.h"
 #include "heroes/inventory/InventoryMgr.h"
@@ -8,6 +10,9 @@
 
 namespace tenfold {
 namespace {
+
+// An equipped artifact's tick holds the corner where the badge sits, so its badge stands this far along, beside it.
+constexpr float kBadgeBesideTick = 40;
 
 /// A cell of the bag's list.
 class InventoryItem final : public DynamicScrollItem {
@@ -26,9 +31,12 @@ class InventoryItem final : public DynamicScrollItem {
     const bool isArtifact = kind == InventoryItemType::Artifact;
     card_->ShowOwned(isArtifact ? id : -1);
     _Obj[Item]->SetShown(!isArtifact);
-    _Obj[Equip]->SetShown(isArtifact && player.GetArtifactEquip(id) > 0);
+    const bool equipped = isArtifact && player.GetArtifactEquip(id) > 0;
+    _Obj[Equip]->SetShown(equipped);
     _Obj[Piece]->SetShown(kind == InventoryItemType::Piece);
     _Obj[New]->SetShown(isNew);
+    if (!badgeX_) badgeX_ = _Obj[New]->position.x;
+    _Obj[New]->position.x = *badgeX_ + (equipped ? kBadgeBesideTick : 0);
     if (!isArtifact) {
       _Sprite->SetSprite(Format("Item{0}", id));
       _Label->SetText(ToText(player.GetResourceDivision(id)));
@@ -52,6 +60,7 @@ class InventoryItem final : public DynamicScrollItem {
   Ref<Label> _Label;
   Ref<Sprite> _Sprite;
   Array<Ref<Object>, ObjectCount> _Obj;
+  std::optional<float> badgeX_;  // where the layout puts the badge
 };
 
 const LayoutClass<InventoryItem> kInventoryItem("InventoryItem");

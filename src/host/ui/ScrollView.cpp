@@ -1,11 +1,14 @@
 #include "host/ui/ScrollView.h"
 
+#include <algorithm>
+
 #include "host/runtime/Clock.h"
 #include "host/runtime/Service.h"
 #include "host/runtime/markup/Loader.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Grid.h"
 #include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
 
 namespace tenfold {
 namespace {
@@ -17,6 +20,13 @@ constexpr float kTopSpeed = 2800;
 constexpr float kRestingSpeed = 8;
 constexpr float kWheelSpeed = 480;
 constexpr float kRubberBand = 0.35f;
+
+// The thumb never gets shorter than this, so that it stays easy to see on a long text.
+constexpr float kShortestThumb = 32;
+// How deep the fade over a view's far end is, and how much hidden content makes it whole.
+constexpr float kFadeDepth = 40;
+
+const LayoutTag kScrollBarTag("scroll-bar", [](LayoutNode& node) { node.Add<ScrollBar>().ReadAttributes(node); });
 
 const LayoutTag kScrollTag("scroll", [](LayoutNode& node) {
   ScrollView& view = node.Add<ScrollView>();
@@ -66,6 +76,16 @@ float ScrollView::Overshoot() const {
   if (!content || content->Size()[axis] <= view.Size()[axis]) return -travelled;
   if (content->min[axis] > view.min[axis]) return view.min[axis] - content->min[axis];
   return std::max(view.max[axis] - content->max[axis], 0.0f);
+}
+
+std::pair<float, float> ScrollView::Hidden() const {
+  const std::optional<Rect> content = Covered(Owner());
+  if (!content) return {0, 0};
+  const Rect view = Bounds();
+  // Vertical lists start at the top, and y grows upwards.
+  if (axis == kVertical)
+    return {std::max(content->max.y - view.max.y, 0.0f), std::max(view.min.y - content->min.y, 0.0f)};
+  return {std::max(view.min.x - content->min.x, 0.0f), std::max(content->max.x - view.max.x, 0.0f)};
 }
 
 void ScrollView::Drag(glm::vec2, glm::vec2 movement) {
@@ -119,6 +139,52 @@ void ScrollView::OnFrame() {
 void ScrollView::OnDisable() {
   speed_ = 0;
   dragging_ = false;
+}
+
+void ScrollBar::Draw(Painter& painter) {
+  const Object* parent = Owner().Parent();
+  const Object* named = parent ? parent->FindNamed(of_) : nullptr;
+  const ScrollView* view = named ? named->Find<ScrollView>() : nullptr;
+  if (!view) return;
+  const auto [before, after] = view->Hidden();
+  const float seen = view->size[view->axis];
+  if (before + after < 0.5f || seen <= 0) return;
+
+  const Rect track = Bounds();
+  const int along = size.x >= size.y ? 0 : 1;
+  const float length = track.Size()[along];
+  const float thumb = std::clamp(length * seen / (seen + before + after), std::min(kShortestThumb, length), length);
+  const float travelled = before / (before + after);
+  Rect placed = track;
+  if (along == 0) {
+    placed.min.x = track.min.x + (length - thumb) * travelled;
+    placed.max.x = placed.min.x + thumb;
+  } else {  // from the top down
+    placed.max.y = track.max.y - (length - thumb) * travelled;
+    placed.min.y = placed.max.y - thumb;
+  }
+  if (trough_) painter.Picture(*trough_, track, {});
+  if (thumb_) painter.Picture(*thumb_, placed, {color});
+  if (fade_ && after > 0) {
+    // The view where it stands among its siblings, in this bar's own units.
+    const glm::vec2 offset = glm::vec2(named->position) - glm::vec2(Owner().position);
+    const Rect seenArea{view->Bounds().min + offset, view->Bounds().max + offset};
+    Rect end = seenArea;
+    if (view->axis == ScrollView::kVertical) {
+      end.max.y = end.min.y + kFadeDepth;
+    } else {
+      end.min.x = end.max.x - kFadeDepth;
+    }
+    painter.Picture(*fade_, end, {Color(1, 1, 1, std::min(after / kFadeDepth, 1.0f))});
+  }
+}
+
+void ScrollBar::ReadAttributes(LayoutNode& node) {
+  Widget::ReadAttributes(node);
+  node.Read("of", of_);
+  trough_ = ReadSprite(node, "trough");
+  thumb_ = ReadSprite(node, "sprite");
+  fade_ = ReadSprite(node, "fade");
 }
 
 }  // namespace tenfold

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "host/ui/Panel.h"
+#include "host/ui/Texture.h"
 
 namespace tenfold {
 
@@ -22,6 +26,9 @@ class ScrollView final : public Panel {
   /// Glides the least way that shows the whole of a widget of its content, if the view is large enough to.
   void Reveal(const Widget& entry);
 
+  /// How far the content reaches past the view before it and after it along the axis; 0 on a side where it fits.
+  std::pair<float, float> Hidden() const;
+
   bool TakesDrags() const override { return true; }
   void Press(glm::vec2) override { speed_ = 0; }
   void Drag(glm::vec2 point, glm::vec2 movement) override;
@@ -39,6 +46,20 @@ class ScrollView final : public Panel {
   float draggedThisFrame_ = 0;
   bool dragging_ = false;
   bool springing_ = false;
+};
+
+/// Shows where a sibling scroll view stands in its content: a thumb along the bar's length, and a fade over the view's
+/// far end while more lies beyond it. Nothing while the content fits.
+class ScrollBar final : public Widget {
+ public:
+  void Draw(Painter& painter) override;
+  void ReadAttributes(LayoutNode& node);
+
+ private:
+  std::string of_ = "Scroll";
+  Texture trough_ = nullptr;
+  Texture thumb_ = nullptr;
+  Texture fade_ = nullptr;
 };
 
 }  // namespace tenfold

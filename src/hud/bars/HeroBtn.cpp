@@ -59,7 +59,11 @@ void HeroBtn::SetStars(int stars) {
 Object& HeroBtn::Portrait() const { return _Sprite[Grade]->Owner(); }
 
 void HeroBtn::CheckHP() {
-  if (_HeroMgr) _HPBar->SetValue(static_cast<float>(_HeroMgr->GetRemainHP() / _HeroMgr->GetMaxHP()));
+  if (!_HeroMgr) return;
+  const double hp = _HeroMgr->GetRemainHP();
+  _HPBar->SetValue(static_cast<float>(hp / _HeroMgr->GetMaxHP()));
+  // A fallen hero's portrait turns grey, so that a beaten party does not look like one at rest.
+  _Texture[Face]->grey = _Sprite[Grade]->grey = hp <= 0;
 }
 
 void HeroBtn::SkillOnOff() {

@@ -29,6 +29,23 @@ std::optional<Rect> AreaOf(const Object& object) {
 
 void MoveTo(Object& object, glm::vec2 point) { object.position = {point, 0}; }
 
+/// The top of the header of the window or slide-up sheet that holds the object, if it lies in one: a bubble above the
+/// object goes above that, so that it does not hide the window's title.
+std::optional<float> HeaderTop(const Object& object) {
+  constexpr float kTitleMargin = 22;  // from the title's letters to the edge of its band
+  for (const Object* above = &object; above; above = above->Parent()) {
+    if (above->name == "Window") {
+      if (const Widget* window = above->Find<Widget>()) return window->CanvasBounds().max.y;
+    }
+    if (above->name == "Sheet") {
+      const Object* title = above->FindNamed("Title");
+      const Widget* label = title ? title->Find<Widget>() : nullptr;
+      if (label && title->IsShown()) return label->CanvasBounds().max.y + kTitleMargin;
+    }
+  }
+  return std::nullopt;
+}
+
 void Cover(Widget& widget, const Rect& area) {
   MoveTo(widget.Owner(), area.Centre());
   widget.size = area.Size();
@@ -136,12 +153,16 @@ void TutorialMgr::OnAfterFrame() {
   PlaceTouchIcon(*subject);
 }
 
-// It moves to the top if it would hide its subject.
+// It moves up if it would hide its subject. Over a window or sheet it goes to the top of the screen, above the window's
+// title; else just below the top bar, where Pip may reach into the bar and her words stay clear of the stage banner.
 void TutorialMgr::PlaceBottomDialogue(const std::optional<Rect>& subject) {
+  constexpr float kTopBarHeight = 78;
   Widget& dialogue = _Obj[BottomDialogue]->Get<Widget>();
   const glm::vec2 atBottom(0, Canvas::kScreen.min.y + dialogue.size.y / 2);
   const bool hidesSubject = subject && !Rect::Around(atBottom, dialogue.size).Intersection(*subject).IsEmpty();
-  MoveTo(dialogue.Owner(), hidesSubject ? -atBottom : atBottom);
+  if (!hidesSubject) return MoveTo(dialogue.Owner(), atBottom);
+  const bool inWindow = subject_ && HeaderTop(*subject_);
+  MoveTo(dialogue.Owner(), {0, Canvas::kScreen.max.y - (inWindow ? 0 : kTopBarHeight) - dialogue.size.y / 2});
 }
 
 // Above its subject if there is room, and else below.
@@ -152,8 +173,12 @@ void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
   const glm::vec2 half = bubble.size / 2.0f;
   const glm::vec2 limit = Canvas::kScreen.max - kScreenMargin - half;
   const bool above = subject.max.y + kGap + half.y <= limit.y;
+  float aboveY = subject.max.y + kGap + half.y;
+  if (const std::optional<float> header = HeaderTop(*subject_); header && *header + kGap + half.y <= limit.y) {
+    aboveY = std::max(aboveY, *header + kGap + half.y);
+  }
   const glm::vec2 centre(std::clamp(subject.Centre().x, -limit.x, limit.x),
-                         above ? subject.max.y + kGap + half.y : subject.min.y - kGap - half.y);
+                         above ? aboveY : subject.min.y - kGap - half.y);
   MoveTo(bubble.Owner(), centre);
 
   const float reach = half.x - kTailInset;

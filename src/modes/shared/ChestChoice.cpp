@@ -6,6 +6,7 @@
 #include "core/widgets/RewardPicture.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Button.h"
+#include "host/ui/Sprite.h"
 #include "player/state/PlayerMgr.h"
 
 namespace tenfold {
@@ -22,6 +23,7 @@ bool GrantLoot(const Reward& reward, HeroSource source) {
 void ChestChoice::Bind(Binder& layout) {
   layout.Field("chests", chests_);
   layout.Field("reveal", reveal_);
+  layout.Field("openChest", openChest_);
   layout.Field("prize", picture_);
   layout.Setting("openLook", openLook_);
   layout.Setting("revealShift", revealShift_);
@@ -38,7 +40,11 @@ bool ChestChoice::Open(int chest, ChargedItemType ticket, HeroSource source) {
   chests_[chest]->SetSprite(openLook_);
   ResourceMgr::Instance()->PlaySound("FX", kRevealSound);
   if (reward_ && GrantLoot(*reward_, source)) {
-    reveal_->position.x = chests_[chest]->Owner().position.x + revealShift_;
+    const float chestX = chests_[chest]->Owner().position.x;
+    reveal_->position.x = chestX + revealShift_;
+    openChest_->Owner().position.x = chestX;
+    openChest_->SetSprite(openLook_);
+    chests_[chest]->SetShown(false);
     reveal_->SetShown(true);
     picture_->Show(reward_->kind, reward_->id, reward_->amount);
   }

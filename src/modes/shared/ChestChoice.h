@@ -7,6 +7,8 @@
 
 namespace tenfold {
 
+class Sprite;
+
 class Button;
 class RewardPicture;
 
@@ -26,6 +28,7 @@ class ChestChoice final : public Component {
   std::string openLook_;
   float revealShift_ = 0;  // Where the prize shows, from the chosen chest's x.
   Ref<Object> reveal_;
+  Ref<Sprite> openChest_;  // stands in for the chosen chest, which is a button no more once it shows its prize
   Ref<RewardPicture> picture_;
   std::optional<Reward> reward_;
   bool opened_ = false;

@@ -8,7 +8,9 @@
 #include "core/widgets/RewardPicture.h"
 #include "features/store/StoreMgr.h"
 #include "heroes/party/HeroListMgr.h"
+#include "host/platform/Format.h"
 #include "host/ui/Button.h"
+#include "host/ui/Sprite.h"
 #include "modes/challenge/ChallengeMgr.h"
 #include "modes/shared/ChestChoice.h"
 #include "modes/tower/TowerMgr.h"
@@ -202,6 +204,7 @@ void TowerDifficultyItem::Bind(Binder& layout) {
   layout.Field("_Label", _Label);
   layout.Field("_Button", _Button);
   layout.Field("_Lock", _Lock);
+  layout.Field("picture", picture_);
   layout.Handler("Click_Enter", &TowerDifficultyItem::Click_Enter);
 }
 
@@ -218,6 +221,7 @@ void TowerDifficultyItem::SetScreen() {
   _Label[Title]->SetText(TextOf(kFirstTitleText + _Num));
   _Label[Info]->SetText(TextOf(kFirstInfoText + _Num));
   _Label[Enter]->SetText(TextOf(kEnterText));
+  picture_->SetSprite(Format("TowerStart{0}", _Num));
   _Lock->SetShown(!isOpen);
   SetMainButton(*_Button, isOpen);
 }

@@ -7,6 +7,7 @@ namespace tenfold {
 
 class HeroCard;
 class RewardPicture;
+class Sprite;
 
 /// A floor on which a climb may begin, once the player has been that high.
 class TowerDifficultyItem final : public DynamicScrollItem {
@@ -25,6 +26,7 @@ class TowerDifficultyItem final : public DynamicScrollItem {
 
   Array<Ref<Label>, LabelCount> _Label;
   Ref<Object> _Lock;
+  Ref<Sprite> picture_;  // shows how high up the climb begins
 };
 
 /// The tower's front door: the tower line-up, the way in, and the prize for the floor reached. Climbing is free; the

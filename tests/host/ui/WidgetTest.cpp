@@ -61,6 +61,18 @@ TEST_F(WidgetTest, AScrollViewDragsInsteadOfTappingSpringsBackAndStopsUnderABox)
   EXPECT_EQ(taps, 0);
 }
 
+TEST_F(WidgetTest, AScrollViewTellsHowMuchOfItsContentLiesBeforeAndAfterTheView) {
+  Load(R"(<scroll name="Long" size="200 200"><area y="-900" size="200 2000"/></scroll>
+          <scroll name="Short" size="200 200"><area size="200 120"/></scroll>)");
+  ScrollView& view = Named("Long").Get<ScrollView>();
+  EXPECT_EQ(view.Hidden(), std::pair(0.0f, 1800.0f));
+  view.Shift({0, 500});
+  EXPECT_EQ(view.Hidden(), std::pair(500.0f, 1300.0f));
+  view.Shift({0, 1300});
+  EXPECT_EQ(view.Hidden(), std::pair(1800.0f, 0.0f));
+  EXPECT_EQ(Named("Short").Get<ScrollView>().Hidden(), std::pair(0.0f, 0.0f)) << "content that fits hides nothing";
+}
+
 TEST_F(WidgetTest, AScrollViewRevealsAnEntryAtItsEdgeAndLeavesOneInViewAlone) {
   Load(R"(<scroll name="View" size="200 200">
             <area name="Top" y="60" size="200 60"/><area name="Cut" y="-110" size="200 60"/>

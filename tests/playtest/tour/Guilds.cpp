@@ -14,11 +14,18 @@ void OpenFromMenu(Session& session, const std::string& entry) {
   session.Tap("SideMenu/" + entry);
 }
 
-void Apply(Tour& tour, const char* name) {
-  Session applicant({.deviceId = name, .backend = tour.backend});
+struct Applicant {
+  const char* name;
+  int level;
+  int stage;
+};
+
+void Apply(Tour& tour, const Applicant& who) {
+  Session applicant({.deviceId = who.name, .backend = tour.backend});
   applicant.Prepare([&](server::AccountStore& store, int account) {
     accounts::Rich(store, account);
-    store.Write(account, "T_Player", {{"Name", name}});
+    store.Write(account, "T_Player", {{"Name", who.name}, {"Lv", who.level}});
+    store.SetStage(account, who.stage);
   });
   applicant.EnterStage();
   OpenGuilds(applicant);
@@ -58,7 +65,13 @@ const TourStop kGuilds("guild", [](Tour& tour) {
   tour.Tap("OneButtonMgr/OK");
   tour.Leave();
 
-  for (const char* name : {"Bramble", "달빛나그네"}) Apply(tour, name);
+  for (const Applicant& who : {Applicant{"Bramble", 38, 57},
+                               {"달빛나그네", 51, 88},
+                               {"Tumbleweed", 29, 41},
+                               {"Captain Puddle", 44, 70},
+                               {"새벽이슬", 33, 49}}) {
+    Apply(tour, who);
+  }
   tour.Leave(7 * 24);
   tour.Begin();
   OpenGuilds(tour);

@@ -1,5 +1,3 @@
-#include "host/outside/Outside.h"
-
 #include "playtest/Tour.h"
 #include "services/ads/VungleMgr.h"
 
@@ -8,8 +6,11 @@ namespace {
 
 const TourStop kOutside("outside", [](Tour& tour) {
   tour.Begin();
-  Outside::Get().purchase->Buy({"1", "Chest of Diamonds", "$10"}, {});
+  tour.Tap("BottomUIMgr/Store");
+  tour.ScrollTo("StoreMgr/Normal/Scroll", "StoreMgr/Normal/5/Buy");
+  tour.Tap("StoreMgr/Normal/5/Buy");
   tour.Shot("purchase");
+  tour.Back();
   tour.Back();
   VungleMgr::Instance()->ShowAD({});
   tour.Shot("video", 12);

@@ -30,6 +30,11 @@ const TourStop kPlayer("player", [](Tour& tour) {
   PlayerMgr::Instance()->AddEXP(CSVMgr::Instance()->GetPlayerNeedExp());
   tour.Shot("level-up");
   tour.Back();
+  tour.Tap("BottomUIMgr/Party0");
+  PlayerMgr::Instance()->AddEXP(CSVMgr::Instance()->GetPlayerNeedExp());
+  tour.Shot("level-up-over-growth");
+  tour.Back();
+  tour.Back();
 
   tour.Tap("BottomUIMgr/Rebirth");
   tour.Shot("rebirth");
