@@ -137,7 +137,7 @@ TEST_F(Expeditions, AClaimFromAnEmptiedRewardGroupFreesTheTownAndGrantsNothing) 
   const int artifacts = Player().GetArtifactCnt();
   Tap("ExplorationListMgr/Claim");
   EXPECT_EQ(State(), Free);
-  EXPECT_TRUE(screen::Reads("They brought"));
+  EXPECT_TRUE(screen::Reads("they brought"));
   EXPECT_EQ(Player().GetArtifactCnt(), artifacts);
   Tap("ExplorationResultMgr/OK");
 }

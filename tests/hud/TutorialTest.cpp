@@ -153,7 +153,7 @@ TEST_F(TutorialTest, TheFirstStageLeavesAGrownPartyAndAnHourOfBoosts) {
 
 TEST_F(TutorialTest, PipsWordsOverASheetLeaveItsTitleInView) {
   BeginLesson("Attendance");
-  FollowTo({"Fairy", 2});
+  FollowTo(OnShow("Fairy", 2));
   ASSERT_TRUE(screen::Shows("TutorialMgr/Bubble")) << "this step speaks from a bubble over the growth sheet";
   const Rect words = screen::Find("TutorialMgr/Bubble")->CanvasBounds();
   const Rect title = screen::Find("HeroAndFairyMgr/Sheet/Title")->CanvasBounds();

@@ -68,7 +68,7 @@ const TourStop kGuilds("guild", [](Tour& tour) {
   for (const Applicant& who : {Applicant{"Bramble", 38, 57},
                                {"달빛나그네", 51, 88},
                                {"Tumbleweed", 29, 41},
-                               {"Captain Puddle", 44, 70},
+                               {"Capt. Puddle", 44, 70},
                                {"새벽이슬", 33, 49}}) {
     Apply(tour, who);
   }
