@@ -1,5 +1,6 @@
 #include "battle/BattleFixture.h"
 #include "core/sheets/CSVMgr.h"
+#include "heroes/artifacts/EquipMgr.h"
 #include "heroes/inventory/InventoryMgr.h"
 #include "heroes/inventory/SellMgr.h"
 #include "host/platform/Format.h"
@@ -222,6 +223,13 @@ TEST_F(Artifacts, AnEquippedArtifactStrengthensTheFightingHeroesAndFillsItsCell)
   });
   const double bare = Hero(0).GetNormalAttackDamage();
   Tap("BottomUIMgr/Artifacts");
+  Wait(1);
+  // A locked cell writes no caption on its button: the layout's stays, or whatever the cell showed before.
+  auto* lockedCaption = dynamic_cast<Label*>(screen::Find("EquipMgr/1/Equip/'Equip'"));
+  ASSERT_TRUE(lockedCaption);
+  lockedCaption->SetText("earlier");
+  EquipMgr::Instance()->SetScreen();
+  EXPECT_EQ(lockedCaption->Text(), "earlier");
   Tap("EquipMgr/1/Equip");
   EXPECT_TRUE(screen::Reads("Artifacts owned: 2"));
   EXPECT_FALSE(screen::Shows("InventoryMgr/Window")) << "the second cell is locked";
