@@ -60,6 +60,9 @@ TEST_F(Artifacts, EachListSpacesTheStarsItsOwnWay) {
     return strip.size.x / strip.size.y / static_cast<float>(stars);
   };
   OpenWorkshop("EnchantTab");
+  const auto caption = [](const char* tab) { return dynamic_cast<Label*>(screen::Find(tab))->color; };
+  EXPECT_EQ(caption("ArtifactMgr/EnchantTab/Caption"), kBlack);
+  EXPECT_EQ(caption("ArtifactMgr/AwakenTab/Caption"), Color(0.85f, 0.75f, 0.53f, 1));
   EXPECT_FLOAT_EQ(perStar("ArtifactMgr/List/0", 4), 0.8f);
   EXPECT_FLOAT_EQ(perStar("ArtifactMgr/List/1", 3), 1);
   EXPECT_FLOAT_EQ(perStar("ArtifactMgr/List/2", 2), 1);

@@ -88,7 +88,7 @@ void ArtifactMgr::SetScreen() {
 void ArtifactMgr::OnOffTab(ArtifactType newTab) {
   PlayClick();
   _SelectTab = newTab;
-  ShowTabs(_MainTab, static_cast<int>(newTab));
+  ShowTabs(_MainTab, static_cast<int>(newTab), {.offCaption = _Button_Color});
   const bool enchanting = newTab == ArtifactType::Enchant;
   enchantPage_->SetShown(enchanting);
   upgradePage_->SetShown(!enchanting);
