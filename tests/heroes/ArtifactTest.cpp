@@ -292,6 +292,14 @@ TEST_F(Artifacts, ItemsSellInTheChosenAmount) {
   ExpectNoMismatch();
 }
 
+TEST_F(Artifacts, TheSaleWritesItsCountsAsPlainWholeNumbers) {
+  Enter([](server::AccountStore& store, int account) { store.SetBalance(account, PaymentType::Scroll, 1500); });
+  Tap("TopBar/Bag");
+  Tap("InventoryMgr/Sell");
+  EXPECT_TRUE(screen::Shows("SellMgr/'1500'"));
+  EXPECT_FALSE(screen::Reads("1,500"));
+}
+
 TEST_F(Artifacts, AnItemWithoutASaleCurrencyCannotBeSold) {
   Enter([](server::AccountStore& store, int account) { store.SetBalance(account, PaymentType::Scroll, 10); });
   std::string sheet = "_IDX,_Name,_Description,_Type,_SellIDX,_SellPrice\n";
