@@ -1,5 +1,6 @@
 #include "battle/BattleFixture.h"
 #include "core/sheets/CSVMgr.h"
+#include "heroes/artifacts/EquipMgr.h"
 #include "heroes/inventory/InventoryMgr.h"
 #include "heroes/inventory/SellMgr.h"
 #include "host/platform/Format.h"
@@ -59,6 +60,9 @@ TEST_F(Artifacts, EachListSpacesTheStarsItsOwnWay) {
     return strip.size.x / strip.size.y / static_cast<float>(stars);
   };
   OpenWorkshop("EnchantTab");
+  const auto caption = [](const char* tab) { return dynamic_cast<Label*>(screen::Find(tab))->color; };
+  EXPECT_EQ(caption("ArtifactMgr/EnchantTab/Caption"), kBlack);
+  EXPECT_EQ(caption("ArtifactMgr/AwakenTab/Caption"), Color(0.85f, 0.75f, 0.53f, 1));
   EXPECT_FLOAT_EQ(perStar("ArtifactMgr/List/0", 4), 0.8f);
   EXPECT_FLOAT_EQ(perStar("ArtifactMgr/List/1", 3), 1);
   EXPECT_FLOAT_EQ(perStar("ArtifactMgr/List/2", 2), 1);
@@ -222,6 +226,13 @@ TEST_F(Artifacts, AnEquippedArtifactStrengthensTheFightingHeroesAndFillsItsCell)
   });
   const double bare = Hero(0).GetNormalAttackDamage();
   Tap("BottomUIMgr/Artifacts");
+  Wait(1);
+  // A locked cell writes no caption on its button: the layout's stays, or whatever the cell showed before.
+  auto* lockedCaption = dynamic_cast<Label*>(screen::Find("EquipMgr/1/Equip/'Equip'"));
+  ASSERT_TRUE(lockedCaption);
+  lockedCaption->SetText("earlier");
+  EquipMgr::Instance()->SetScreen();
+  EXPECT_EQ(lockedCaption->Text(), "earlier");
   Tap("EquipMgr/1/Equip");
   EXPECT_TRUE(screen::Reads("Artifacts owned: 2"));
   EXPECT_FALSE(screen::Shows("InventoryMgr/Window")) << "the second cell is locked";
@@ -279,6 +290,14 @@ TEST_F(Artifacts, ItemsSellInTheChosenAmount) {
   EXPECT_EQ(Player().GetResource(PaymentType::Scroll), 3);
   EXPECT_EQ(Player().GetResource(PaymentType::Crystal), 7 * 40);
   ExpectNoMismatch();
+}
+
+TEST_F(Artifacts, TheSaleWritesItsCountsAsPlainWholeNumbers) {
+  Enter([](server::AccountStore& store, int account) { store.SetBalance(account, PaymentType::Scroll, 1500); });
+  Tap("TopBar/Bag");
+  Tap("InventoryMgr/Sell");
+  EXPECT_TRUE(screen::Shows("SellMgr/'1500'"));
+  EXPECT_FALSE(screen::Reads("1,500"));
 }
 
 TEST_F(Artifacts, AnItemWithoutASaleCurrencyCannotBeSold) {

@@ -23,8 +23,8 @@ TEST(Amounts, KeepTwoCutDecimalsAndALetterCode) {
   EXPECT_EQ(SystemMgr::GetDoubleString(0, true), "0");
   EXPECT_EQ(SystemMgr::GetDoubleString(12.5, false), "13");
   EXPECT_EQ(SystemMgr::GetDoubleString(12.25, false), "12.25");
-  EXPECT_EQ(SystemMgr::GetCode(702), "ZZ");
-  EXPECT_EQ(SystemMgr::GetCode(703), "AAA");
+  EXPECT_EQ(SystemMgr::GetCode(702, ""), "ZZ");
+  EXPECT_EQ(SystemMgr::GetCode(703, ""), "AAA");
 }
 
 TEST(Dates, AreReadCheckedAndCountedByTheCalendar) {

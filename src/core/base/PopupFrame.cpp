@@ -2,6 +2,8 @@
 
 #include "core/base/PopupMgr.h"
 #include "host/runtime/markup/Binder.h"
+#include "host/ui/Tween.h"
+#include "host/world/Visual.h"
 
 namespace tenfold {
 
@@ -22,6 +24,11 @@ void PopupFrame::CloseFrame(Object& popup) {
   if (_Escape) PopupMgr::Instance()->RemovePopup(popup);
   for (const Ref<Object>& object : _Visible) object->SetShown(false);
   isOpen = false;
+}
+
+void PopupFrame::MoveOnRealTime(Object& popup, bool realTime) {
+  for (const Ref<Tween>& tween : popup.AllBelow<Tween>()) tween->onGameTime = !realTime;
+  for (const Ref<Visual>& visual : popup.AllBelow<Visual>()) visual->realTime = realTime;
 }
 
 }  // namespace tenfold

@@ -18,6 +18,11 @@ class PopupFrame {
   void BindFrame(Binder& layout);
   void OpenFrame(Object& popup);
   void CloseFrame(Object& popup);
+  /// Whether the popup's animations ignore the game's speed: a notice that must still move while the game stands
+  /// still runs on real time, and on game time otherwise.
+  static void MoveOnRealTime(Object& popup, bool realTime);
+  // Below this time scale the game counts as standing still.
+  static constexpr float kStoppedScale = 0.01f;
 };
 
 }  // namespace tenfold

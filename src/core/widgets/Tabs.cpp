@@ -7,7 +7,8 @@ namespace tenfold {
 
 void ShowTab(Button& tab, bool selected, const TabSprites& sprites) {
   tab.SetSprite(selected ? sprites.on : sprites.off);
-  if (Label* caption = tab.Owner().FindBelow<Label>()) caption->color = selected ? kBlack : ThemeColor("cream");
+  if (Label* caption = tab.Owner().FindBelow<Label>())
+    caption->color = selected ? kBlack : sprites.offCaption.value_or(ThemeColor("cream"));
 }
 
 void ShowTabs(std::span<const Ref<Button>> tabs, int selected, const TabSprites& sprites) {

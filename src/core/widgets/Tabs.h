@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
+#include "host/runtime/Color.h"
 #include "host/runtime/Ref.h"
 
 namespace tenfold {
@@ -12,6 +14,7 @@ class Button;
 struct TabSprites {
   std::string on = "Tab_ON";
   std::string off = "Tab_OFF";
+  std::optional<Color> offCaption;  // The caption of a tab that is off, if the screen has its own; else the theme's.
 };
 
 /// Gives a <tab> its sprite, and its caption the colour that reads on it.

@@ -44,7 +44,7 @@ void AchieveItem::SetScreen() {
   _Max = goal.target;
 
   _RewardIcon->SetSprite(Format("Item{0}", goal.rewardSlot));
-  _Label[RewardAmount]->SetText(Format("{0:n0}", goal.rewardAmount));
+  _Label[RewardAmount]->SetText(ToText(goal.rewardAmount));
   _Label[Name]->SetText(Format(goal.name, _Max));
   _Label[Description]->SetText(Format(goal.description, _Max));
   _Label[Progress]->SetText(Format("{0} / {1}", _Now, _Max));

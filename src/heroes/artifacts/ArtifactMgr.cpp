@@ -88,7 +88,7 @@ void ArtifactMgr::SetScreen() {
 void ArtifactMgr::OnOffTab(ArtifactType newTab) {
   PlayClick();
   _SelectTab = newTab;
-  ShowTabs(_MainTab, static_cast<int>(newTab));
+  ShowTabs(_MainTab, static_cast<int>(newTab), {.offCaption = _Button_Color});
   const bool enchanting = newTab == ArtifactType::Enchant;
   enchantPage_->SetShown(enchanting);
   upgradePage_->SetShown(!enchanting);
@@ -174,7 +174,7 @@ void ArtifactMgr::SelectEnchant(int id) {
   _LabelEnchant[Name]->SetText(player.GetArtifactName(id));
   _LabelEnchant[Stat]->SetText(Format("+{0} (MAX {1})", enchant, maximum));
   _LabelEnchant[Info]->SetText(player.GetArtifactDescription(id));
-  _LabelEnchant[Cost]->SetText(canGrow ? Format("{0:n0}", _PriceValue) : TextOf(kMaxText));
+  _LabelEnchant[Cost]->SetText(canGrow ? ToText(_PriceValue) : TextOf(kMaxText));
   _SpriteEnchant->SetSprite(Format("Item{0}", _PriceType));
   _ButtonEnchant->SetSprite(canGrow && player.GetResource(_PriceType) >= _PriceValue ? _On_Button : _Off_Button);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "host/runtime/Color.h"
 
 #include "core/base/ScrollPopup.h"
 #include "core/types/Items.h"
@@ -47,6 +48,8 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   void Click_ResetSlot(int slot);
 
  private:
+  /// Caption of the tabs not chosen; the chosen one's is black.
+  static constexpr Color _Button_Color{0.85f, 0.75f, 0.53f, 1};
   static constexpr int kTabCount = 3;
   static constexpr int kSlotCount = 5;
   static constexpr int _Target_Array = 0;

@@ -71,7 +71,8 @@ void EquipItem::SetScreen() {
   _Obj[Lock]->SetShown(locked);
   _Sprite[Enhance]->SetShown(filled);
   _Sprite[Equip]->SetSprite(locked ? _Off_Button_Equip : _On_Button_Equip);
-  _Label[EquipCaption]->SetText(TextOf(filled ? kUnequipText : kEquipText));
+  // A locked cell's button is off, and keeps whatever caption the cell last had.
+  if (!locked) _Label[EquipCaption]->SetText(TextOf(filled ? kUnequipText : kEquipText));
   if (filled) return ShowArtifact();
 
   _Label[Name]->SetText(TextOf(locked ? kLockedText : kEmptyCellText));

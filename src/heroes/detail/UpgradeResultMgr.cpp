@@ -3,6 +3,7 @@
 #include "battle/fighters/HeroRules.h"
 #include "core/sheets/TextLookup.h"
 #include "host/platform/Format.h"
+#include "host/runtime/Clock.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
 #include "host/world/Particles.h"
@@ -51,9 +52,10 @@ Routine UpgradeResultMgr::CloseTimer() {
   constexpr int kSecondsShown = 3;
   _Timer = kSecondsShown;
   co_await NextFrame();
-  for (; _Timer > 0; --_Timer) {
+  for (bool first = true; _Timer > 0; --_Timer, first = false) {
     countdown_->SetText(Format(TextOf(kClosesInText), _Timer));
     co_await RealSeconds(1);
+    if (first) MoveOnRealTime(Owner(), GameClock().Scale() < kStoppedScale);
   }
   Click_Close();
 }

@@ -112,7 +112,7 @@ void InventoryMgr::SetAlarm(bool on) {
 void InventoryMgr::OnOffTab(Tabs newTab) {
   PlayClick();
   _SelectTab = newTab;
-  ShowTabs(_MainTab, static_cast<int>(newTab));
+  ShowTabs(_MainTab, static_cast<int>(newTab), {.offCaption = _Button_Color});
   RestartRoutine("GetItem", GetItem());
 }
 

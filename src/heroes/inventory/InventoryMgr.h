@@ -2,6 +2,7 @@
 
 #include "core/base/ScrollPopup.h"
 #include "core/types/Items.h"
+#include "host/runtime/Color.h"
 
 namespace tenfold {
 
@@ -37,6 +38,8 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
   bool _New = false;  // The badge is owed to a top bar that does not exist yet.
 
  private:
+  /// Caption of the tabs not chosen; the chosen one's is black.
+  static constexpr Color _Button_Color{0.85f, 0.75f, 0.53f, 1};
   static constexpr int kNothing = -1;
   static constexpr int kTabCount = 4;
 

@@ -53,7 +53,7 @@ void SellMgr::SetScreen() {
   _Label[Title]->SetText(TextOf(kSellText));
   _Label[Sell]->SetText(TextOf(kSellText));
   _Label[Name]->SetText(sheets.GetItemName(_ItemIDX));
-  _Label[Have]->SetText(Format("{0:n0}", _ItemMax));
+  _Label[Have]->SetText(ToText(_ItemMax));
   _Sprite[Piece]->SetSprite(_ItemType == InventoryItemType::Piece ? "Item_piece" : "Empty");
   _Sprite[Item]->SetSprite(Format("Item{0}", _ItemIDX));
   _Sprite[Currency]->SetSprite(Format("Item{0}", sheets.GetItemSellIDX(_ItemIDX)));
@@ -67,7 +67,7 @@ void SellMgr::SetCount(int count) {
   // Snaps the knob to the whole number, without running the change handler again.
   _Slider->Gauge::SetValue(static_cast<float>(_Count) / static_cast<float>(_ItemMax));
   _Label[Count]->SetText(Format("{0}{1}", _Count, TextOf(kUnitsText)));
-  _Label[Price]->SetText(Format("{0:n0}", Proceeds()));
+  _Label[Price]->SetText(ToText(Proceeds()));
 }
 
 double SellMgr::Proceeds() const {

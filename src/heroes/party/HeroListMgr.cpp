@@ -68,7 +68,7 @@ void HeroListMgr::Show(PartyType party) {
 
 void HeroListMgr::SetScreen(HeroListType tab) {
   _ListType = tab;
-  ShowTabs(_OnOff, static_cast<int>(tab));
+  ShowTabs(_OnOff, static_cast<int>(tab), {.offCaption = buttonColor});
   _SortPopup->SetShown(tab != HeroListType::Kizuna);
   partyPage_->SetShown(tab == HeroListType::Party);
   HeroViewMgr::Instance()->SetPageShown(tab == HeroListType::Book);

@@ -2,6 +2,7 @@
 
 #include "core/base/ScrollPopup.h"
 #include "heroes/party/Roster.h"
+#include "host/runtime/Color.h"
 
 namespace tenfold {
 
@@ -52,6 +53,8 @@ class HeroListMgr final : public ScrollPopup<HeroListMgr> {
   List<int> _HeroList;
 
  private:
+  /// Caption of the tabs not chosen; the chosen one's is black.
+  static constexpr Color buttonColor{0.85f, 0.75f, 0.53f, 1};
   enum Labels { Title, Hint, LabelCount };
   using OnOff = Button;
 

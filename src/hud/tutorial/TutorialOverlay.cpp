@@ -228,6 +228,7 @@ void TutorialMgr::PlaceTouchIcon(const Rect& control) {
        {glm::vec2(0), glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
     for (const glm::vec2 side : {glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
       const glm::vec2 point = control.Centre() + corner * reach;
+      fprintf(stderr, "HAND %f %f side %f %f hides %f\n", point.x, point.y, side.x, side.y, hides(point, side));
       if (const float hidden = hides(point, side); hidden < fewest) {
         fewest = hidden;
         bestPoint = point;

@@ -5,8 +5,6 @@
 #include "host/runtime/Clock.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
-#include "host/ui/Tween.h"
-#include "host/world/Visual.h"
 #include "player/state/PlayerMgr.h"
 #include "services/analytics/SocialEvents.h"
 
@@ -19,8 +17,6 @@ constexpr int kFirstStatText = 123;
 constexpr int kCountdownText = 1735;
 constexpr int kPercentPerLevel = 5;
 constexpr int kSecondsShown = 5;
-// Below this the game counts as paused, and the notice moves on real time so that it is not frozen.
-constexpr float kStoppedScale = 0.01f;
 
 }  // namespace
 
@@ -62,14 +58,9 @@ Routine LvUPEffectMgr::CloseTimer() {
   for (bool first = true; _Timer > 0; --_Timer, first = false) {
     _Label[Labels::Close]->SetText(Format(TextOf(kCountdownText), _Timer));
     co_await RealSeconds(1);
-    if (first) MoveOnRealTime(GameClock().Scale() < kStoppedScale);
+    if (first) MoveOnRealTime(Owner(), GameClock().Scale() < kStoppedScale);
   }
   Close();
-}
-
-void LvUPEffectMgr::MoveOnRealTime(bool realTime) {
-  for (const Ref<Tween>& tween : Owner().AllBelow<Tween>()) tween->onGameTime = !realTime;
-  for (const Ref<Visual>& visual : Owner().AllBelow<Visual>()) visual->realTime = realTime;
 }
 
 void LvUPEffectMgr::Click_Close() {

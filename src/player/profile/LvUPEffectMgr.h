@@ -30,8 +30,6 @@ class LvUPEffectMgr final : public NormalPopup<LvUPEffectMgr> {
   static void LogAchievedLevelEvent(const std::string& level);
   void SetScreen();
   Routine CloseTimer();
-  /// Whether its animations ignore the game's speed.
-  void MoveOnRealTime(bool realTime);
 
   Array<Ref<Label>, static_cast<int>(Labels::Count)> _Label;
   Array<LevelUps, StatCount> _LevelUp;

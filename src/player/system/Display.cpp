@@ -35,7 +35,7 @@ std::string WriteAmount(double amount, bool round) {
   if (!std::isfinite(amount)) return ToText(amount);
   const auto [hundredths, groups] = Shorten(std::abs(amount));
   const double shown = static_cast<double>(amount < 0 ? -hundredths : hundredths) / 100;
-  if (groups > 0) return ToText(shown) + SystemMgr::GetCode(groups);
+  if (groups > 0) return ToText(shown) + SystemMgr::GetCode(groups, "");
   return round ? ToText(shown, "0") : ToText(shown);
 }
 
@@ -54,13 +54,11 @@ std::string SystemMgr::GetDoubleString(double _Input, bool _Round) {
   return _DoubleString;
 }
 
-std::string SystemMgr::GetCode(int _Length) {
+std::string SystemMgr::GetCode(int _Length, std::string _String) {
   constexpr int kLetters = 26;
-  std::string code;
-  for (; _Length > 0; _Length = (_Length - 1) / kLetters) {
-    code.insert(0, 1, static_cast<char>('A' + (_Length - 1) % kLetters));
-  }
-  return code;
+  const int n = _Length - 1;
+  if (n >= kLetters) _String += GetCode(n / kLetters, _String);
+  return _String + static_cast<char>('A' + n % kLetters);
 }
 
 std::string SystemMgr::GetDateTime(double _Stamp, int _Cnt) {

@@ -59,7 +59,8 @@ class SystemMgr : public SingleTon<SystemMgr> {
   /// amounts below 1000 whole.
   static std::string GetDoubleString(double _Input, bool _Round);
   /// A, B ... Z, AA ... for 1, 2 ... 26, 27 ... groups of three digits.
-  static std::string GetCode(int _Length);
+  /// `_String` goes before the letters; the number formatter gives "".
+  static std::string GetCode(int _Length, std::string _String);
   /// A duration in its largest `_Cnt` units that are not zero. Empty below a second.
   static std::string GetDateTime(double _Stamp, int _Cnt);
   /// Today's local month and day, as in "0305".
