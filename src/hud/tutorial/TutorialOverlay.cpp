@@ -194,7 +194,7 @@ void TutorialMgr::PlaceTouchIcon(const Rect& control) {
   constexpr float kFingertipInset = 24;
   // The ring at its widest and the bobbing hand, in the hand's own space as Tutorial.xml draws them: it reaches in from
   // the lower right, and the other sides mirror it.
-  constexpr Rect kHandReach{{-34, -116}, {104, 34}};
+  constexpr Rect kHandReach{{-30, -97}, {87, 30}};
   Cover(*highlight_, control.Grown(kFrameWidth).Intersection(Canvas::kScreen));
   Cover(*_ArrowCollider, Rect::Around(control.Centre(), glm::max(control.Size(), kSmallestTapArea)));
 
@@ -228,7 +228,6 @@ void TutorialMgr::PlaceTouchIcon(const Rect& control) {
        {glm::vec2(0), glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
     for (const glm::vec2 side : {glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
       const glm::vec2 point = control.Centre() + corner * reach;
-      fprintf(stderr, "HAND %f %f side %f %f hides %f\n", point.x, point.y, side.x, side.y, hides(point, side));
       if (const float hidden = hides(point, side); hidden < fewest) {
         fewest = hidden;
         bestPoint = point;
