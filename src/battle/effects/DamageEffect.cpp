@@ -24,6 +24,12 @@ glm::vec2 DamageEffect::Path::At(double age) const {
   return glm::mix(from, to, Eased(ease, static_cast<float>(age / life)));
 }
 
+// Its lane kept it clear of the screen's pictures, but the camera follows the party and carries it along, and a panel
+// may open over the fight: one that reaches a picture goes, rather than be read half under it.
+void DamageEffect::OnFrame() {
+  if (Owner().IsShown() && EffectMgr::Instance()->MeetsScreenPicture(_Label->CanvasBounds())) TweenEnd();
+}
+
 void DamageEffect::SetText(std::string text) { _Label->SetText(std::move(text)); }
 
 void DamageEffect::Show(glm::vec3 point, glm::vec2 shift) {

@@ -25,6 +25,7 @@ class DamageEffect final : public Pooled {
 
   void Bind(Binder& layout) override;
   void OnWake() override;
+  void OnFrame() override;
   void SetText(std::string text);
   /// Shows it at that point of the world, moved by `shift` on the screen.
   void Show(glm::vec3 point, glm::vec2 shift);

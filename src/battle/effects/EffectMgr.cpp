@@ -1,5 +1,6 @@
 #include "battle/effects/EffectMgr.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "battle/effects/DamageEffect.h"
@@ -69,6 +70,19 @@ void EffectMgr::CreateDamageEffect(const Object& target, DamageText kind, std::s
   }
 }
 
+const List<Rect>& EffectMgr::ScreenPicturesNow() {
+  if (GameClock().Frame() != picturesFrame_) {
+    picturesFrame_ = GameClock().Frame();
+    screenPictures_ = ScreenPictures();
+    if (keptClear_) screenPictures_.push_back(*keptClear_);
+  }
+  return screenPictures_;
+}
+
+bool EffectMgr::MeetsScreenPicture(const Rect& text) {
+  return std::ranges::any_of(ScreenPicturesNow(), [&](const Rect& area) { return !area.Intersection(text).IsEmpty(); });
+}
+
 // Each lane in turn is tried against where the other texts will be over the next moments, and the first that meets
 // none of them is taken; if each meets some, the least crowded. They stack upwards, off the fighter and its bar. Beside
 // a fighter, the lanes of the far flank are the last resort, taken only to keep off the screen's own pictures and an
@@ -107,14 +121,10 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
     for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(glm::vec2(-lane.x * flank, lane.y), kFarFlank);
   }
 
-  if (GameClock().Frame() != picturesFrame_) {
-    picturesFrame_ = GameClock().Frame();
-    screenPictures_ = ScreenPictures();
-    if (keptClear_) screenPictures_.push_back(*keptClear_);
-  }
+  const List<Rect>& screenPictures = ScreenPicturesNow();
   PlacedText placed{{}, text.Extent(), text.Rise(), now};
   const auto inTheWay = [&] {
-    for (const Rect& area : screenPictures_) {
+    for (const Rect& area : screenPictures) {
       for (const float share : {0.0f, 0.2f, 0.4f, 0.6f}) {  // as long as it is not yet fading
         if (Overlap(placed.At(share * placed.rise.life), placed.size, area.Centre(), area.Size())) return true;
       }

@@ -29,6 +29,9 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   /// Floating texts shown from now on keep out of that part of the canvas, where something must be read.
   void KeepClear(std::optional<Rect> area) { keptClear_ = area; }
 
+  /// Whether a floating text there would lie under the screen's own pictures, or in the part kept clear.
+  bool MeetsScreenPicture(const Rect& text);
+
   /// Each takes back an effect that has finished.
   void RemoveSkillEffect(Pooled& effect) { skillEffects_.Return(effect); }
   void RemoveUserSkillEffect(Pooled& effect) { userSkillEffects_.Return(effect); }
@@ -49,6 +52,7 @@ class EffectMgr final : public SingleTon<EffectMgr> {
     glm::vec2 At(double age) const { return at + rise.At(age); }
   };
 
+  const List<Rect>& ScreenPicturesNow();
   /// How far on the screen the text should lie from that point of the world to keep clear of the others.
   glm::vec2 FreeLane(glm::vec3 point, TextPlace place, const DamageEffect& text);
 
