@@ -153,12 +153,17 @@ TEST_F(IdleLoop, RebirthSkillsAreBoughtUpToTheirMaximumAndOnlyWhenOpen) {
   ExpectNoMismatch();
 }
 
-TEST_F(IdleLoop, ANicknameMayContainABannedWordButNotBeOne) {
+TEST_F(IdleLoop, ANicknameMayContainABannedWordButNotBeOneNorAnotherAccountsDefaultName) {
   Begin(accounts::Settled);
   const std::string given = Player().GetName();
   Tap("TopBar/Profile");
   for (const auto& [typed, kept] :
-       {std::pair<std::string, std::string>{"", given}, {"admin", given}, {"badminton{0}", "badminton{0}"}}) {
+       {std::pair<std::string, std::string>{"", given},
+        {"admin", given},
+        {"badminton{0}", "badminton{0}"},
+        {given + "7", "badminton{0}"},  // another account's default name, which the server refuses
+        {"Wayfarers", "Wayfarers"},
+        {"Wayfarer" + std::to_string(Player().GetIDX()), "Wayfarer" + std::to_string(Player().GetIDX())}}) {
     Type("ProfileMgr/Name", typed);
     Tap("ProfileMgr/Rename");
     EXPECT_EQ(Player().GetName(), kept);

@@ -1,5 +1,12 @@
 #include "playtest/Session.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+#include <string_view>
+
 #include "app/Game.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/Window.h"
@@ -140,9 +147,31 @@ void Session::Post(InputEvent event) {
   Frame();
 }
 
+namespace {
+// Under AddressSanitizer the GL driver must stay loaded until the leak check at exit: once unloaded, the blocks that
+// its globals still hold show as leaks of an unknown module, which no suppression can name.
+void KeepGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        const std::string_view name = library->dlpi_name;
+        if (name.ends_with("_dri.so") || name.find("mesa") != std::string_view::npos ||
+            name.find("glapi") != std::string_view::npos) {
+          dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+#endif
+}
+}  // namespace
+
 int Session::Draw() {
   if (!window_) window_ = std::make_unique<Window>(WindowOptions{.offscreen = true});
-  if (!renderer_) renderer_ = std::make_unique<Renderer>();
+  if (!renderer_) {
+    renderer_ = std::make_unique<Renderer>();
+    KeepGlDriverLoaded();
+  }
   return renderer_->Draw(window_->PixelSize(), Renderer::Painting::AllAtOnce);
 }
 

@@ -1,5 +1,8 @@
 #include "player/profile/ProfileMgr.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/device/ResourceMgr.h"
 #include "core/popups/Notices.h"
 #include "core/sheets/CSVMgr.h"
@@ -67,11 +70,26 @@ void ProfileMgr::UpdateProfileData() {
   _Labels[MaxStageData]->SetText(ToText(player.GetBestStage() + 1));
 }
 
+namespace {
+// The server names each new account "Wayfarer" and its number, and refuses another account's such name, with an error
+// that would send the player back to the title: so the game does not send one.
+bool IsAnotherAccountsDefaultName(std::string_view name, int account) {
+  constexpr std::string_view kDefaultNamePrefix = "Wayfarer";
+  if (!name.starts_with(kDefaultNamePrefix) || name.size() == kDefaultNamePrefix.size()) return false;
+  const std::string_view number = name.substr(kDefaultNamePrefix.size());
+  return std::ranges::all_of(number, [](char letter) { return letter >= '0' && letter <= '9'; }) &&
+         number != ToText(account);
+}
+}  // namespace
+
 void ProfileMgr::Click_OK() {
   PlayClick();
   PlayerMgr& player = *PlayerMgr::Instance();
   const std::string name = _NameInput->Text();
-  if (name.empty() || name == player._Name || !CSVMgr::Instance()->CheckWord(name)) return;
+  if (name.empty() || name == player._Name || !CSVMgr::Instance()->CheckWord(name) ||
+      IsAnotherAccountsDefaultName(name, player.GetIDX())) {
+    return;
+  }
 
   const std::string previous = std::exchange(player._Name, name);
   if (StageUIMgr::Instance()) StageUIMgr::Instance()->SetScreen();
