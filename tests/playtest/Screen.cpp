@@ -22,8 +22,6 @@ constexpr float kDimmed = 0.25f;
 constexpr float kPartsReach = 24;
 // Two controls share a strip at least this wide before a finger could land on the wrong one.
 constexpr float kLeastSharedStrip = 4;
-// The picture of a popup's panel.
-constexpr std::string_view kPanelLook = "Panel";
 // The pictures that mark a list's chosen entry.
 constexpr std::array<std::string_view, 3> kChosenLooks{"Tab_ON", "Side_Tab_ON", "Selection"};
 

@@ -14,6 +14,9 @@
 /// "MailMgr/0/Claim". In place of a name, a text in single quotes picks the label that shows it.
 namespace tenfold::screen {
 
+/// The picture of a popup's panel.
+inline constexpr std::string_view kPanelLook = "Panel";
+
 struct Control {
   Ref<Widget> widget;
   glm::vec2 point;  // Where a tap reaches it.

@@ -13,6 +13,7 @@
 #include "host/world/Model.h"
 #include "host/world/Particles.h"
 #include "host/world/data/ModelData.h"
+#include "playtest/Screen.h"
 #include "playtest/Session.h"
 
 namespace tenfold::sight {
@@ -35,8 +36,6 @@ constexpr float kLegible = 0.5f;
 constexpr float kOpaque = 0.9f;
 // Pictures no larger than this square are marks and pointers rather than panels.
 constexpr float kSmallPicture = 160;
-// The picture of a popup's panel.
-constexpr std::string_view kPanelLook = "Panel";
 
 struct Over {
   PlacedWidget under, over;
@@ -111,7 +110,7 @@ bool IsPutAside(const PlacedWidget& text, Label& label, const std::vector<Placed
     const auto* sprite = dynamic_cast<const Sprite*>(over.widget);
     const float alpha = sprite ? sprite->color.a * over.opacity : 0;
     const bool veils = alpha > 0 && alpha < kOpaque;
-    const bool buries = alpha >= kOpaque && sprite->SpriteName() == kPanelLook;
+    const bool buries = alpha >= kOpaque && sprite->SpriteName() == screen::kPanelLook;
     return (veils || buries) && !over.pinned && !CoversScreen(over) && screen::Draws(over) &&
            over.Bounds().Intersection(over.clip).Intersection(box) == box;
   });
@@ -270,7 +269,7 @@ std::vector<Over> Overs() {
     for (const Object* above = placed.widget->Owner().Parent(); above; above = above->Parent()) {
       const auto* sprite = above->Find<Sprite>();
       const glm::vec2 whole = sprite ? sprite->CanvasBounds().Size() : glm::vec2(0);
-      if (sprite && (sprite->SpriteName() == kPanelLook || whole.x * whole.y > kSmallPicture * kSmallPicture)) {
+      if (sprite && (sprite->SpriteName() == screen::kPanelLook || whole.x * whole.y > kSmallPicture * kSmallPicture)) {
         return false;
       }
     }
