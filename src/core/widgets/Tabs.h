@@ -11,6 +11,9 @@ namespace tenfold {
 
 class Button;
 
+/// The sand in which several screens caption the tabs that are off, and a goal's open state.
+inline constexpr Color kSandCaption{0.85f, 0.75f, 0.53f, 1};
+
 struct TabSprites {
   std::string on = "Tab_ON";
   std::string off = "Tab_OFF";

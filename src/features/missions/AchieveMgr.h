@@ -2,6 +2,7 @@
 
 #include "core/base/ScrollPopup.h"
 #include "core/types/Goals.h"
+#include "core/widgets/Tabs.h"
 #include "host/runtime/Color.h"
 
 namespace tenfold {
@@ -33,7 +34,7 @@ class AchieveMgr final : public ScrollPopup<AchieveMgr> {
   List<int> _AchieveList;  // The open tab's goals, in the order shown.
 
   // Captions of what can still be done, and of what is done or closed; the rows use them too.
-  static constexpr Color _On_Label_Color{0.85f, 0.75f, 0.53f, 1};
+  static constexpr Color _On_Label_Color = kSandCaption;
   static constexpr Color _Off_Label_Color{0.52f, 0.46f, 0.32f, 1};
 
  private:

@@ -5,6 +5,7 @@
 #include "core/base/ScrollPopup.h"
 #include "core/types/Heroes.h"
 #include "core/types/Social.h"
+#include "core/widgets/Tabs.h"
 #include "host/runtime/Color.h"
 
 namespace tenfold {
@@ -46,7 +47,7 @@ class RankingMgr final : public ScrollPopup<RankingMgr> {
   static constexpr int kBoards = 3;
   static constexpr int kTabs = kBoards + 1;  // The last has no board behind it.
   /// Caption of the tabs not chosen; the chosen one's is black.
-  static constexpr Color _Button_Color{0.85f, 0.75f, 0.53f, 1};
+  static constexpr Color _Button_Color = kSandCaption;
 
   struct Tab {
     Ref<Label> _Label;

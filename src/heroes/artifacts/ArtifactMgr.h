@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "core/widgets/Tabs.h"
 #include "host/runtime/Color.h"
 
 #include "core/base/ScrollPopup.h"
@@ -49,7 +50,7 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
 
  private:
   /// Caption of the tabs not chosen; the chosen one's is black.
-  static constexpr Color _Button_Color{0.85f, 0.75f, 0.53f, 1};
+  static constexpr Color _Button_Color = kSandCaption;
   static constexpr int kTabCount = 3;
   static constexpr int kSlotCount = 5;
   static constexpr int _Target_Array = 0;

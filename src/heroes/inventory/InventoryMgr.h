@@ -2,6 +2,7 @@
 
 #include "core/base/ScrollPopup.h"
 #include "core/types/Items.h"
+#include "core/widgets/Tabs.h"
 #include "host/runtime/Color.h"
 
 namespace tenfold {
@@ -39,7 +40,7 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
 
  private:
   /// Caption of the tabs not chosen; the chosen one's is black.
-  static constexpr Color _Button_Color{0.85f, 0.75f, 0.53f, 1};
+  static constexpr Color _Button_Color = kSandCaption;
   static constexpr int kNothing = -1;
   static constexpr int kTabCount = 4;
 

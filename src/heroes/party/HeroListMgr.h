@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/ScrollPopup.h"
+#include "core/widgets/Tabs.h"
 #include "heroes/party/Roster.h"
 #include "host/runtime/Color.h"
 
@@ -54,7 +55,7 @@ class HeroListMgr final : public ScrollPopup<HeroListMgr> {
 
  private:
   /// Caption of the tabs not chosen; the chosen one's is black.
-  static constexpr Color buttonColor{0.85f, 0.75f, 0.53f, 1};
+  static constexpr Color buttonColor = kSandCaption;
   enum Labels { Title, Hint, LabelCount };
   using OnOff = Button;
 

@@ -3,6 +3,7 @@
 #include "core/base/ScrollPopup.h"
 #include "core/types/Abilities.h"
 #include "core/types/Items.h"
+#include "core/widgets/Tabs.h"
 #include "host/runtime/Color.h"
 
 namespace tenfold {
@@ -33,7 +34,7 @@ class ResurrectionMgr final : public ScrollPopup<ResurrectionMgr> {
   enum Labels { Title, Balance, LabelCount };
   static constexpr int kTabs = 2;
   /// Caption of the tab that is not open; the open one's is black.
-  static constexpr Color _Button_Color{0.85f, 0.75f, 0.53f, 1};
+  static constexpr Color _Button_Color = kSandCaption;
 
   struct Tab {
     Ref<Button> _Sprite;
