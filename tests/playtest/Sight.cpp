@@ -29,6 +29,8 @@ constexpr int kFillDifference = 64;
 constexpr int kRingPixels = 3;
 // Fewer pixels than these of a text tell nothing.
 constexpr int kFewestPixels = 12;
+// A particle closer to the letters than this share of their height sits on their line.
+constexpr float kCrowdingShare = 0.5f;
 // A text fainter than this is on its way in or out, not there to be read.
 constexpr float kLegible = 0.5f;
 
@@ -185,19 +187,51 @@ void CheckContrast(const Image& drawn, const Image& bare, const Image& marked, s
 }
 
 /// Where the picture differs from one drawn without the particles among the widgets, those particles lie; `bare` and
-/// `marked` tell the letters as CheckContrast does. Particles behind the letters leave them be.
+/// `marked` tell the letters as CheckContrast does. A particle on the letters, or so near them that it sits on the
+/// line, reads as being in front of the words, whether it is drawn before or after them: the eye cannot tell a spark
+/// behind a word from one on it.
 void CheckSparks(const Image& drawn, const Image& unlit, const Image& bare, const Image& marked,
                  std::vector<std::string>& faults) {
+  const auto isSpark = [&](int x, int y) { return Difference(drawn.At(x, y), unlit.At(x, y)) >= kDrawnDifference; };
+  const float perUnit = static_cast<float>(drawn.height) / kCanvasHeight;
   for (const auto& [placed, label] : Texts()) {
     const Box box = PixelsOf(BoxOf(placed, *label), drawn);
-    int lit = 0;
+    const float letterHeight = label->Layout().size.y * glm::length(glm::vec2(placed.transform[1])) * perUnit;
+    const int reach = std::max(static_cast<int>(std::lround(letterHeight * kCrowdingShare)), 1);
+    const Box near{std::max(box.left - reach, 0), std::max(box.top - reach, 0),
+                   std::min(box.right + reach, drawn.width), std::min(box.bottom + reach, drawn.height)};
+    const int width = near.Width(), height = near.Height();
+    bool anySpark = false;
+    for (int y = near.top; y < near.bottom && !anySpark; ++y) {
+      for (int x = near.left; x < near.right && !anySpark; ++x) anySpark = isSpark(x, y);
+    }
+    if (!anySpark) continue;
+
+    // The letters grown by the reach, a row at a time and then a column at a time.
+    std::vector<char> letters(static_cast<std::size_t>(width * height)), across(letters.size()), close(letters.size());
     for (int y = box.top; y < box.bottom; ++y) {
       for (int x = box.left; x < box.right; ++x) {
-        if (Difference(marked.At(x, y), bare.At(x, y)) < kFillDifference) continue;
-        lit += Difference(drawn.At(x, y), unlit.At(x, y)) >= kDrawnDifference;
+        letters[(y - near.top) * width + (x - near.left)] =
+            Difference(marked.At(x, y), bare.At(x, y)) >= kFillDifference;
       }
     }
-    if (lit >= kFewestPixels) faults.push_back(Name(placed, *label) + " has particles over its letters");
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        for (int dx = std::max(x - reach, 0); dx <= std::min(x + reach, width - 1) && !across[y * width + x]; ++dx) {
+          across[y * width + x] = letters[y * width + dx];
+        }
+      }
+    }
+    int crowding = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        for (int dy = std::max(y - reach, 0); dy <= std::min(y + reach, height - 1) && !close[y * width + x]; ++dy) {
+          close[y * width + x] = across[dy * width + x];
+        }
+        crowding += close[y * width + x] && isSpark(near.left + x, near.top + y);
+      }
+    }
+    if (crowding >= kFewestPixels) faults.push_back(Name(placed, *label) + " has particles on or beside its letters");
   }
 }
 
