@@ -145,7 +145,8 @@ TEST_F(PopupTest, TheTourCatchesWhatAPlayerWouldFrownAt) {
   EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
-// Drawn: a faint note, a word under a picture, a word under a veil, and a caption that keeps its outline.
+// Drawn: a faint note, a word under a picture, a word under a veil, a caption that keeps its outline, and a word with
+// glitter behind it that shows around its letters.
 TEST_F(PopupTest, TheTourSeesInThePictureWhatAPlayerCannotRead) {
   Service<Markup>().AddFile(
       "layouts/Unreadable.xml",
@@ -155,6 +156,8 @@ TEST_F(PopupTest, TheTourSeesInThePictureWhatAPlayerCannotRead) {
       <label name="Veiled" style="body" y="0" text="Already claimed"/>
       <sprite sprite="Rounded" y="0" size="300 48" color="#1a2142b4"/>
       <text-button name="Clear" y="-100" caption="" text="Plain to see"/>
+      <sparks effect="Glitter" x="-180" y="-170" scale="100"/>
+      <label name="Twinkling" style="body" x="-250" y="-180" text="Twinkle"/>
     </dialog></template></library>)");
   Service<Runtime>().Instantiate("Unreadable", &Service<Runtime>().KeptRoot());
   Wait(1);
@@ -163,7 +166,8 @@ TEST_F(PopupTest, TheTourSeesInThePictureWhatAPlayerCannotRead) {
   sight::Look(*this, faults);
   using testing::ContainsRegex;
   EXPECT_THAT(faults, testing::UnorderedElementsAre(ContainsRegex("Faint \"Hardly there\" reads faintly"),
-                                                    ContainsRegex("Hidden \"Under a coin\" has letters under")));
+                                                    ContainsRegex("Hidden \"Under a coin\" has letters under"),
+                                                    ContainsRegex("Twinkling \"Twinkle\" has particles on or beside")));
 }
 
 }  // namespace
