@@ -13,6 +13,8 @@ const LayoutTag kDropDownTag("menu-button", [](LayoutNode& node) {
   dropDown.onChange = node.Handler("change");
 });
 
+constexpr float kListMargin = 8;
+
 }  // namespace
 
 void DropDown::SetValue(std::string value) {
@@ -41,6 +43,13 @@ void DropDown::Tap() {
                       CloseMenu();
                       SetValue(choice);
                     }};
+  }
+  // The choices stand on one card, so that they read as one list rather than as loose buttons over the screen.
+  if (Object* card = menu_->FindNamed("List")) {
+    const float rows = static_cast<float>(choices.Count());
+    const float rowsDownToMiddle = (rows + 1) / 2 * (opensUpward ? -1.f : 1.f);
+    card->position = {place.Centre().x, place.Centre().y - place.Size().y * rowsDownToMiddle, 0};
+    card->Get<Widget>().size = {place.Size().x + 2 * kListMargin, place.Size().y * rows + 2 * kListMargin};
   }
   Button::Tap();
 }

@@ -46,6 +46,7 @@ std::string Summary(const OfflineGains& gains, int stage) {
 void OfflineRewardEffect::Bind(Binder& layout) {
   NormalPopup::Bind(layout);
   layout.Field("night", night_);
+  layout.Field("fairy", fairy_);
 }
 
 void OfflineRewardEffect::Show() {
@@ -66,6 +67,8 @@ void OfflineRewardEffect::OfflineReward() {
   const OfflineGains gains = OfflineGains::Until(SystemMgr::GetTimestamp(), player);
   player.AddResource(PaymentType::Gold, gains.gold, true);
   player.StartFairyWork();
+  // She has handed the gold over; the summary's panel would hide all of her but the tip of her cap.
+  fairy_->SetShown(false);
   TransparentButtonMgr::Instance()->Show({this, &OfflineRewardEffect::Close}, kCollectText, kTitleText,
                                          Summary(gains, player.GetStageFull()), gains.gold);
   if (gains.stages == 0) return;

@@ -17,6 +17,7 @@ class OfflineRewardEffect final : public NormalPopup<OfflineRewardEffect> {
   void Close();
 
   Ref<Object> night_;  // Covers the daylight picture after dark.
+  Ref<Object> fairy_;  // With her glow and twinkles.
 };
 
 }  // namespace tenfold

@@ -192,5 +192,24 @@ TEST_F(WidgetTest, SlidersAndDropDownsReportEverySetting) {
   EXPECT_EQ(slider.Value(), 1);
 }
 
+TEST_F(WidgetTest, ADropDownsChoicesStandOnOneCardBelowOrAboveIt) {
+  Load(R"(<drop-down name="High" y="200"/><drop-down name="Low" y="-300"/>)");
+  for (const std::string_view name : {"High", "Low"}) {
+    SCOPED_TRACE(name);
+    Named(name).Get<DropDown>().choices = {"Level", "Grade", "Stars"};
+    Tap(Named(name).Get<Widget>().CanvasBounds().Centre());
+    const Object& menu = Named("Menu");
+    const Rect card = Ref(menu.FindNamed("List"))->Get<Widget>().CanvasBounds();
+    Rect choices = Ref(menu.FindNamed("Choice"))->Get<Widget>().CanvasBounds();
+    for (const auto& child : menu.Children()) {
+      if (child->name == "Choice") choices = choices.Union(child->Get<Widget>().CanvasBounds());
+    }
+    EXPECT_GT(choices.Size().y, 2.5f * Named(name).Get<Widget>().CanvasBounds().Size().y);
+    EXPECT_TRUE(card.Contains(choices.min) && card.Contains(choices.max));
+    EXPECT_LT(card.Size().y, choices.Size().y + 20);
+    Tap({-600, 0});
+  }
+}
+
 }  // namespace
 }  // namespace tenfold
