@@ -27,4 +27,6 @@ void FadeMgr::FaceShow(float duration, Action onFinished) {
   _Fade->PlayReverse();
 }
 
+bool FadeMgr::IsCovering() const { return _Fade->IsPlaying() || !_Fade->IsForward(); }
+
 }  // namespace tenfold

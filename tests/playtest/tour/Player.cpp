@@ -1,3 +1,4 @@
+#include "battle/field/Battle.h"
 #include "core/sheets/CSVMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "playtest/Tour.h"
@@ -34,6 +35,13 @@ const TourStop kPlayer("player", [](Tour& tour) {
   PlayerMgr::Instance()->AddEXP(CSVMgr::Instance()->GetPlayerNeedExp());
   tour.Shot("level-up-over-growth");
   tour.Back();
+  tour.Back();
+  // The kill experience is credited as the stage is left, under the cover between stages.
+  Battle::Instance()->SetData(Battle::kExperience, CSVMgr::Instance()->GetPlayerNeedExp());
+  Battle::Instance()->_Result = BattleResult::Success;
+  Battle::Instance()->NextStage();
+  tour.WaitUntil([] { return screen::Shows("LvUPEffectMgr/LevelUp"); }, 10, "the level-up notice");
+  tour.Shot("level-up-next-stage", 0);
   tour.Back();
 
   tour.Tap("BottomUIMgr/Rebirth");
