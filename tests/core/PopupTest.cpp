@@ -14,6 +14,7 @@
 #include "core/types/Items.h"
 #include "host/runtime/Runtime.h"
 #include "host/runtime/markup/Markup.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Sprite.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
@@ -143,6 +144,51 @@ TEST_F(PopupTest, TheTourCatchesWhatAPlayerWouldFrownAt) {
                                     ContainsRegex("Under is covered by.*Over"),
                                     ContainsRegex("Over lies on the control.*Under"), ContainsRegex("Away is off")));
   EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// A card lifted above the shade, with a picture, a line about it and its Enter button, and a pointer beside it.
+TEST_F(PopupTest, TheTourSeesAPointerThatDoesNotPointWhereToTap) {
+  Service<Markup>().AddFile("layouts/Pointing.xml",
+                            R"(<library><template path="Pointing"><dialog over="system" width="800" height="480"
+                                                                      hidden="false">
+      <sprite name="Card" sprite="Card" size="380 240">
+        <sprite sprite="Item2" x="-120" y="40" size="96"/>
+        <label style="body" x="50" y="40" width="200" text="A short ride"/>
+        <text-button name="Enter" y="-70" text="Enter"/>
+      </sprite>
+      <area name="Fingertip"><sprite sprite="Ring" size="32"/><sprite sprite="IconHand" x="7" y="-35" size="80"/></area>
+    </dialog></template></library>)");
+  Object& dialog = *Service<Runtime>().Instantiate("Pointing", &Service<Runtime>().KeptRoot());
+  Object& card = *dialog.FindNamed("Card");
+  Object& pointer = *dialog.FindNamed("Fingertip");
+  Service<Canvas>().Lift(&card, 1);
+  Wait(1);
+
+  const Rect face = card.Get<Widget>().CanvasBounds();
+  const glm::vec2 origin = glm::vec2(pointer.Get<Widget>().CanvasBounds().Centre()) - glm::vec2(pointer.position);
+  const Rect enter = card.FindNamed("Enter")->Get<Widget>().CanvasBounds();
+  const struct {
+    glm::vec2 tip;
+    std::string fault;
+  } kCases[] = {
+      {face.max - 10.0f, "points at the edge of .*Card"},
+      {face.Centre() + glm::vec2(50, 40), "points at the words \"A short ride\""},
+      {face.max + 40.0f, "points at none of .*Card"},
+      {{enter.Centre().x + 70, enter.Centre().y}, ""},
+      {face.Centre() + glm::vec2(-120, 40), ""},
+  };
+  for (const auto& [tip, fault] : kCases) {
+    pointer.position = {tip - origin, 0};
+    std::vector<std::string> pointing;
+    std::ranges::copy_if(screen::Faults(), std::back_inserter(pointing),
+                         [](const std::string& line) { return line.starts_with("the pointer"); });
+    if (fault.empty()) {
+      EXPECT_THAT(pointing, testing::IsEmpty()) << tip.x << ", " << tip.y;
+    } else {
+      EXPECT_THAT(pointing, testing::ElementsAre(testing::ContainsRegex(fault))) << tip.x << ", " << tip.y;
+    }
+  }
+  Service<Canvas>().Lift(nullptr, 0);
 }
 
 // Drawn: a faint note, a word under a picture, a word under a veil, a caption that keeps its outline, and a word with

@@ -24,6 +24,15 @@ constexpr float kPartsReach = 24;
 constexpr float kLeastSharedStrip = 4;
 // The pictures that mark a list's chosen entry.
 constexpr std::array<std::string_view, 3> kChosenLooks{"Tab_ON", "Side_Tab_ON", "Selection"};
+// A pointer is a hand that reaches in towards a ring, whose middle is the point it shows.
+constexpr std::string_view kHandLook = "IconHand";
+constexpr std::string_view kRingLook = "Ring";
+// A control larger than this is a card, whose words describe it rather than name what a tap does.
+constexpr glm::vec2 kLargestButton{320, 120};
+// How far inside what it points at a pointer's tip must lie to be on it rather than on its rim or corner: well inside,
+// or within its middle half if it is small; only a button's ends are narrow, as its caption fills its middle.
+constexpr float kButtonRim = 8;
+constexpr float kWellInside = 28;
 
 bool HasName(const Object& object, std::string_view name) {
   if (!name.starts_with('\'')) return object.name == name;
@@ -195,6 +204,69 @@ void CheckChosen(const std::vector<PlacedWidget>& front, std::vector<std::string
   }
 }
 
+struct Pointer {
+  const PlacedWidget* hand;
+  glm::vec2 tip;
+};
+
+/// A pointing hand on show and the ring beside it.
+std::optional<Pointer> FindPointer(const std::vector<PlacedWidget>& all) {
+  const auto looksLike = [](const PlacedWidget& placed, std::string_view look) {
+    const auto* sprite = dynamic_cast<const Sprite*>(placed.widget);
+    return sprite && sprite->SpriteName() == look;
+  };
+  for (const PlacedWidget& hand : all) {
+    if (!looksLike(hand, kHandLook) || hand.opacity <= kFaintest) continue;
+    for (const Object* above = hand.widget->Owner().Parent(); above; above = above->Parent()) {
+      const auto ring = std::ranges::find_if(all, [&](const PlacedWidget& placed) {
+        return looksLike(placed, kRingLook) && placed.widget->Owner().IsWithin(*above);
+      });
+      if (ring != all.end()) return Pointer{&hand, ring->widget->CanvasBounds().Centre()};
+    }
+  }
+  return std::nullopt;
+}
+
+/// A pointer beside what is lifted above the shade for the player to tap must show where to tap it: its tip lies on the
+/// frontmost picture or control of it there, clear of that one's rim, and not on a corner of a large box, nor on
+/// nothing at all. Words there are a fault unless they are the caption of the button pointed at.
+void CheckPointer(std::vector<std::string>& faults) {
+  const Object* subject = Service<Canvas>().Lifted();
+  const std::vector<PlacedWidget> all = Service<Canvas>().Arrange();
+  const std::optional<Pointer> pointer = FindPointer(all);
+  if (!subject || !subject->IsVisible() || !pointer) return;
+  const auto seenAt = [&](const PlacedWidget& placed) {
+    const Rect seen = placed.Bounds().Intersection(placed.clip);
+    const bool isBackdrop = placed.Bounds().Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen;
+    return placed.opacity > kFaintest && !isBackdrop && !seen.IsEmpty() && seen.Contains(pointer->tip);
+  };
+  const auto mark = std::ranges::find_if(all | std::views::reverse, [&](const PlacedWidget& placed) {
+    return placed.widget->Owner().IsWithin(*subject) && !dynamic_cast<const Label*>(placed.widget) &&
+           (Draws(placed) || placed.widget->IsControl()) && seenAt(placed);
+  });
+  if (mark == (all | std::views::reverse).end()) {
+    faults.push_back(fmt::format("the pointer points at none of {}", subject->Path()));
+    return;
+  }
+  const Rect seen = mark->Bounds().Intersection(mark->clip);
+  const bool isButton = mark->widget->IsControl() && glm::all(glm::lessThanEqual(seen.Size(), kLargestButton));
+  glm::vec2 inset = glm::min(glm::vec2(kWellInside), seen.Size() / 4.0f);
+  const int along = seen.Size().x >= seen.Size().y ? 0 : 1;
+  if (isButton) inset[along] = std::min(kButtonRim, inset[along]);
+  if (!Rect{seen.min + inset, seen.max - inset}.Contains(pointer->tip)) {
+    faults.push_back(fmt::format("the pointer points at the edge of {}", mark->widget->Owner().Path()));
+  }
+  const Object& marked = mark->widget->Owner();
+  for (const PlacedWidget& placed : all) {
+    auto* label = dynamic_cast<Label*>(placed.widget);
+    if (!label || label->Layout().letters.empty() || placed.opacity <= kFaintest) continue;
+    if (!label->Owner().IsWithin(*subject) || (isButton && label->Owner().IsWithin(marked))) continue;
+    if (label->Layout().extent.Transformed(placed.transform).Intersection(placed.clip).Contains(pointer->tip)) {
+      faults.push_back(fmt::format("the pointer points at the words \"{}\" of {}", label->Text(), marked.Path()));
+    }
+  }
+}
+
 }  // namespace
 
 Widget* Find(std::string_view path) {
@@ -272,6 +344,7 @@ std::vector<std::string> Faults() {
   CheckControls(front, faults);
   CheckPopup(front, faults);
   CheckChosen(front, faults);
+  CheckPointer(faults);
   return faults;
 }
 

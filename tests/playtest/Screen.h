@@ -45,7 +45,8 @@ bool Draws(const PlacedWidget& placed);
 /// What a player would frown at in front of the topmost dimmed layer: text that overflows, overlaps or leaves the
 /// screen, a placeholder, a missing picture, a button that is covered, off the screen or too small; two controls on
 /// top of each other; a popup that hardly dims the game or whose parts stand apart from its panel; a list's chosen
-/// entry cut off by the list. What needs the picture itself is sight's to see.
+/// entry cut off by the list; a pointer beside a lifted control that does not point where to tap it. What needs the
+/// picture itself is sight's to see.
 std::vector<std::string> Faults();
 
 }  // namespace tenfold::screen

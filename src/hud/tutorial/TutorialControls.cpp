@@ -37,6 +37,7 @@ using Menu = BottomUIMgr::LeftMenuButton;
 using SideMenu = BottomUIMgr::SubMenuButton;
 
 Object* ObjectOf(Object& object) { return &object; }
+Object* ObjectOf(Object* object) { return object; }
 Object* ObjectOf(Component& component) { return &component.Owner(); }
 template <class T>
 Object* ObjectOf(const Ref<T>& handle) {
@@ -191,23 +192,33 @@ Control ChallengeEntry(ChallengeType type) {
       ChallengeMgr::Instance, [=](auto& menu) -> Object& { return menu.ChallengeItem(type); }, kHandlers[type]);
 }
 
+namespace {
+
+// A mode's rows are lifted whole, and the hand points at the row's own Enter button, which a tap there stands for.
+template <class Row, class Handler>
+Control EnterOf(Row row, Handler handler) {
+  return ButtonOf(
+      row, [](Component& item) { return item.Owner().FindNamed("Enter"); }, handler);
+}
+
+}  // namespace
+
 Control DungeonDoor(int position) {
-  return PartOf(RowOf(&DungeonContentMgr::GetDungeonContentItem, position), kWhole,
-                &DungeonContentItem::Tutorial_Enter);
+  return EnterOf(RowOf(&DungeonContentMgr::GetDungeonContentItem, position), &DungeonContentItem::Tutorial_Enter);
 }
 
 Control DungeonDifficulty(int position) {
   const auto enter = [](DungeonDifficultyItem& row) { row.DungeonEnter(true); };
-  return PartOf(RowOf(&DungeonDifficultyMgr::GetDungeonDifficultyItem, position), kWhole, enter);
+  return EnterOf(RowOf(&DungeonDifficultyMgr::GetDungeonDifficultyItem, position), enter);
 }
 
 Control RaidKind(int position) {
-  return PartOf(RowOf(&RaidContentMgr::GetRaidContentItem, position), kWhole, &RaidContentItem::Click_Enter);
+  return EnterOf(RowOf(&RaidContentMgr::GetRaidContentItem, position), &RaidContentItem::Click_Enter);
 }
 
 Control RaidDifficulty(int position) {
   const auto enter = [](RaidDifficultyItem& row) { row.RaidEnter(true); };
-  return PartOf(RowOf(&RaidDifficultyMgr::GetRaidDifficultyItem, position), kWhole, enter);
+  return EnterOf(RowOf(&RaidDifficultyMgr::GetRaidDifficultyItem, position), enter);
 }
 
 Control TowerPartyButton() {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/TextLookup.h"
 #include "host/runtime/Clock.h"
@@ -5,6 +8,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
 #include "host/ui/Panel.h"
+#include "host/ui/Sprite.h"
 #include "host/world/Particles.h"
 #include "hud/tutorial/IgnoreTimeScale.h"
 #include "hud/tutorial/TutorialMgr.h"
@@ -15,10 +19,17 @@ namespace {
 constexpr float kScreenMargin = 16;
 constexpr int kNone = -1;
 
-/// Where a control lies on the canvas: the first widget in it that has a size and is no mere backdrop.
+bool ShowsPicture(const Widget& widget, float opacity = 1) {
+  const auto* sprite = dynamic_cast<const Sprite*>(&widget);
+  return sprite && sprite->color.a * opacity > 0 && (sprite->GetTexture() || !sprite->SpriteName().empty());
+}
+
+/// Where a control lies on the canvas: the first widget in it that has a size, shows a picture or takes taps, and is no
+/// mere backdrop. A talk card is its card, without the speaker who stands in front of it.
 std::optional<Rect> AreaOf(const Object& object) {
   if (!object.IsShown()) return std::nullopt;
-  if (const Widget* widget = object.Find<Widget>(); widget && widget->size.y > 0 && widget->size.x < kCanvasWidth) {
+  if (const Widget* widget = object.Find<Widget>();
+      widget && widget->size.y > 0 && widget->size.x < kCanvasWidth && (ShowsPicture(*widget) || widget->IsControl())) {
     return widget->CanvasBounds();
   }
   for (const auto& child : object.Children()) {
@@ -104,12 +115,14 @@ void TutorialMgr::SetObject(Object* object) { Service<Canvas>().Lift(object, Dep
 
 void TutorialMgr::OnTouchIcon(bool takesTaps) {
   _Obj[TouchIcon]->SetShown(true);
+  highlight_->SetShown(true);
   _ArrowCollider->SetShown(takesTaps);
   screenCatcher_->SetShown(takesTaps);
 }
 
 void TutorialMgr::OffTouchIcon() {
   _Obj[TouchIcon]->SetShown(false);
+  highlight_->SetShown(false);
   screenCatcher_->SetShown(true);
 }
 
@@ -186,57 +199,118 @@ void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
   tail_->scale.y = above ? 1 : -1;
 }
 
-// The ring lies on the control and the hand reaches in from whichever side hides the fewest words, on the screen or in
-// the tutorial's own bubbles, even from beyond the screen's edge; of equals, the first of the places below.
+// The ring lies well inside one of the control's marks, and the hand reaches in from whichever side hides the fewest
+// words and the least of the control's portraits, even from beyond the screen's edge. Of equals, a button wins, then
+// the smallest mark, at its middle before its sides and corners: so a button is pointed at itself or its icon, a large
+// card at its picture, and Pip's talk card at the chevron that says a tap goes on.
 void TutorialMgr::PlaceTouchIcon(const Rect& control) {
-  constexpr float kFrameWidth = 4;
+  constexpr float kFrameWidth = 6;
   constexpr float kSmallestTapArea = 150;
-  constexpr float kFingertipInset = 24;
-  // The ring at its widest and the bobbing hand, in the hand's own space as Tutorial.xml draws them: it reaches in from
-  // the lower right, and the other sides mirror it.
-  constexpr Rect kHandReach{{-30, -97}, {87, 30}};
+  // The ring at rest and at its widest, and what the bobbing hand covers, in the hand's own space as Tutorial.xml draws
+  // them: it reaches in from the lower right, and the other sides mirror it.
+  constexpr float kRingRadius = 16;
+  constexpr float kWidestRing = 20;
+  constexpr Rect kHandReach{{-4, -82}, {66, 0}};
+  // Hidden words count most under the ring, which is drawn over them, and a face less than words.
+  constexpr float kRingWeight = 4;
+  constexpr float kPortraitWeight = 0.1f;
+  // How far inside a mark the ring's middle must lie to be on it rather than on its rim or corner: well inside, or
+  // within its middle half if it is small; but a button's ends are narrow rims, so that the ring may keep off its
+  // caption.
+  constexpr float kButtonRim = 8;
+  constexpr float kWellInside = 28;
+  constexpr glm::vec2 kLargestButton{320, 120};
+  // A ring this much further in than that keeps clear of rounding.
+  constexpr float kLeeway = 2;
   Cover(*highlight_, control.Grown(kFrameWidth).Intersection(Canvas::kScreen));
-  Cover(*_ArrowCollider, Rect::Around(control.Centre(), glm::max(control.Size(), kSmallestTapArea)));
 
-  std::vector<Rect> words;
+  std::vector<Rect> words, portraits;
+  struct Piece {
+    Rect seen;
+    glm::vec2 inset;  // The least by which the ring's middle lies inside it to lie on it.
+    bool isButton;
+  };
+  std::vector<Piece> pieces;  // What the control shows, from back to front.
   for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
     auto* label = dynamic_cast<Label*>(placed.widget);
     if (label && placed.opacity > 0 && !label->Layout().letters.empty() && !label->Owner().IsWithin(*hand_)) {
       words.push_back(label->Layout().extent.Transformed(placed.transform).Intersection(placed.clip));
     }
+    const Rect seen = placed.Bounds().Intersection(placed.clip);
+    const bool backdrop = seen.Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen;
+    if (!placed.widget->Owner().IsWithin(*subject_) || label || backdrop || seen.IsEmpty()) continue;
+    const bool isButton = placed.widget->IsControl() && glm::all(glm::lessThanEqual(seen.Size(), kLargestButton));
+    if (ShowsPicture(*placed.widget, placed.opacity) || placed.widget->IsControl()) {
+      glm::vec2 inset = glm::min(glm::vec2(kWellInside), seen.Size() / 4.0f);
+      const int along = seen.Size().x >= seen.Size().y ? 0 : 1;
+      if (isButton) inset[along] = std::min(kButtonRim, inset[along]);
+      pieces.push_back({seen, inset, isButton});
+    }
+    // The art drawn from a texture rather than the kit's sprites: Pip, a hero's face, a scene.
+    const auto* sprite = dynamic_cast<const Sprite*>(placed.widget);
+    if (sprite && sprite->SpriteName().empty() && ShowsPicture(*sprite, placed.opacity)) portraits.push_back(seen);
   }
-  // Where a word lies in the way of the pointer placed at that point, reaching in from that side.
+  const auto liesOn = [&](glm::vec2 point) {
+    const auto front = std::ranges::find_if(pieces | std::views::reverse,
+                                            [&](const Piece& piece) { return piece.seen.Contains(point); });
+    return front != (pieces | std::views::reverse).end() &&
+           Rect{front->seen.min + front->inset, front->seen.max - front->inset}.Contains(point);
+  };
+
+  // What lies in the way of the pointer placed at that point, reaching in from that side.
   const auto hides = [&](glm::vec2 point, glm::vec2 side) {
     const glm::vec2 mirror(side.x, -side.y);
     const glm::vec2 one = point + kHandReach.min * mirror, other = point + kHandReach.max * mirror;
-    const Rect area{glm::min(one, other), glm::max(one, other)};
+    const Rect hand{glm::min(one, other), glm::max(one, other)};
+    const Rect ring = Rect::Around(point, glm::vec2(2 * kWidestRing));
+    const auto shared = [](const Rect& under, const Rect& over) {
+      const Rect both = under.Intersection(over);
+      return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
+    };
     // The hand may come in from beyond the screen's edge; the ring must be in sight.
-    const Rect ring = Rect::Around(point, glm::vec2(-2 * kHandReach.min.x));
     float hidden = ring.Intersection(Canvas::kScreen) == ring ? 0 : kCanvasWidth * kCanvasHeight;
-    for (const Rect& word : words) {
-      const Rect shared = word.Intersection(area);
-      if (!shared.IsEmpty()) hidden += shared.Size().x * shared.Size().y;
-    }
+    for (const Rect& word : words) hidden += shared(word, hand) + kRingWeight * shared(word, ring);
+    for (const Rect& portrait : portraits) hidden += kPortraitWeight * shared(portrait, hand);
     return hidden;
   };
 
-  const glm::vec2 inset = glm::min(control.Size() / 4.0f, kFingertipInset);
-  const glm::vec2 reach = control.Size() / 2.0f - inset;
+  // Beads and badges smaller than the ring are not pointed at.
+  std::vector<Piece> marks;
+  std::ranges::copy_if(pieces, std::back_inserter(marks), [](const Piece& piece) {
+    return std::min(piece.seen.Size().x, piece.seen.Size().y) >= 2 * kRingRadius;
+  });
+  std::ranges::stable_sort(marks, std::less{}, [](const Piece& mark) {
+    return std::pair(!mark.isButton, mark.seen.Size().x * mark.seen.Size().y);
+  });
+  // From a mark's middle out to its sides and corners, and halfway there.
+  static const std::vector<glm::vec2> kTowards = [] {
+    std::vector<glm::vec2> towards;
+    for (int x = -2; x <= 2; ++x) {
+      for (int y = -2; y <= 2; ++y) towards.emplace_back(x / 2.0f, y / 2.0f);
+    }
+    std::ranges::stable_sort(towards, std::less{}, [](glm::vec2 way) { return std::abs(way.x) + std::abs(way.y); });
+    return towards;
+  }();
   float fewest = INFINITY;
-  glm::vec2 bestPoint{0}, bestSide{0};
-  for (const glm::vec2 corner :
-       {glm::vec2(0), glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
-    for (const glm::vec2 side : {glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
-      const glm::vec2 point = control.Centre() + corner * reach;
-      if (const float hidden = hides(point, side); hidden < fewest) {
-        fewest = hidden;
-        bestPoint = point;
-        bestSide = side;
+  glm::vec2 bestPoint = control.Centre(), bestSide{1, -1};
+  for (const Piece& mark : marks) {
+    const glm::vec2 reach = glm::max(mark.seen.Size() / 2.0f - mark.inset - kLeeway, 0.0f);
+    for (const glm::vec2 towards : kTowards) {
+      const glm::vec2 point = mark.seen.Centre() + towards * reach;
+      if (!control.Contains(point) || !liesOn(point)) continue;
+      for (const glm::vec2 side : {glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+        if (const float hidden = hides(point, side); hidden < fewest) {
+          fewest = hidden;
+          bestPoint = point;
+          bestSide = side;
+        }
       }
     }
   }
   MoveTo(*hand_, bestPoint);
   hand_->scale = {bestSide.x, -bestSide.y, 1};
+  Cover(*_ArrowCollider, Rect::Around(control.Centre(), glm::max(control.Size(), kSmallestTapArea))
+                             .Union(Rect::Around(bestPoint, glm::vec2(kSmallestTapArea))));
 }
 
 }  // namespace tenfold
