@@ -1,11 +1,15 @@
+#include <gmock/gmock.h>
+
 #include "battle/BattleFixture.h"
 #include "battle/effects/EffectMgr.h"
 #include "host/runtime/Service.h"
+#include "host/runtime/markup/Markup.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
 #include "host/ui/Panel.h"
 #include "host/ui/Sprite.h"
 #include "host/world/Camera.h"
+#include "playtest/Sight.h"
 
 namespace tenfold {
 namespace {
@@ -79,6 +83,40 @@ TEST_F(FloatingTextTest, TextsKeepOffThePicturesOfTheScreen) {
   for (const auto& [text, area] : FloatingTexts()) {
     EXPECT_TRUE(area.Intersection(covered.Grown(-kCameraDrift)).IsEmpty()) << '"' << text << "\" lies under the panel";
   }
+}
+
+// Drawn, with the fight standing still: a number half faded that is not about to go, and one cut by the foot of a panel
+// of the screen.
+TEST_F(FloatingTextTest, TheTourSeesNumbersThatAreFaintOrAgainstThePanels) {
+  Enter();
+  WaitForFight();
+  GameClock().SetScale(0);
+  Service<Markup>().AddFile("layouts/Numbers.xml", R"(<library>
+      <template path="Numbers"><object>
+        <pin name="Faded"><label font="27" weight="heavy" color="cream" outline="3" outlineColor="ink" opacity="0.3"
+                                 text="1234"/></pin>
+        <pin name="Pressed"><label font="27" weight="heavy" color="cream" outline="3" outlineColor="ink"
+                                   text="5678"/></pin>
+      </object></template>
+      <template path="Shelf"><panel depth="10"><sprite name="Shelf" sprite="Panel" size="300 60"/></panel></template>
+    </library>)");
+  Object& numbers = *Service<Runtime>().Instantiate("Numbers", &Service<Runtime>().SceneRoot());
+  numbers.FindNamed("Faded")->SetWorldPosition(Enemy(0).Owner().WorldPosition() + glm::vec3(0, 0.35f, 0));
+  numbers.FindNamed("Pressed")->SetWorldPosition(Hero(0).Owner().WorldPosition() + glm::vec3(0, 0.35f, 0));
+  Frame();
+  const Widget& pressed = *numbers.FindNamed("Pressed")->FindBelow<Label>();
+  const std::optional<Rect> below = Service<Canvas>().BoundsOf(pressed);
+  ASSERT_TRUE(below);
+  Object& shelf = Service<Runtime>().Instantiate("Shelf", &Service<Runtime>().KeptRoot())->Child(0);
+  shelf.position = {below->Centre().x, below->Centre().y + 30, 0};  // its foot across the letters
+  Frame();
+
+  std::vector<std::string> faults;
+  sight::Look(*this, faults);
+  using testing::ContainsRegex;
+  EXPECT_THAT(faults,
+              testing::IsSupersetOf({ContainsRegex("\"1234\" reads faintly"),
+                                     ContainsRegex("\"5678\", which follows the world, comes within .*Shelf")}));
 }
 
 }  // namespace

@@ -16,8 +16,6 @@ constexpr float kSmallestButton = 44;
 constexpr float kFaintest = 0.05f;
 // A popup that does not close on a tap beside it must darken the game behind it at least this much.
 constexpr float kLeastDim = 0.4f;
-// What lies behind a cover this dark is put aside, not there to be read.
-constexpr float kDimmed = 0.25f;
 // How far a popup's ribbon or badge may stand off its panel and still read as part of it.
 constexpr float kPartsReach = 24;
 // Two controls share a strip at least this wide before a finger could land on the wrong one.

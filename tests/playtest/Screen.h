@@ -16,6 +16,8 @@ namespace tenfold::screen {
 
 /// The picture of a popup's panel.
 inline constexpr std::string_view kPanelLook = "Panel";
+/// What lies behind a cover of the screen this dark is put aside, not there to be read.
+inline constexpr float kDimmed = 0.25f;
 
 struct Control {
   Ref<Widget> widget;

@@ -8,7 +8,9 @@
 #include "host/runtime/Runtime.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
+#include "host/ui/Panel.h"
 #include "host/ui/Sprite.h"
+#include "host/ui/Tween.h"
 #include "host/world/Camera.h"
 #include "host/world/Model.h"
 #include "host/world/Particles.h"
@@ -33,6 +35,9 @@ constexpr int kFewestPixels = 12;
 constexpr float kCrowdingShare = 0.5f;
 // A text fainter than this is on its way in or out, not there to be read.
 constexpr float kLegible = 0.5f;
+
+// What a number of the world keeps between its letters and the screen's pictures, in canvas units.
+constexpr float kWorldTextMargin = 4;
 
 // A veil more opaque than this hides rather than greys.
 constexpr float kOpaque = 0.9f;
@@ -93,6 +98,24 @@ bool IsOnCanvas(const Object& object) {
   return false;
 }
 
+bool FollowsWorld(const Object& object) { return object.FindAbove<Pin>() != nullptr; }
+
+/// Whether a text of the world is in its last moments: a fade that clears it ends within the frame. Till then it is
+/// there to be read, at whatever opacity it is drawn with, as it lives for hardly a second.
+bool IsVanishing(const Widget& text) {
+  for (const Object* object = &text.Owner(); object; object = object->Parent()) {
+    for (const auto& component : object->Components()) {
+      const auto* tween = dynamic_cast<const Tween*>(component.get());
+      if (!tween || tween->property != Property::Opacity || !tween->IsPlaying()) continue;
+      const float towards = tween->IsForward() ? tween->to.x : tween->from.x;
+      const float step = tween->onGameTime ? GameClock().Delta() : GameClock().RealDelta();
+      if (towards <= 0 && tween->SecondsLeft() <= step) return true;
+    }
+    if (object->Find<Pin>()) break;
+  }
+  return false;
+}
+
 Rect BoxOf(const PlacedWidget& placed, Label& label) {
   return label.Layout().extent.Transformed(placed.transform).Grown(label.outline).Intersection(placed.clip);
 }
@@ -139,7 +162,8 @@ std::string Name(const PlacedWidget& placed, Label& label) {
 /// lie the letters, whatever their colour, and around them what they are read against, an outline or the ground.
 void CheckContrast(const Image& drawn, const Image& bare, const Image& marked, std::vector<std::string>& faults) {
   for (const auto& [placed, label] : Texts()) {
-    if (placed.opacity * label->color.a < kLegible) continue;
+    const bool passing = placed.pinned ? IsVanishing(*label) : placed.opacity * label->color.a < kLegible;
+    if (passing) continue;
     const Box box = PixelsOf(BoxOf(placed, *label), drawn);
     const int width = box.Width();
     std::vector<char> isFill(static_cast<std::size_t>(width * box.Height()));
@@ -156,7 +180,10 @@ void CheckContrast(const Image& drawn, const Image& bare, const Image& marked, s
     // An outline is what the letters are read against, so the ring is the band it should fill; without one, the ground
     // beyond the letters' soft edge.
     const float perUnit = static_cast<float>(drawn.height) / kCanvasHeight;
-    const int edge = label->outline > 0 ? std::max(static_cast<int>(std::lround(label->outline * perUnit)), 1) : 0;
+    // The outline is drawn as wide as the text is scaled, as a number shrinking away shows.
+    const float scale = glm::length(glm::vec2(placed.transform[0]));
+    const int edge =
+        label->outline > 0 ? std::max(static_cast<int>(std::lround(label->outline * scale * perUnit)), 1) : 0;
     const int ring = edge > 0 ? edge : kRingPixels;
     const auto nearFill = [&](int x, int y) {
       for (int dy = -ring; dy <= ring; ++dy) {
@@ -371,23 +398,128 @@ Image WithoutTexts(Session& session) {
   return picture;
 }
 
-/// Draws once with every text's letters in one loud colour and without outlines, and puts their colours back.
+constexpr glm::vec3 kMarker(1, 0, 1);
+
+/// Draws once with every text's letters in one loud colour and without outlines, and puts their colours back. The
+/// letters of a text of the world are marked whole however faded they are drawn, so that they are judged as they are.
 Image WithMarkedLetters(Session& session) {
-  const glm::vec3 marker(1, 0, 1);
-  std::vector<std::tuple<Label*, Color, float>> texts;
+  std::vector<std::tuple<Label*, Color, float, float>> texts;
   EachObject([&](Object& object) {
     Label* label = object.Find<Label>();
     if (!label) return;
-    texts.emplace_back(label, label->color, label->outlineColor.a);
-    label->color = Color(marker, label->color.a);
+    texts.emplace_back(label, label->color, label->outlineColor.a, label->opacity);
+    label->color = Color(kMarker, label->color.a);
     label->outlineColor.a = 0;
+    if (FollowsWorld(object)) label->opacity = 1;
   });
   Image picture = session.Picture();
-  for (auto& [label, color, edge] : texts) {
+  for (auto& [label, color, edge, opacity] : texts) {
     label->color = color;
     label->outlineColor.a = edge;
+    label->opacity = opacity;
   }
   return picture;
+}
+
+/// Draws once with the screen's own widgets made clear, so that only the world and what follows it shows: its texts
+/// whole in one loud colour, outlines and all, if `marked`, else left out. Puts everything back.
+Image WorldAlone(Session& session, bool marked) {
+  std::vector<std::tuple<Widget*, Color, float>> widgets;
+  std::vector<std::pair<Label*, Color>> edges;
+  EachObject([&](Object& object) {
+    Widget* widget = object.Find<Widget>();
+    auto* label = dynamic_cast<Label*>(widget);
+    const bool ofWorld = FollowsWorld(object);
+    if (!widget || (ofWorld && !label)) return;
+    widgets.emplace_back(widget, widget->color, widget->opacity);
+    if (!ofWorld || !marked) {
+      widget->color.a = 0;
+      return;
+    }
+    edges.emplace_back(label, label->outlineColor);
+    label->color = label->outlineColor = Color(kMarker, 1);
+    label->opacity = 1;
+  });
+  Image picture = session.Picture();
+  for (auto& [widget, color, opacity] : widgets) {
+    widget->color = color;
+    widget->opacity = opacity;
+  }
+  for (auto& [label, edge] : edges) label->outlineColor = edge;
+  return picture;
+}
+
+/// Texts of the world that are drawn and not yet vanishing.
+std::vector<std::pair<PlacedWidget, Label*>> WorldTexts(const std::vector<PlacedWidget>& all) {
+  std::vector<std::pair<PlacedWidget, Label*>> texts;
+  for (const PlacedWidget& placed : all) {
+    auto* label = dynamic_cast<Label*>(placed.widget);
+    if (label && placed.pinned && screen::Draws(placed) && placed.opacity * label->color.a > 0 && !IsVanishing(*label))
+      texts.emplace_back(placed, label);
+  }
+  return texts;
+}
+
+bool Meets(const Box& one, const Box& other) {
+  return one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom;
+}
+
+bool Holds(const Box& outer, const Box& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
+/// A number of the world whose letters, where the picture puts them, come within a margin of one of the screen's own
+/// pictures or texts: pressed against it, cut by it or hidden under it. Under a dim, which puts the fight aside, it
+/// shows through unless something opaque hides it, the dim itself or a panel. `world` is drawn with the world alone and
+/// its texts marked, `worldBare` without those texts.
+void CheckWorldTexts(const Image& world, const Image& worldBare, std::vector<std::string>& faults) {
+  const std::vector<PlacedWidget> all = Service<Canvas>().Arrange();
+  const float perUnit = static_cast<float>(world.height) / kCanvasHeight;
+  const int margin = static_cast<int>(std::lround(kWorldTextMargin * perUnit));
+  const auto areaOf = [&](const PlacedWidget& placed) {
+    auto* label = dynamic_cast<Label*>(placed.widget);
+    return PixelsOf(label ? BoxOf(placed, *label) : placed.Bounds().Intersection(placed.clip), world);
+  };
+  for (const auto& [text, label] : WorldTexts(all)) {
+    const Box box = PixelsOf(BoxOf(text, *label), world);
+    Box letters{box.right, box.bottom, box.left, box.top};
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        if (Difference(world.At(x, y), worldBare.At(x, y)) < kDrawnDifference) continue;
+        letters = {std::min(letters.left, x), std::min(letters.top, y), std::max(letters.right, x + 1),
+                   std::max(letters.bottom, y + 1)};
+      }
+    }
+    if (letters.Width() == 0) continue;
+
+    const auto at = std::ranges::find(all, text.widget, &PlacedWidget::widget);
+    auto dim = all.end();
+    for (auto later = at; later != all.end(); ++later) {
+      if (CoversScreen(*later) && screen::Draws(*later) && later->widget->color.a * later->opacity >= screen::kDimmed)
+        dim = later;
+    }
+    if (dim != all.end()) {
+      const bool hidden = std::any_of(at, all.end(), [&](const PlacedWidget& over) {
+        const auto* sprite = dynamic_cast<const Sprite*>(over.widget);
+        return sprite && sprite->color.a * over.opacity >= kOpaque && !over.pinned && Holds(areaOf(over), letters);
+      });
+      if (!hidden) {
+        faults.push_back(fmt::format("{}, which follows the world, shows through {}", Name(text, *label),
+                                     dim->widget->Owner().Path()));
+      }
+      continue;
+    }
+
+    const Box near{letters.left - margin, letters.top - margin, letters.right + margin, letters.bottom + margin};
+    const auto meets = std::ranges::find_if(all, [&](const PlacedWidget& other) {
+      return !other.pinned && screen::Draws(other) && !CoversScreen(other) && Meets(near, areaOf(other));
+    });
+    if (meets != all.end()) {
+      faults.push_back(fmt::format("{}, which follows the world, comes within {} of {}", Name(text, *label),
+                                   kWorldTextMargin, meets->widget->Owner().Path()));
+    }
+  }
 }
 
 }  // namespace
@@ -407,6 +539,10 @@ Image Look(Session& session, std::vector<std::string>& faults) {
   CheckContrast(drawn, bare, marked, faults);
   CheckSparks(drawn, unlit, bare, marked, faults);
   CheckCovers(overs, drawn, uncovered, bare, marked, faults);
+  if (!WorldTexts(Service<Canvas>().Arrange()).empty()) {
+    const Image world = WorldAlone(session, true);
+    CheckWorldTexts(world, WorldAlone(session, false), faults);
+  }
   CheckCamera(faults);
   return drawn;
 }

@@ -1,7 +1,9 @@
 #include "battle/effects/DamageEffect.h"
 
 #include "battle/effects/EffectMgr.h"
+#include "host/runtime/Service.h"
 #include "host/runtime/markup/Binder.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
 #include "host/ui/Tween.h"
 
@@ -16,6 +18,7 @@ void DamageEffect::Bind(Binder& layout) {
   layout.Field("_TweenScale", _TweenScale);
   layout.Field("_TweenPosition", _TweenPosition);
   layout.Field("_TweenAlpha", _TweenAlpha);
+  layout.Field("shrink", shrink_);
 }
 
 void DamageEffect::OnWake() { _TweenPosition->onFinished.Add({this, &DamageEffect::TweenEnd}); }
@@ -24,10 +27,18 @@ glm::vec2 DamageEffect::Path::At(double age) const {
   return glm::mix(from, to, Eased(ease, static_cast<float>(age / life)));
 }
 
-// Its lane kept it clear of the screen's pictures, but the camera follows the party and carries it along, and a panel
-// may open over the fight: one that reaches a picture goes, rather than be read half under it.
 void DamageEffect::OnFrame() {
-  if (Owner().IsShown() && EffectMgr::Instance()->MeetsScreenPicture(_Label->CanvasBounds())) TweenEnd();
+  if (Owner().IsShown()) KeepInSight();
+}
+
+// Its lane kept it clear of the screen's pictures where it could, but the camera follows the party and carries it
+// along, and a panel may open over the fight: one that reaches a picture goes, rather than be read half under it. It is
+// taken at its own size, as its lane was: the pop as it comes is a flourish.
+void DamageEffect::KeepInSight() {
+  const std::optional<Rect> area = Service<Canvas>().BoundsOf(*_Label);
+  const glm::vec2 scale(_Label->Owner().scale);
+  if (!area || scale.x <= 0 || scale.y <= 0) return;
+  if (EffectMgr::Instance()->MeetsScreenPicture(Rect::Around(area->Centre(), area->Size() / scale))) TweenEnd();
 }
 
 void DamageEffect::SetText(std::string text) { _Label->SetText(std::move(text)); }
@@ -36,7 +47,9 @@ void DamageEffect::Show(glm::vec3 point, glm::vec2 shift) {
   lane_->position = {shift, 0};
   Owner().SetWorldPosition(point);
   Owner().SetShown(true);
-  for (const auto& tween : {_TweenScale, _TweenPosition, _TweenAlpha}) tween->Restart();
+  // The shrink first: the pop sets the scale it starts from.
+  for (const auto& tween : {shrink_, _TweenScale, _TweenPosition, _TweenAlpha}) tween->Restart();
+  KeepInSight();
 }
 
 // Counted rather than laid out, as only the room matters in a hail of blows. Digits are some 0.6 of the size wide;

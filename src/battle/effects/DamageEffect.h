@@ -35,12 +35,14 @@ class DamageEffect final : public Pooled {
 
  private:
   void TweenEnd();
+  void KeepInSight();
 
   Ref<Object> lane_;
   Ref<Label> _Label;
   Ref<Tween> _TweenScale;
   Ref<Tween> _TweenPosition;
   Ref<Tween> _TweenAlpha;
+  Ref<Tween> shrink_;
 };
 
 }  // namespace tenfold

@@ -25,16 +25,22 @@ bool Overlap(glm::vec2 a, glm::vec2 aSize, glm::vec2 b, glm::vec2 bSize) {
 }
 
 /// Where the screen's own pictures lie over the world: the bars, the stage panel, the counters. A cover of the whole
-/// screen is left out, as no lane could keep off it. Each is taken a little wider, since the camera follows the party
-/// and carries the texts with it while they rise.
+/// screen that dims it puts the fight aside, and the texts with it; one that hardly shades it is left out, as no lane
+/// could keep off it. Each is taken a little wider, since the camera follows the party and carries the texts with it
+/// while they rise.
 List<Rect> ScreenPictures() {
   constexpr float kCameraDrift = 16;  // sideways, as the party walks across the screen
+  constexpr float kDims = 0.25f;      // how opaque a cover is that puts what lies under it aside
   List<Rect> areas;
   for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
     const auto* sprite = dynamic_cast<const Sprite*>(placed.widget);
     if (!sprite || placed.pinned || !placed.layer || placed.opacity <= 0 || sprite->color.a <= 0) continue;
     const Rect area = placed.Bounds().Intersection(placed.clip);
-    if (area.IsEmpty() || area.Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen) continue;
+    if (area.IsEmpty()) continue;
+    if (area.Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen) {
+      if (sprite->color.a * placed.opacity >= kDims) areas.push_back(Canvas::kScreen);
+      continue;
+    }
     areas.push_back({area.min - glm::vec2(kCameraDrift, 0), area.max + glm::vec2(kCameraDrift, 0)});
   }
   return areas;

@@ -92,6 +92,19 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
   for (const auto& child : object.Children()) Collect(*child, placed, layer, layers);
 }
 
+std::optional<Rect> Canvas::BoundsOf(const Widget& widget) const {
+  glm::mat3 transform(1);
+  for (const Object* object = &widget.Owner(); object; object = object->Parent()) {
+    if (dynamic_cast<Pin*>(object->Find<Widget>())) {
+      const std::optional<glm::vec2> seenAt = projection_(object->WorldPosition());
+      if (!seenAt) return std::nullopt;
+      return widget.Bounds().Transformed(MoveAndScale(*seenAt, object->scale) * transform);
+    }
+    transform = FlatMatrix(*object) * transform;
+  }
+  return widget.Bounds().Transformed(transform);
+}
+
 Widget* Canvas::WidgetAt(glm::vec2 point) const {
   const std::vector<PlacedWidget> all = Arrange();
   for (const PlacedWidget& placed : all | std::views::reverse) {

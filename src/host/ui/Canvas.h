@@ -45,6 +45,9 @@ class Canvas final : public Tracked {
 
   /// From back to front.
   std::vector<PlacedWidget> Arrange() const;
+  /// Where the widget lies on the canvas, following the world if it is pinned to it; nothing while the camera does not
+  /// show the point it follows.
+  std::optional<Rect> BoundsOf(const Widget& widget) const;
   /// The frontmost widget there that takes the pointer, or null.
   Widget* WidgetAt(glm::vec2 point) const;
   /// Whether a tap on the widget's middle would reach something that is not part of it.

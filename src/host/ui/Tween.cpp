@@ -1,5 +1,7 @@
 #include "host/ui/Tween.h"
 
+#include <algorithm>
+
 #include "host/runtime/Clock.h"
 #include "host/runtime/markup/Loader.h"
 
@@ -44,6 +46,12 @@ void Tween::JumpTo(float progress) {
   waited_ = 0;
   playing_ = false;
   SetProperty(Owner(), property, progress == 0 ? from : to);
+}
+
+float Tween::SecondsLeft() const {
+  if (!playing_) return 0;
+  const float waiting = forward_ && progress_ == 0 ? std::max(delay - waited_, 0.0f) : 0;
+  return waiting + (forward_ ? 1 - progress_ : progress_) * duration;
 }
 
 void Tween::SetRange(glm::vec3 newFrom, glm::vec3 newTo) {

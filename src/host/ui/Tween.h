@@ -32,6 +32,9 @@ class Tween final : public Component {
 
   bool IsForward() const { return forward_; }
   bool IsPlaying() const { return playing_; }
+  /// Seconds, on its own clock, until it reaches its end, its delay included; none while it stands still. For a tween
+  /// that repeats, until the end of this run.
+  float SecondsLeft() const;
   void SetRange(glm::vec3 newFrom, glm::vec3 newTo);
 
   void OnEnable() override;

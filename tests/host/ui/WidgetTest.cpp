@@ -104,8 +104,10 @@ TEST_F(WidgetTest, ATweenReportsOnceOnALaterFrameAndPausesWhileHidden) {
   tween.onFinished.Add(Counting(ends));
   GameClock().SetScale(0);
 
+  EXPECT_EQ(tween.SecondsLeft(), 0);
   tween.PlayForward();
   Wait(0.5f);
+  EXPECT_NEAR(tween.SecondsLeft(), 0.5, 0.01);
   Named("A").SetShown(false);
   Wait(5);
   EXPECT_NEAR(Named("A").position.x, 50, 0.01);
@@ -114,12 +116,25 @@ TEST_F(WidgetTest, ATweenReportsOnceOnALaterFrameAndPausesWhileHidden) {
   EXPECT_EQ(ends, 1);
 
   tween.PlayReverse();
+  EXPECT_NEAR(tween.SecondsLeft(), 1, 0.01);
   tween.PlayForward();
   EXPECT_EQ(ends, 1);
   Wait(1);
   EXPECT_EQ(ends, 2);
   EXPECT_TRUE(tween.IsForward());
   EXPECT_EQ(Named("A").position.x, 100);
+}
+
+TEST_F(WidgetTest, ATweenCountsWhatIsLeftOfItsDelayInTheTimeItHasLeft) {
+  Load(R"(<area name="A"><tween of="opacity" to="0" delay="0.5" duration="1" ease="linear"/></area>)");
+  Tween& tween = Named("A").Get<Tween>();
+  tween.Restart();
+  Wait(0.25f);
+  EXPECT_NEAR(tween.SecondsLeft(), 1.25, 0.05);
+  Wait(0.75f);
+  EXPECT_NEAR(tween.SecondsLeft(), 0.5, 0.05);
+  Wait(1);
+  EXPECT_EQ(tween.SecondsLeft(), 0);
 }
 
 TEST_F(WidgetTest, AnAnimatorFollowsItsParametersWithinTheFrameAndRestartsWhenShown) {
