@@ -216,5 +216,21 @@ TEST_F(PopupTest, TheTourSeesInThePictureWhatAPlayerCannotRead) {
                                                     ContainsRegex("Twinkling \"Twinkle\" has particles on or beside")));
 }
 
+// Drawn: two unlike buttons too close for a finger to choose between, and two cells of a row at their grid's gutter.
+TEST_F(PopupTest, TheTourSeesControlsCrowdedTogether) {
+  Service<Markup>().AddFile(
+      "layouts/Crowded.xml",
+      R"(<library><template path="Crowded"><dialog over="system" width="800" height="480" hidden="false">
+      <text-button name="Wide" x="-60" y="-100"/> <text-button name="Narrow" x="88" y="-100" width="88"/>
+      <text-button name="Cell0" x="-102" y="100"/> <text-button name="Cell1" x="102" y="100"/>
+    </dialog></template></library>)");
+  Service<Runtime>().Instantiate("Crowded", &Service<Runtime>().KeptRoot());
+  Wait(1);
+
+  std::vector<std::string> faults;
+  sight::Look(*this, faults);
+  EXPECT_THAT(faults, testing::ElementsAre(testing::ContainsRegex("Narrow is drawn [0-9]+ from the control .*Wide")));
+}
+
 }  // namespace
 }  // namespace tenfold

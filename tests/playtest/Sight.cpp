@@ -14,6 +14,7 @@
 #include "host/world/Camera.h"
 #include "host/world/Model.h"
 #include "host/world/Particles.h"
+#include "host/world/Scenery.h"
 #include "host/world/data/ModelData.h"
 #include "playtest/Screen.h"
 #include "playtest/Session.h"
@@ -43,6 +44,18 @@ constexpr float kWorldTextMargin = 4;
 constexpr float kOpaque = 0.9f;
 // Pictures no larger than this square are marks and pointers rather than panels.
 constexpr float kSmallPicture = 160;
+// The least room between the pictures of two controls, so that a player tells them apart and a finger meant for one
+// does not land on the other.
+constexpr float kLeastGap = 8;
+// A picture that reaches beyond where its control takes taps invites taps that land on nothing, or on a neighbour: it
+// keeps the room between tap targets that phones ask for, some 8 points of a phone held sideways.
+constexpr float kLeastRoom = 16;
+// Far enough below the world for the camera to see nothing there.
+constexpr float kOutOfSight = 1000;
+// A fighter of which the scenery hides this share is lost from sight.
+constexpr float kHiddenShare = 0.5f;
+// Boxes that differ by less than this are of one size, or in one line.
+constexpr float kAlike = 1;
 
 struct Over {
   PlacedWidget under, over;
@@ -313,6 +326,216 @@ void CheckCamera(std::vector<std::string>& faults) {
   });
 }
 
+/// Fighters, and any other model that moves by its joints, of which the scenery hides much from the camera. With the
+/// scenery sunk out of sight, each fighter is where the picture changes when it alone is drawn; the scenery hides it
+/// where the picture as drawn differs from that without the scenery.
+void CheckHidden(Session& session, const Image& drawn, std::vector<std::string>& faults) {
+  const Camera* camera = Camera::Current();
+  if (!camera) return;
+  std::vector<Scenery*> places;
+  std::vector<Model*> fighters;
+  EachObject([&](Object& object) {
+    if (IsOnCanvas(object) || !camera->Sees(object.layer)) return;
+    if (Scenery* scenery = object.Find<Scenery>(); scenery && scenery->IsEnabled()) places.push_back(scenery);
+    Model* model = object.Find<Model>();
+    if (model && model->IsEnabled() && !model->BoneMatrices().empty()) fighters.push_back(model);
+  });
+  if (places.empty() || fighters.empty()) return;
+
+  // Sunk rather than put out, so that the place's light still falls on the fighters.
+  const auto sink = [&places](float depth) {
+    for (Scenery* scenery : places) scenery->Owner().position.y -= depth;
+  };
+  const auto show = [&fighters](bool shown) {
+    for (Model* model : fighters) model->SetEnabled(shown);
+  };
+  sink(kOutOfSight);
+  const Image alone = session.Picture();
+  show(false);
+  const Image empty = session.Picture();
+  for (Model* model : fighters) {
+    model->SetEnabled(true);
+    const Image one = session.Picture();
+    model->SetEnabled(false);
+    int whole = 0, hidden = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+      for (int x = 0; x < drawn.width; ++x) {
+        if (Difference(one.At(x, y), empty.At(x, y)) < kDrawnDifference) continue;
+        ++whole;
+        hidden += Difference(drawn.At(x, y), alone.At(x, y)) >= kDrawnDifference;
+      }
+    }
+    if (whole < kFewestPixels || static_cast<float>(hidden) < static_cast<float>(whole) * kHiddenShare) continue;
+    faults.push_back(fmt::format("{} is {:.0f}% hidden by the scenery", model->Owner().Path(),
+                                 100.0f * static_cast<float>(hidden) / static_cast<float>(whole)));
+  }
+  sink(-kOutOfSight);
+  show(true);
+}
+
+/// A control that a tap reaches, with the widgets that draw its picture, less those of controls within it.
+struct Reachable {
+  const Object* owner;
+  Rect bounds;  // where it takes taps
+  std::vector<Widget*> pictures;
+  Rect drawn{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+};
+
+std::vector<Reachable> ReachableControls() {
+  const std::vector<PlacedWidget> all = Service<Canvas>().Arrange();
+  std::vector<Reachable> controls;
+  for (const screen::Control& control : screen::Controls()) {
+    const Object& owner = control.widget->Owner();
+    const auto placed = std::ranges::find(all, control.widget.Get(), &PlacedWidget::widget);
+    if (placed == all.end() || CoversScreen(*placed)) continue;
+    if (std::ranges::find(controls, &owner, &Reachable::owner) == controls.end()) {
+      controls.push_back({&owner, placed->Bounds()});
+    }
+  }
+  for (const PlacedWidget& placed : screen::Visible()) {
+    if (!screen::Draws(placed) || CoversScreen(placed)) continue;
+    auto* label = dynamic_cast<Label*>(placed.widget);
+    const Rect area = label ? BoxOf(placed, *label) : placed.Bounds().Intersection(placed.clip);
+    if (area.IsEmpty()) continue;
+    Reachable* innermost = nullptr;
+    for (Reachable& control : controls) {
+      if (placed.widget->Owner().IsWithin(*control.owner) && (!innermost || control.owner->IsWithin(*innermost->owner)))
+        innermost = &control;
+    }
+    if (!innermost) continue;
+    innermost->pictures.push_back(placed.widget);
+    innermost->drawn = innermost->drawn.Union(area);
+  }
+  std::erase_if(controls, [](const Reachable& control) { return control.pictures.empty(); });
+  return controls;
+}
+
+float Apart(const Rect& one, const Rect& other) {
+  const glm::vec2 gap = glm::max(glm::max(one.min - other.max, other.min - one.max), glm::vec2(0));
+  return glm::length(gap);
+}
+
+/// The outermost of the controls that holds this one, or itself.
+std::size_t CellOf(const std::vector<Reachable>& controls, std::size_t control) {
+  std::size_t cell = control;
+  for (std::size_t other = 0; other < controls.size(); ++other) {
+    if (controls[cell].owner->IsWithin(*controls[other].owner)) cell = other;
+  }
+  return cell;
+}
+
+/// Cells of one size side by side, in one row or column or corner to corner, as of a grid whose gutter is its own.
+bool AreCellsOfAGrid(const Rect& one, const Rect& other) {
+  if (glm::any(glm::greaterThanEqual(glm::abs(one.Size() - other.Size()), glm::vec2(kAlike)))) return false;
+  const glm::vec2 offset = glm::abs(one.Centre() - other.Centre());
+  const bool inLine = std::min(offset.x, offset.y) < kAlike;
+  const bool cornerToCorner = glm::all(glm::greaterThanEqual(offset + kAlike, one.Size()));
+  return inLine || cornerToCorner;
+}
+
+/// The pixels where a control's picture shows: those in its box that change when it is drawn clear.
+struct Mask {
+  Box box;
+  std::vector<char> set;
+  bool At(int x, int y) const {
+    return x >= box.left && y >= box.top && x < box.right && y < box.bottom &&
+           set[(y - box.top) * box.Width() + (x - box.left)];
+  }
+};
+
+/// The least distance, in pixels, between the pixels of two masks, or `most` if none are that close.
+float Nearest(const Mask& one, const Mask& other, int most) {
+  float nearest = static_cast<float>(most);
+  for (int y = std::max(one.box.top, other.box.top - most); y < std::min(one.box.bottom, other.box.bottom + most);
+       ++y) {
+    for (int x = std::max(one.box.left, other.box.left - most); x < std::min(one.box.right, other.box.right + most);
+         ++x) {
+      if (!one.At(x, y)) continue;
+      const int reach = static_cast<int>(std::ceil(nearest));
+      for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+          const float distance = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+          if (distance < nearest && other.At(x + dx, y + dy)) nearest = distance;
+        }
+      }
+    }
+  }
+  return nearest;
+}
+
+/// Two controls whose pictures, as drawn, touch or come closer than a finger and an eye need to tell them apart. Each
+/// control's picture is found by drawing the screen once more with it made clear; controls that lie near each other
+/// are made clear in different drawings.
+void CheckRoom(Session& session, const Image& drawn, std::vector<std::string>& faults) {
+  const std::vector<Reachable> controls = ReachableControls();
+  std::vector<std::pair<std::size_t, std::size_t>> near;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const Object &one = *controls[i].owner, &other = *controls[j].owner;
+      if (one.IsWithin(other) || other.IsWithin(one)) continue;
+      const std::size_t cell = CellOf(controls, i), otherCell = CellOf(controls, j);
+      if (cell != otherCell && AreCellsOfAGrid(controls[cell].bounds, controls[otherCell].bounds)) continue;
+      if (Apart(controls[i].drawn, controls[j].drawn) < kLeastRoom) near.emplace_back(i, j);
+    }
+  }
+  if (near.empty()) return;
+
+  // Each near control gets the first drawing in which none of its near neighbours is made clear.
+  std::vector<int> drawing(controls.size(), -1);
+  int drawings = 0;
+  for (const auto& [i, j] : near) {
+    for (const std::size_t control : {i, j}) {
+      if (drawing[control] >= 0) continue;
+      std::set<int> taken;
+      for (const auto& [a, b] : near) {
+        if (a == control) taken.insert(drawing[b]);
+        if (b == control) taken.insert(drawing[a]);
+      }
+      while (taken.contains(drawing[control] + 1)) ++drawing[control];
+      drawings = std::max(drawings, ++drawing[control] + 1);
+    }
+  }
+
+  const float perUnit = static_cast<float>(drawn.height) / kCanvasHeight;
+  std::vector<Mask> masks(controls.size()), loose(controls.size());
+  for (int pass = 0; pass < drawings; ++pass) {
+    std::vector<std::pair<Widget*, float>> cleared;
+    for (std::size_t control = 0; control < controls.size(); ++control) {
+      if (drawing[control] != pass) continue;
+      for (Widget* widget : controls[control].pictures) cleared.emplace_back(widget, std::exchange(widget->color.a, 0));
+    }
+    const Image without = session.Picture();
+    for (auto& [widget, alpha] : cleared) widget->color.a = alpha;
+    for (std::size_t control = 0; control < controls.size(); ++control) {
+      if (drawing[control] != pass) continue;
+      Mask& mask = masks[control];
+      Mask& beyond = loose[control];
+      mask.box = beyond.box = PixelsOf(controls[control].drawn, drawn);
+      const Box taps = PixelsOf(controls[control].bounds, drawn);
+      mask.set.assign(static_cast<std::size_t>(mask.box.Width() * mask.box.Height()), 0);
+      beyond.set = mask.set;
+      for (int y = mask.box.top; y < mask.box.bottom; ++y) {
+        for (int x = mask.box.left; x < mask.box.right; ++x) {
+          const std::size_t at = (y - mask.box.top) * mask.box.Width() + (x - mask.box.left);
+          mask.set[at] = Difference(drawn.At(x, y), without.At(x, y)) >= kDrawnDifference;
+          beyond.set[at] = mask.set[at] && (x < taps.left || x >= taps.right || y < taps.top || y >= taps.bottom);
+        }
+      }
+    }
+  }
+
+  const int most = static_cast<int>(std::ceil(kLeastRoom * perUnit));
+  for (const auto& [i, j] : near) {
+    const float apart = Nearest(masks[i], masks[j], most) / perUnit;
+    const float beyond = std::min(Nearest(loose[i], masks[j], most), Nearest(masks[i], loose[j], most)) / perUnit;
+    const bool crowded = apart < kLeastGap;
+    if (!crowded && beyond >= kLeastRoom) continue;
+    faults.push_back(fmt::format("{} is drawn {:.0f} from the control {}{}", controls[j].owner->Path(),
+                                 crowded ? apart : beyond, controls[i].owner->Path(),
+                                 crowded ? "" : ", beyond where one of them takes taps"));
+  }
+}
+
 /// Pairs of widgets of which the later might hide some of the earlier: a picture, or something that follows the world,
 /// over text; something that follows the world over the screen's panels. Texts over texts are the layout's to check.
 /// A small loose picture, such as a pointing hand, hides letters even of text that a dim has put aside.
@@ -544,6 +767,8 @@ Image Look(Session& session, std::vector<std::string>& faults) {
     CheckWorldTexts(world, WorldAlone(session, false), faults);
   }
   CheckCamera(faults);
+  CheckRoom(session, drawn, faults);
+  CheckHidden(session, drawn, faults);
   return drawn;
 }
 
