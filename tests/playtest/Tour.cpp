@@ -37,12 +37,13 @@ void Tour::Shot(std::string_view name, double settleSeconds) {
   SavePng(picture, folder_ / (title + ".png"));
 }
 
-int RunTour(const std::filesystem::path& folder, std::string_view only) {
+int RunTour(const std::filesystem::path& folder, std::string_view only, TourShare share) {
   int screens = 0;
   std::vector<std::string> faults;
   std::vector<std::string> errors;
+  int index = 0;
   for (const auto& [name, walk] : Stops()) {
-    if (name.find(only) == name.npos) continue;
+    if (index++ % share.of != share.part - 1 || name.find(only) == name.npos) continue;
     for (const char* language : {"English", "Korean"}) {
       Tour tour(language, folder);
       try {

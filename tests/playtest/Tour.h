@@ -33,7 +33,13 @@ struct TourStop {
   TourStop(std::string_view name, void (*walk)(Tour&));
 };
 
-/// The walks whose name contains `only`, in each language. Returns the exit code.
-int RunTour(const std::filesystem::path& folder, std::string_view only);
+/// Which of the walks a run takes: every `of`-th one, from the `part`-th, so that the tour can be shared between runs.
+struct TourShare {
+  int part = 1;
+  int of = 1;
+};
+
+/// The walks of that share whose name contains `only`, in each language. Returns the exit code.
+int RunTour(const std::filesystem::path& folder, std::string_view only, TourShare share = {});
 
 }  // namespace tenfold

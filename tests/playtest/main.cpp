@@ -19,10 +19,16 @@ int main(int argc, char** argv) {
   run.callback([&] { exitCode = tenfold::RunScript(script, out); });
 
   std::string only;
+  tenfold::TourShare share;
   CLI::App& tour = *app.add_subcommand("tour", "Inspect every screen in each language");
   tour.add_option("--out", out, "Folder for a picture of each");
   tour.add_option("--only", only, "Only the walks whose name contains this");
-  tour.callback([&] { exitCode = tenfold::RunTour(out, only); });
+  tour.add_option("--of", share.of, "Share the walks between this many runs")->check(CLI::PositiveNumber);
+  tour.add_option("--part", share.part, "Which share of them this run takes");
+  tour.callback([&] {
+    if (share.part < 1 || share.part > share.of) throw CLI::ValidationError("--part", "must lie between 1 and --of");
+    exitCode = tenfold::RunTour(out, only, share);
+  });
 
   app.add_subcommand("bench", "Measure a stage fight")->callback([&] { exitCode = tenfold::RunBench(); });
 
