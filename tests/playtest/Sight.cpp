@@ -311,8 +311,10 @@ void CheckHidden(Session& session, std::vector<std::string>& faults) {
   if (!camera) return;
   std::vector<Scenery*> places;
   std::vector<Model*> fighters;
+  std::vector<std::pair<Particles*, Color>> effects;  // put out while it looks: a glow would hide a fighter's feet too
   EachObject([&](Object& object) {
     if (IsOnCanvas(object) || !camera->Sees(object.layer)) return;
+    if (Particles* particles = object.Find<Particles>()) effects.emplace_back(particles, particles->color);
     if (Scenery* scenery = object.Find<Scenery>(); scenery && scenery->IsEnabled()) places.push_back(scenery);
     Model* model = object.Find<Model>();
     if (model && model->IsEnabled() && !model->BoneMatrices().empty()) fighters.push_back(model);
@@ -329,6 +331,7 @@ void CheckHidden(Session& session, std::vector<std::string>& faults) {
   // Each fighter is drawn alone in one loud colour, so that it is told from scenery of its own colours.
   constexpr float kLongFlash = 1e9f;
   const Color marker(glm::vec3(1, 0, 1), 1);
+  for (auto& [particles, color] : effects) particles->color = Color(0);
   show(false);
   const Image place = session.Picture();
   sink(kOutOfSight);
@@ -346,8 +349,16 @@ void CheckHidden(Session& session, std::vector<std::string>& faults) {
     int whole = 0, hidden = 0, feet = 0, hiddenFeet = 0;
     for (int y = 0; y < alone.height; ++y) {
       for (int x = 0; x < alone.width; ++x) {
-        if (Difference(alone.At(x, y), empty.At(x, y)) < kDrawnDifference) continue;
-        const bool covered = Difference(placed.At(x, y), place.At(x, y)) < kDrawnDifference;
+        // Of the marker's hue, even under a dim, where its shadow is not.
+        const std::uint8_t* pixel = alone.At(x, y);
+        if (std::abs(pixel[0] - pixel[2]) >= kDrawnDifference ||
+            std::min(pixel[0], pixel[2]) - pixel[1] < kFillDifference)
+          continue;
+        const int seen = Difference(pixel, empty.At(x, y));
+        if (seen < kDrawnDifference) continue;
+        // A see-through panel over the fighter weakens it as much with the scenery as without.
+        const int kept = Difference(placed.At(x, y), place.At(x, y));
+        const bool covered = kept < kDrawnDifference && kept * 2 < seen;
         ++whole;
         hidden += covered;
         if (!IsWithin(ground, glm::vec2(x, y) + 0.5f)) continue;
@@ -366,6 +377,7 @@ void CheckHidden(Session& session, std::vector<std::string>& faults) {
   }
   sink(-kOutOfSight);
   show(true);
+  for (auto& [particles, color] : effects) particles->color = color;
 }
 
 /// A control that a tap reaches, with the widgets that draw its picture, less those of controls within it.
