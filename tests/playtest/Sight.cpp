@@ -54,6 +54,9 @@ constexpr float kLeastRoom = 16;
 constexpr float kOutOfSight = 1000;
 // A fighter of which the scenery hides this share is lost from sight.
 constexpr float kHiddenShare = 0.5f;
+// A fighter of which the scenery hides this share where it meets the ground, within its shadow, reads as standing in
+// the scenery rather than behind it.
+constexpr float kHiddenFeet = 0.5f;
 // Boxes that differ by less than this are of one size, or in one line.
 constexpr float kAlike = 1;
 
@@ -326,16 +329,53 @@ void CheckCamera(std::vector<std::string>& faults) {
   });
 }
 
-/// Fighters, and any other model that moves by its joints, of which the scenery hides much from the camera. With the
-/// scenery sunk out of sight, each fighter is where the picture changes when it alone is drawn; the scenery hides it
-/// where the picture as drawn differs from that without the scenery.
-void CheckHidden(Session& session, const Image& drawn, std::vector<std::string>& faults) {
+/// The fighter's shadow on the ground as the camera sees it: a ring of points in the picture's pixels, empty if the
+/// fighter casts none or some of it lies behind the camera.
+std::vector<glm::vec2> GroundOf(const Model& model, const Camera& camera, const Image& image) {
+  constexpr int kCorners = 24;
+  const glm::mat4 world = model.Owner().WorldMatrix();
+  const float radius = model.Data().shadow;
+  if (radius <= 0 || model.BoneMatrices().empty()) return {};
+  const glm::vec3 root = model.BoneMatrices()[0][3];
+  const float perUnit = static_cast<float>(image.height) / kCanvasHeight;
+  std::vector<glm::vec2> ring;
+  for (int corner = 0; corner < kCorners; ++corner) {
+    const float angle = 6.2831853f * static_cast<float>(corner) / kCorners;
+    const glm::vec3 point(root.x + radius * std::cos(angle), 0, root.z + radius * std::sin(angle));
+    const auto seen = camera.ToScreen(glm::vec3(world * glm::vec4(point, 1)));
+    if (!seen) return {};
+    ring.emplace_back(static_cast<float>(image.width) / 2 + seen->position.x * perUnit,
+                      static_cast<float>(image.height) / 2 - seen->position.y * perUnit);
+  }
+  return ring;
+}
+
+/// Whether a point lies within a ring that turns one way all round, as a circle seen from anywhere does.
+bool IsWithin(const std::vector<glm::vec2>& ring, glm::vec2 point) {
+  if (ring.size() < 3) return false;
+  int left = 0, right = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const glm::vec2 edge = ring[(i + 1) % ring.size()] - ring[i], to = point - ring[i];
+    const float turn = edge.x * to.y - edge.y * to.x;
+    left += turn > 0;
+    right += turn < 0;
+  }
+  return left == 0 || right == 0;
+}
+
+/// Fighters, and any other model that moves by its joints, of which the scenery hides much from the camera. Each is
+/// drawn alone in one loud colour: with the scenery sunk out of sight, it is where the picture changes; the scenery
+/// hides it where, with the scenery in place, the picture does not. A fighter of which the scenery hides little but
+/// its feet, where its shadow falls, reads as walking through the scenery.
+void CheckHidden(Session& session, std::vector<std::string>& faults) {
   const Camera* camera = Camera::Current();
   if (!camera) return;
   std::vector<Scenery*> places;
   std::vector<Model*> fighters;
+  std::vector<std::pair<Particles*, Color>> effects;  // put out while it looks: a glow would hide a fighter's feet too
   EachObject([&](Object& object) {
     if (IsOnCanvas(object) || !camera->Sees(object.layer)) return;
+    if (Particles* particles = object.Find<Particles>()) effects.emplace_back(particles, particles->color);
     if (Scenery* scenery = object.Find<Scenery>(); scenery && scenery->IsEnabled()) places.push_back(scenery);
     Model* model = object.Find<Model>();
     if (model && model->IsEnabled() && !model->BoneMatrices().empty()) fighters.push_back(model);
@@ -349,28 +389,56 @@ void CheckHidden(Session& session, const Image& drawn, std::vector<std::string>&
   const auto show = [&fighters](bool shown) {
     for (Model* model : fighters) model->SetEnabled(shown);
   };
-  sink(kOutOfSight);
-  const Image alone = session.Picture();
+  // Each fighter is drawn alone in one loud colour, so that it is told from scenery of its own colours.
+  constexpr float kLongFlash = 1e9f;
+  const Color marker(glm::vec3(1, 0, 1), 1);
+  for (auto& [particles, color] : effects) particles->color = Color(0);
   show(false);
+  const Image place = session.Picture();
+  sink(kOutOfSight);
   const Image empty = session.Picture();
   for (Model* model : fighters) {
     model->SetEnabled(true);
-    const Image one = session.Picture();
+    model->Flash(marker, kLongFlash);
+    const Image alone = session.Picture();
+    sink(-kOutOfSight);
+    const Image placed = session.Picture();
+    sink(kOutOfSight);
+    model->Flash(kWhite, 0);
     model->SetEnabled(false);
-    int whole = 0, hidden = 0;
-    for (int y = 0; y < drawn.height; ++y) {
-      for (int x = 0; x < drawn.width; ++x) {
-        if (Difference(one.At(x, y), empty.At(x, y)) < kDrawnDifference) continue;
+    const std::vector<glm::vec2> ground = GroundOf(*model, *camera, alone);
+    int whole = 0, hidden = 0, feet = 0, hiddenFeet = 0;
+    for (int y = 0; y < alone.height; ++y) {
+      for (int x = 0; x < alone.width; ++x) {
+        // Of the marker's hue, even under a dim, where its shadow is not.
+        const std::uint8_t* pixel = alone.At(x, y);
+        if (std::abs(pixel[0] - pixel[2]) >= kDrawnDifference ||
+            std::min(pixel[0], pixel[2]) - pixel[1] < kFillDifference)
+          continue;
+        const int seen = Difference(pixel, empty.At(x, y));
+        if (seen < kDrawnDifference) continue;
+        // A see-through panel over the fighter weakens it as much with the scenery as without.
+        const int kept = Difference(placed.At(x, y), place.At(x, y));
+        const bool covered = kept < kDrawnDifference && kept * 2 < seen;
         ++whole;
-        hidden += Difference(drawn.At(x, y), alone.At(x, y)) >= kDrawnDifference;
+        hidden += covered;
+        if (!IsWithin(ground, glm::vec2(x, y) + 0.5f)) continue;
+        ++feet;
+        hiddenFeet += covered;
       }
     }
-    if (whole < kFewestPixels || static_cast<float>(hidden) < static_cast<float>(whole) * kHiddenShare) continue;
-    faults.push_back(fmt::format("{} is {:.0f}% hidden by the scenery", model->Owner().Path(),
-                                 100.0f * static_cast<float>(hidden) / static_cast<float>(whole)));
+    const std::string path = model->Owner().Path();
+    if (whole >= kFewestPixels && static_cast<float>(hidden) >= static_cast<float>(whole) * kHiddenShare) {
+      faults.push_back(fmt::format("{} is {:.0f}% hidden by the scenery", path,
+                                   100.0f * static_cast<float>(hidden) / static_cast<float>(whole)));
+    } else if (feet >= kFewestPixels && static_cast<float>(hiddenFeet) >= static_cast<float>(feet) * kHiddenFeet) {
+      faults.push_back(fmt::format("{} stands inside the scenery, which hides {:.0f}% of its feet", path,
+                                   100.0f * static_cast<float>(hiddenFeet) / static_cast<float>(feet)));
+    }
   }
   sink(-kOutOfSight);
   show(true);
+  for (auto& [particles, color] : effects) particles->color = color;
 }
 
 /// A control that a tap reaches, with the widgets that draw its picture, less those of controls within it.
@@ -768,7 +836,7 @@ Image Look(Session& session, std::vector<std::string>& faults) {
   }
   CheckCamera(faults);
   CheckRoom(session, drawn, faults);
-  CheckHidden(session, drawn, faults);
+  CheckHidden(session, faults);
   return drawn;
 }
 
