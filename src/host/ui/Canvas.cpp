@@ -62,14 +62,10 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
   if (!object.IsShown()) return;
   Widget* const widget = placed.widget = object.Find<Widget>();
 
-  if (dynamic_cast<Pin*>(widget)) {
-    const std::optional<glm::vec2> seenAt = projection_(object.WorldPosition());
-    if (!seenAt) return;
-    placed.transform = MoveAndScale(*seenAt, object.scale);
-    placed.pinned = true;
-  } else {
-    placed.transform *= FlatMatrix(object);
-  }
+  const std::optional<glm::mat3> transform = Placement(object, placed.transform);
+  if (!transform) return;
+  placed.transform = *transform;
+  placed.pinned = placed.pinned || dynamic_cast<Pin*>(widget);
 
   const Panel* const panel = dynamic_cast<Panel*>(widget);
   if (&object == lifted_.Get()) {
@@ -92,17 +88,22 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
   for (const auto& child : object.Children()) Collect(*child, placed, layer, layers);
 }
 
+std::optional<glm::mat3> Canvas::Placement(const Object& object, const glm::mat3& parent) const {
+  if (!dynamic_cast<Pin*>(object.Find<Widget>())) return parent * FlatMatrix(object);
+  const std::optional<glm::vec2> seenAt = projection_(object.WorldPosition());
+  if (!seenAt) return std::nullopt;
+  return MoveAndScale(*seenAt, object.scale);
+}
+
 std::optional<Rect> Canvas::BoundsOf(const Widget& widget) const {
-  glm::mat3 transform(1);
-  for (const Object* object = &widget.Owner(); object; object = object->Parent()) {
-    if (dynamic_cast<Pin*>(object->Find<Widget>())) {
-      const std::optional<glm::vec2> seenAt = projection_(object->WorldPosition());
-      if (!seenAt) return std::nullopt;
-      return widget.Bounds().Transformed(MoveAndScale(*seenAt, object->scale) * transform);
-    }
-    transform = FlatMatrix(*object) * transform;
+  std::vector<const Object*> holders;
+  for (const Object* object = &widget.Owner(); object; object = object->Parent()) holders.push_back(object);
+  std::optional<glm::mat3> transform = glm::mat3(1);
+  for (const Object* object : holders | std::views::reverse) {
+    transform = Placement(*object, *transform);
+    if (!transform) return std::nullopt;
   }
-  return widget.Bounds().Transformed(transform);
+  return widget.Bounds().Transformed(*transform);
 }
 
 Widget* Canvas::WidgetAt(glm::vec2 point) const {

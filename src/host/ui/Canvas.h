@@ -71,6 +71,9 @@ class Canvas final : public Tracked {
   struct Layer;
 
   void Collect(const Object& object, PlacedWidget around, std::size_t layer, std::vector<Layer>& layers) const;
+  /// Where the object lies on the canvas, within what holds it: where the camera shows the point of the world that a
+  /// pin follows, or else moved within its parent; nothing for a pin out of the camera's sight.
+  std::optional<glm::mat3> Placement(const Object& object, const glm::mat3& parent) const;
   void Handle(const InputEvent& event);
   void PointerDown();
   void PointerMove(glm::vec2 movement);
