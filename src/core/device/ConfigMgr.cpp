@@ -28,10 +28,15 @@ std::string ConfigMgr::MakeConfig(const Settings& settings, const std::string& s
   return CryptUtil::AESEncryptString(config.Dump(), settings.configKey);
 }
 
+void ConfigMgr::OnWake() {
+  SingleTon::OnWake();
+  _Key = Service<Settings>().configKey;
+}
+
 void ConfigMgr::LoadConfig() {
   const std::string resource = Service<ResourceStore>().Text("Config").value_or("");
   if (resource.empty()) throw std::runtime_error("the resource Config is missing");
-  _Data = Json::Parse(CryptUtil::AESDecryptString(SplitTextLines(resource).front(), Service<Settings>().configKey));
+  _Data = Json::Parse(CryptUtil::AESDecryptString(SplitTextLines(resource).front(), _Key));
   if (!_Data.IsObject()) throw std::runtime_error("the resource Config is not a JSON object");
 }
 
@@ -43,8 +48,8 @@ int ConfigMgr::GetMarketType() const { return _Data.Int("MarketType"); }
 
 int ConfigMgr::GetLanguageCnt() const { return _Data["Language"].Size(); }
 
-std::string ConfigMgr::GetLanguage(int index) const {
-  return index >= 0 && index < GetLanguageCnt() ? _Data["Language"][index].AsString() : "";
+std::string ConfigMgr::GetLanguage(int _Num) const {
+  return _Num >= 0 && _Num < GetLanguageCnt() ? _Data["Language"][_Num].AsString() : "";
 }
 
 int ConfigMgr::CheckLanguage() const {

@@ -16,6 +16,8 @@ class ConfigMgr final : public SingleTon<ConfigMgr> {
   /// The text of the resource "Config" for these settings and the address of this server list.
   static std::string MakeConfig(const Settings& settings, const std::string& serverListUrl);
 
+  /// Takes the configuration's pass phrase from the deployment's settings.
+  void OnWake() override;
   /// Throws when the resource is missing or unreadable.
   void LoadConfig();
 
@@ -31,20 +33,21 @@ class ConfigMgr final : public SingleTon<ConfigMgr> {
   int GetMarketType() const;
 
   int GetLanguageCnt() const;
-  std::string GetLanguage(int index) const;
+  std::string GetLanguage(int _Num) const;
   /// The index of the device's language, or 0.
   int CheckLanguage() const;
 
-  void SetIP(std::string address) { _IP = std::move(address); }
+  void SetIP(std::string _IP) { this->_IP = std::move(_IP); }
   const std::string& GetIP() const { return _IP; }
-  void SetChannel(int count) { _Channel = count; }
+  void SetChannel(int _Channel) { this->_Channel = _Channel; }
   int GetChannel() const { return _Channel; }
-  void SetServerType(bool live) { _ServerState = live; }
+  void SetServerType(bool _IsLiveServer) { _ServerState = _IsLiveServer; }
   bool GetIsLiveServer() const { return _ServerState; }
 
  private:
   std::string Text(std::string_view member) const;
 
+  std::string _Key;  // the pass phrase of the resource
   Json _Data;
   std::string _IP;   // the game server; an endpoint's name is appended to it
   int _Channel = 0;  // how many channels there are
