@@ -64,27 +64,27 @@ void PrefsMgr::LoadPrefs() {
   SetQuest(stored.GetInt("Quest", 0));
 }
 
-void PrefsMgr::SetLanguage(int index) {
-  Service<Localization>().SetLanguage(ConfigMgr::Instance()->GetLanguage(index));
-  Store("Language", _Language = index);
+void PrefsMgr::SetLanguage(int _Num) {
+  Service<Localization>().SetLanguage(ConfigMgr::Instance()->GetLanguage(_Num));
+  Store("Language", _Language = _Num);
 }
 
-void PrefsMgr::SetSound(const std::string& type, float volume) {
+void PrefsMgr::SetSound(const std::string& _Type, float _Volumn) {
   ResourceMgr& resources = *ResourceMgr::Instance();
-  if (type == "BGM") {
-    _BGMVolumn = volume;
+  if (_Type == "BGM") {
+    _BGMVolumn = _Volumn;
     resources.SetSound("BGM");
   } else {
-    _FXVolumn = volume;
+    _FXVolumn = _Volumn;
     resources.SetSound("FX");
     resources.SetSound("Voice");
   }
-  Stored().SetFloat(type, volume);
+  Stored().SetFloat(_Type, _Volumn);
 }
 
-void PrefsMgr::SetPosition(int x, int y) {
-  Store("PositionX", _Position[0] = x);
-  Store("PositionY", _Position[1] = y);
+void PrefsMgr::SetPosition(int _X, int _Y) {
+  Store("PositionX", _Position[0] = _X);
+  Store("PositionY", _Position[1] = _Y);
 }
 
 bool PrefsMgr::GetPrologueShowed() const { return Stored().GetInt("PrologueShowed") != 0; }
@@ -95,17 +95,17 @@ std::string PrefsMgr::GetNoticeDate() const { return Stored().GetString("NoticeD
 
 void PrefsMgr::SetNoticeDate() { Store("NoticeDate", SystemMgr::GetDate()); }
 
-int PrefsMgr::GetNoticeSkip(int notice) const { return Stored().GetInt(Format("NoticeSkip{0}", notice)); }
+int PrefsMgr::GetNoticeSkip(int _Num) const { return Stored().GetInt(Format("NoticeSkip{0}", _Num)); }
 
-void PrefsMgr::SetNoticeSkip(int notice, int skip) { Store(Format("NoticeSkip{0}", notice), skip); }
+void PrefsMgr::SetNoticeSkip(int _Num, int _Skip) { Store(Format("NoticeSkip{0}", _Num), _Skip); }
 
-void PrefsMgr::SaveLimitedNormalItemData(const std::vector<LimitedNormalItemData>& records) {
-  if (records.empty()) return;
-  Json document = Json::Object({{"count", ToText(records.size())}});
-  for (size_t i = 0; i < records.size(); ++i) {
-    const DateTime& date = records[i]._resetDate;
-    document.Set(Format("{0}_tabNum", i), ToText(records[i]._tabNum));
-    document.Set(Format("{0}_iNum", i), ToText(records[i]._iNum));
+void PrefsMgr::SaveLimitedNormalItemData(const std::vector<LimitedNormalItemData>& dataList) {
+  if (dataList.empty()) return;
+  Json document = Json::Object({{"count", ToText(dataList.size())}});
+  for (size_t i = 0; i < dataList.size(); ++i) {
+    const DateTime& date = dataList[i]._resetDate;
+    document.Set(Format("{0}_tabNum", i), ToText(dataList[i]._tabNum));
+    document.Set(Format("{0}_iNum", i), ToText(dataList[i]._iNum));
     document.Set(Format("{0}_resetDay", i), Format("{0}:{1}:{2}", date.year, date.month, date.day));
   }
   Store(LIMITED_NORMAL_ITEM_DATA_KEY, document.Dump());

@@ -35,17 +35,17 @@ class PrefsMgr final : public SingleTon<PrefsMgr> {
 
   /// An index into the build's languages. Setting it switches the texts.
   int GetLanguage() const { return _Language; }
-  void SetLanguage(int index);
+  void SetLanguage(int _Num);
   /// From 0 to 1. "BGM" is the music; any other type means effects and voices.
-  float GetSound(const std::string& type) const { return type == "BGM" ? _BGMVolumn : _FXVolumn; }
-  void SetSound(const std::string& type, float volume);
-  /// 0 is on.
+  float GetSound(const std::string& _Type) const { return _Type == "BGM" ? _BGMVolumn : _FXVolumn; }
+  void SetSound(const std::string& _Type, float _Volumn);
+  /// 0 shakes the camera, 1 keeps it still.
   int GetCameraShakeOnOff() const { return _CameraShakeOnOff; }
   void SetCameraShakeOnOff(int off) { Store("CameraShakeOnOff", _CameraShakeOnOff = off); }
 
   /// The zone in which the party stands: axis 0 is its column, 1 its row.
-  int GetPosition(int axis) const { return _Position[axis]; }
-  void SetPosition(int x, int y);
+  int GetPosition(int _XY) const { return _Position[_XY]; }
+  void SetPosition(int _X, int _Y);
   /// 1 stops the automatic entry into the boss fight.
   int GetBossAuto() const { return _BossAuto; }
   void SetBossAuto(int stopped) { Store("BossAuto", _BossAuto = stopped); }
@@ -59,17 +59,17 @@ class PrefsMgr final : public SingleTon<PrefsMgr> {
   void SetQuest(int quest) { Store("Quest", _Quest = quest); }
 
   bool GetPrologueShowed() const;
-  void SetPrologueShowed(bool shown) { Store("PrologueShowed", shown ? 1 : 0); }
+  void SetPrologueShowed(bool _Showed) { Store("PrologueShowed", _Showed ? 1 : 0); }
   void ClearPrologueShowed();
   std::string GetNoticeDate() const;
   /// Stores today's date.
   void SetNoticeDate();
-  int GetNoticeSkip(int notice) const;
-  void SetNoticeSkip(int notice, int skip);
+  int GetNoticeSkip(int _Num) const;
+  void SetNoticeSkip(int _Num, int _Skip);
 
   /// The days on which the store's limited rows start again. Saving an empty list changes nothing; loading hands the
   /// records to the player state.
-  void SaveLimitedNormalItemData(const std::vector<LimitedNormalItemData>& records);
+  void SaveLimitedNormalItemData(const std::vector<LimitedNormalItemData>& dataList);
   void LoadLimitedNormalItemData();
   void DeleteLimitedNormalItemData();
 
