@@ -22,34 +22,35 @@ Texture PortraitOf(int hero) {
 
 }  // namespace
 
-Ref<Object> ResourceMgr::GetPrefab(std::string_view type, std::string_view sub, int number) {
-  return Service<Runtime>().Instantiate(fmt::format("Prefab/{}/{}{}", type, sub, Key(type, number)));
+Ref<Object> ResourceMgr::GetPrefab(std::string_view _Type, std::string_view _Sub, int _Num) {
+  return Service<Runtime>().Instantiate(fmt::format("Prefab/{}/{}{}", _Type, _Sub, Key(_Type, _Num)));
 }
 
-Texture ResourceMgr::GetTexture(std::string_view type, int number) {
-  const auto [entry, isNew] = _Textures.try_emplace(Key(type, number));
-  if (isNew) entry->second = ToLower(type) == "face" ? PortraitOf(number) : Service<Canvas>().FindTexture(entry->first);
+Texture ResourceMgr::GetTexture(std::string_view _Type, int _Num) {
+  const auto [entry, isNew] = _Textures.try_emplace(Key(_Type, _Num));
+  if (isNew) entry->second = ToLower(_Type) == "face" ? PortraitOf(_Num) : Service<Canvas>().FindTexture(entry->first);
   return entry->second;
 }
 
-void ResourceMgr::PlaySound(const std::string& type, int number) {
-  if (number < 0) return;
-  const auto [sound, isNew] = _Sounds.insert(Key(type, number));
-  if (isNew) Service<Audio>().SetVolume(*sound, PrefsMgr::Instance()->GetSound(type));
+void ResourceMgr::PlaySound(const std::string& _Type, int _Num) {
+  if (_Num < 0) return;
+  const auto [sound, isNew] = _Sounds.insert(Key(_Type, _Num));
+  if (isNew) Service<Audio>().SetVolume(*sound, PrefsMgr::Instance()->GetSound(_Type));
   Service<Audio>().Play(*sound);
 }
 
-void ResourceMgr::StopSound(const std::string& type, int number) {
-  if (_Sounds.contains(Key(type, number))) Service<Audio>().Stop(Key(type, number));
+void ResourceMgr::StopSound(const std::string& _Type, int _Num) {
+  if (_Sounds.contains(Key(_Type, _Num))) Service<Audio>().Stop(Key(_Type, _Num));
 }
 
-bool ResourceMgr::CheckSound(const std::string& type, int number) const {
-  return _Sounds.contains(Key(type, number)) && Service<Audio>().IsPlaying(Key(type, number));
+bool ResourceMgr::CheckSound(const std::string& _Type, int _Num) const {
+  return _Sounds.contains(Key(_Type, _Num)) && Service<Audio>().IsPlaying(Key(_Type, _Num));
 }
 
-void ResourceMgr::SetSound(const std::string& type) {
+void ResourceMgr::SetSound(const std::string& _Type) {
   for (const std::string& sound : _Sounds) {
-    if (sound.find(type) != std::string::npos) Service<Audio>().SetVolume(sound, PrefsMgr::Instance()->GetSound(type));
+    if (sound.find(_Type) != std::string::npos)
+      Service<Audio>().SetVolume(sound, PrefsMgr::Instance()->GetSound(_Type));
   }
 }
 

@@ -14,18 +14,18 @@ namespace tenfold {
 class ResourceMgr final : public SingleTon<ResourceMgr> {
  public:
   /// A new object in the scene, from "Prefab/hero/hero3" or "Prefab/effect/skilleffect12". Absent if there is none.
-  Ref<Object> GetPrefab(std::string_view type, int number) { return GetPrefab(type, "", number); }
-  Ref<Object> GetPrefab(std::string_view type, std::string_view sub, int number);
+  Ref<Object> GetPrefab(std::string_view _Type, int _Num) { return GetPrefab(_Type, "", _Num); }
+  Ref<Object> GetPrefab(std::string_view _Type, std::string_view _Sub, int _Num);
 
   /// Null if there is none. A "face" is the portrait of that hero's model.
-  Texture GetTexture(std::string_view type, int number);
+  Texture GetTexture(std::string_view _Type, int _Num);
 
   /// From its beginning. A negative number is silence.
-  void PlaySound(const std::string& type, int number);
-  void StopSound(const std::string& type, int number);
-  bool CheckSound(const std::string& type, int number) const;
+  void PlaySound(const std::string& _Type, int _Num);
+  void StopSound(const std::string& _Type, int _Num);
+  bool CheckSound(const std::string& _Type, int _Num) const;
   /// Applies the group's volume to those of its sounds that were ever played.
-  void SetSound(const std::string& type);
+  void SetSound(const std::string& _Type);
 
  private:
   std::map<std::string, Texture> _Textures;
