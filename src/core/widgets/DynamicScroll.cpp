@@ -20,10 +20,10 @@ void DynamicScrollItem::OnWake() {
 
 void DynamicScrollItem::SetBinding(int place) { Owner().SetSiblingIndex(place); }
 
-void DynamicScrollItem::SetName(int number) {
-  _Num = number;
-  Owner().name = std::to_string(number);
-  const bool exists = number < _Parent->_ItemCnt;
+void DynamicScrollItem::SetName(int _Num) {
+  this->_Num = _Num;
+  Owner().name = std::to_string(_Num);
+  const bool exists = _Num < _Parent->_ItemCnt;
   Owner().SetShown(exists);
   if (exists) SetScreen();
 }
@@ -78,8 +78,8 @@ void DynamicScroll::SpringPrev() { view_->springTarget -= CellStep(); }
 void DynamicScroll::SpringNext() { view_->springTarget += CellStep(); }
 void DynamicScroll::SpringMove() { view_->Spring(); }
 
-DynamicScrollItem* DynamicScroll::GetItem(int number) const {
-  const auto found = std::ranges::find(_ItemPool, std::to_string(number), [](auto& row) { return row->Owner().name; });
+DynamicScrollItem* DynamicScroll::GetItem(int _Num) const {
+  const auto found = std::ranges::find(_ItemPool, std::to_string(_Num), [](auto& row) { return row->Owner().name; });
   return found == _ItemPool.end() ? nullptr : found->Get();
 }
 

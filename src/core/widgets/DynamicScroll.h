@@ -22,7 +22,7 @@ class DynamicScrollItem : public Component {
   /// Takes that place in the layout.
   void SetBinding(int place);
   /// Shows that entry, or hides if the list has none.
-  void SetName(int number);
+  void SetName(int _Num);
   int GetNum() const { return _Num; }
 
   /// Offers the handler "OnClick".
@@ -41,7 +41,7 @@ class DynamicScroll : public Component {
   void SetCnt(int count) { _ItemCnt = count; }
   int GetCnt() const { return _ItemCnt; }
   /// Set the count first.
-  void SetLoop(bool on) { _Loop = on && _ItemCnt > 1; }
+  void SetLoop(bool _OnOff) { _Loop = _OnOff && _ItemCnt > 1; }
   /// Binds the rows to the first entries. The view does not move.
   void SetList();
   /// Sets the count, binds the rows and scrolls to the start.
@@ -56,7 +56,7 @@ class DynamicScroll : public Component {
   void SpringMove();
 
   /// The row that shows that entry, or null.
-  DynamicScrollItem* GetItem(int number) const;
+  DynamicScrollItem* GetItem(int _Num) const;
   void Sorting();
   virtual void ChangeItemData();
 
