@@ -29,27 +29,27 @@ void OneButtonMgr::Bind(Binder& layout) {
   layout.Handler("Click_Close", &OneButtonMgr::Click_Close);
 }
 
-void OneButtonMgr::Show(Action onFinished, int button, int title, int info) {
-  ShowMessage(std::move(onFinished), button, title, TextOf(info));
+void OneButtonMgr::Show(Action _OnFinished, int _Button, int _Title, int _Info) {
+  ShowMessage(std::move(_OnFinished), _Button, _Title, TextOf(_Info));
 }
 
-void OneButtonMgr::Show(Action onFinished, int button, const std::string& info) {
-  ShowMessage(std::move(onFinished), button, kNoticeTitleText, info);
+void OneButtonMgr::Show(Action _OnFinished, int _Button, const std::string& _Info) {
+  ShowMessage(std::move(_OnFinished), _Button, kNoticeTitleText, _Info);
 }
 
-void OneButtonMgr::Show(Action onFinished, int button, int title, int info, int itemType, int itemIDX, double itemValue,
-                        int timer) {
-  const bool countsWhole = itemType == ItemType::Goods && itemIDX != PaymentType::Gold;
-  Show(std::move(onFinished), button, title, TextOf(info), itemType, itemIDX,
-       countsWhole ? std::round(itemValue) : itemValue, timer);
+void OneButtonMgr::Show(Action _OnFinished, int _Button, int _Title, int _Info, int _ItemType, int _ItemIDX,
+                        double _ItemValue, int _Timer) {
+  const bool countsWhole = _ItemType == ItemType::Goods && _ItemIDX != PaymentType::Gold;
+  Show(std::move(_OnFinished), _Button, _Title, TextOf(_Info), _ItemType, _ItemIDX,
+       countsWhole ? std::round(_ItemValue) : _ItemValue, _Timer);
 }
 
-void OneButtonMgr::Show(Action onFinished, int button, int title, const std::string& info, int itemType, int itemIDX,
-                        double itemValue, int timer) {
-  ShowMessage(std::move(onFinished), button, title, kRoomForReward + info);
-  _ItemBG->Show(itemType, itemIDX, itemValue);
-  if (timer >= 1) {
-    _Timer = timer;
+void OneButtonMgr::Show(Action _OnFinished, int _Button, int _Title, const std::string& _Info, int _ItemType,
+                        int _ItemIDX, double _ItemValue, int _Timer) {
+  ShowMessage(std::move(_OnFinished), _Button, _Title, kRoomForReward + _Info);
+  _ItemBG->Show(_ItemType, _ItemIDX, _ItemValue);
+  if (_Timer >= 1) {
+    this->_Timer = _Timer;
     StartRoutine("CloseTimer", CloseTimer());
   }
   _ItemBG->Owner().SetShown(true);

@@ -14,12 +14,13 @@ class RewardPicture;
 /// closed. Notices.h has the everyday forms.
 class OneButtonMgr final : public NormalPopup<OneButtonMgr> {
  public:
-  void Show(Action onFinished, int button, int title, int info);
-  void Show(Action onFinished, int button, const std::string& info);
+  void Show(Action _OnFinished, int _Button, int _Title, int _Info);
+  void Show(Action _OnFinished, int _Button, const std::string& _Info);
   /// With a timer of 1 or more, the box counts down that many seconds and closes itself.
-  void Show(Action onFinished, int button, int title, int info, int itemType, int itemIDX, double itemValue, int timer);
-  void Show(Action onFinished, int button, int title, const std::string& info, int itemType, int itemIDX,
-            double itemValue, int timer);
+  void Show(Action _OnFinished, int _Button, int _Title, int _Info, int _ItemType, int _ItemIDX, double _ItemValue,
+            int _Timer);
+  void Show(Action _OnFinished, int _Button, int _Title, const std::string& _Info, int _ItemType, int _ItemIDX,
+            double _ItemValue, int _Timer);
   void Click_Close();
 
   void Bind(Binder& layout) override;

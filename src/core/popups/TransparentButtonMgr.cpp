@@ -19,13 +19,13 @@ void TransparentButtonMgr::Bind(Binder& layout) {
   layout.Handler("Click_Close", &TransparentButtonMgr::Click_Close);
 }
 
-void TransparentButtonMgr::Show(Action onFinished, int buttonText, int titleText, const std::string& info,
+void TransparentButtonMgr::Show(Action onFinished, int buttonLanguage, int titleLanguage, const std::string& info,
                                 double itemValue) {
   Open();
   _OnFinished = std::move(onFinished);
-  _Label[Title]->SetText(TextOf(titleText));
+  _Label[Title]->SetText(TextOf(titleLanguage));
   _Label[Info]->SetText(info);
-  _Label[Button]->SetText(TextOf(buttonText));
+  _Label[Button]->SetText(TextOf(buttonLanguage));
   _Label[ItemValue]->SetText(SystemMgr::GetDoubleString(itemValue, false));
 }
 

@@ -11,7 +11,7 @@ class Label;
 /// A see-through box with a large amount of gold, which leaves the scene behind it in view.
 class TransparentButtonMgr final : public NormalPopup<TransparentButtonMgr> {
  public:
-  void Show(Action onFinished, int buttonText, int titleText, const std::string& info, double itemValue);
+  void Show(Action onFinished, int buttonLanguage, int titleLanguage, const std::string& info, double itemValue);
   void Click_Close();
 
   void Bind(Binder& layout) override;

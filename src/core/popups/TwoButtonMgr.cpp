@@ -25,31 +25,33 @@ void ConfirmationBox<T>::Bind(Binder& layout) {
 }
 
 template <class T>
-void ConfirmationBox<T>::Show(Action onOk, Action onClose, int okButton, int closeButton, int title, int info) {
-  Show(std::move(onOk), std::move(onClose), okButton, closeButton, title, TextOf(info));
+void ConfirmationBox<T>::Show(Action _OnFinished1, Action _OnFinished2, int _BtnOK, int _BtnClose, int _Title,
+                              int _Info) {
+  Show(std::move(_OnFinished1), std::move(_OnFinished2), _BtnOK, _BtnClose, _Title, TextOf(_Info));
 }
 
 template <class T>
-void ConfirmationBox<T>::Show(Action onOk, Action onClose, int okButton, int closeButton, int title,
-                              const std::string& info) {
+void ConfirmationBox<T>::Show(Action _OnFinished1, Action _OnFinished2, int _BtnOK, int _BtnClose, int _Title,
+                              const std::string& _Info) {
   this->Open();
-  _OnFinished[OnFinishs::OK] = std::move(onOk);
-  _OnFinished[OnFinishs::Close] = std::move(onClose);
-  _Label[Labels::Title]->SetText(TextOf(title));
-  _Label[Labels::Info]->SetText(info);
-  _Label[Labels::OK]->SetText(TextOf(okButton));
-  _Label[Labels::Close]->SetText(TextOf(closeButton));
+  _OnFinished[OnFinishs::OK] = std::move(_OnFinished1);
+  _OnFinished[OnFinishs::Close] = std::move(_OnFinished2);
+  _Label[Labels::Title]->SetText(TextOf(_Title));
+  _Label[Labels::Info]->SetText(_Info);
+  _Label[Labels::OK]->SetText(TextOf(_BtnOK));
+  _Label[Labels::Close]->SetText(TextOf(_BtnClose));
   _SpriteInfo2->SetSprite("Empty");
   for (const Ref<Label>& label : _LabelInfo2) label->SetText("");
 }
 
 template <class T>
-void ConfirmationBox<T>::Show(Action onOk, Action onClose, int okButton, int closeButton, int title, int info,
-                              const std::string& sprite, int leftOfSprite, const std::string& rightOfSprite) {
-  Show(std::move(onOk), std::move(onClose), okButton, closeButton, title, TextOf(info) + "\n");
-  _SpriteInfo2->SetSprite(sprite);
-  _LabelInfo2[Left]->SetText(TextOf(leftOfSprite));
-  _LabelInfo2[Right]->SetText(rightOfSprite);
+void ConfirmationBox<T>::Show(Action _OnFinished1, Action _OnFinished2, int _BtnOK, int _BtnClose, int _Title,
+                              int _Info, const std::string& _Sprite, int _SpriteLeftLabel,
+                              const std::string& _SpriteRightLabel) {
+  Show(std::move(_OnFinished1), std::move(_OnFinished2), _BtnOK, _BtnClose, _Title, TextOf(_Info) + "\n");
+  _SpriteInfo2->SetSprite(_Sprite);
+  _LabelInfo2[Left]->SetText(TextOf(_SpriteLeftLabel));
+  _LabelInfo2[Right]->SetText(_SpriteRightLabel);
 }
 
 template <class T>
