@@ -15,15 +15,15 @@ void FadeMgr::Bind(Binder& layout) {
   layout.Handler("FadeEnd", &FadeMgr::FadeEnd);
 }
 
-void FadeMgr::FaceHide(float duration, Action onFinished) {
-  _OnFinished = std::move(onFinished);
-  _Fade->duration = duration;
+void FadeMgr::FaceHide(float _Duration, Action _OnFinished) {
+  this->_OnFinished = std::move(_OnFinished);
+  _Fade->duration = _Duration;
   _Fade->PlayForward();
 }
 
-void FadeMgr::FaceShow(float duration, Action onFinished) {
-  _OnFinished = std::move(onFinished);
-  _Fade->duration = duration;
+void FadeMgr::FaceShow(float _Duration, Action _OnFinished) {
+  this->_OnFinished = std::move(_OnFinished);
+  _Fade->duration = _Duration;
   _Fade->PlayReverse();
 }
 

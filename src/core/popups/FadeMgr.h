@@ -12,9 +12,9 @@ class FadeMgr final : public SingleTon<FadeMgr> {
   static constexpr float kUsualSeconds = 0.3f;
 
   /// Takes the cover away.
-  void FaceHide(float duration, Action onFinished);
+  void FaceHide(float _Duration, Action _OnFinished);
   /// Brings the cover in.
-  void FaceShow(float duration, Action onFinished);
+  void FaceShow(float _Duration, Action _OnFinished);
   void FadeEnd() { _OnFinished(); }
   /// Whether the cover is over the world, or on its way in or out.
   bool IsCovering() const;

@@ -19,29 +19,29 @@ void ToolTipMgr::Bind(Binder& layout) {
   layout.Handler("Click_Close", &ToolTipMgr::Click_Close);
 }
 
-void ToolTipMgr::Show(glm::vec3 position, int itemType, int itemIDX) {
-  if (!SetScreen(itemType, itemIDX)) return;
-  SetPosition(position);
+void ToolTipMgr::Show(glm::vec3 _Position, int _ItemType, int _ItemIDX) {
+  if (!SetScreen(_ItemType, _ItemIDX)) return;
+  SetPosition(_Position);
   Open();
 }
 
-void ToolTipMgr::ShowLanguage(glm::vec3 position, int titleText, int infoText) {
+void ToolTipMgr::ShowLanguage(glm::vec3 position, int titleLanguage, int infoLanguage) {
   SetPosition(position);
-  SetTexts(TextOf(titleText), TextOf(infoText));
+  SetTexts(TextOf(titleLanguage), TextOf(infoLanguage));
   Open();
 }
 
-bool ToolTipMgr::SetScreen(int itemType, int itemIDX) {
+bool ToolTipMgr::SetScreen(int _ItemType, int _ItemIDX) {
   const CSVMgr& sheets = *CSVMgr::Instance();
-  switch (itemType) {
+  switch (_ItemType) {
     case ItemType::Goods:
-      SetTexts(sheets.GetItemName(itemIDX), sheets.GetItemDescription(itemIDX));
+      SetTexts(sheets.GetItemName(_ItemIDX), sheets.GetItemDescription(_ItemIDX));
       return true;
     case ItemType::Artifact:
-      SetTexts(sheets.GetArtifactName(itemIDX), sheets.GetArtifactDescription(itemIDX, 0, 0));
+      SetTexts(sheets.GetArtifactName(_ItemIDX), sheets.GetArtifactDescription(_ItemIDX, 0, 0));
       return true;
     case ItemType::Treasure:
-      SetTexts(sheets.GetRewardBoxName(itemIDX), sheets.GetRewardBoxDescription(itemIDX));
+      SetTexts(sheets.GetRewardBoxName(_ItemIDX), sheets.GetRewardBoxDescription(_ItemIDX));
       return true;
     default:
       return false;

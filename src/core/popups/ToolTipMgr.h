@@ -13,8 +13,8 @@ class Label;
 class ToolTipMgr final : public NormalPopup<ToolTipMgr> {
  public:
   /// Opens for goods, artifacts and treasure boxes only.
-  void Show(glm::vec3 position, int itemType, int itemIDX);
-  void ShowLanguage(glm::vec3 position, int titleText, int infoText);
+  void Show(glm::vec3 _Position, int _ItemType, int _ItemIDX);
+  void ShowLanguage(glm::vec3 position, int titleLanguage, int infoLanguage);
   void Click_Close() { Close(); }
 
   void Bind(Binder& layout) override;
@@ -23,7 +23,7 @@ class ToolTipMgr final : public NormalPopup<ToolTipMgr> {
   enum Labels { Title, Info, LabelCount };
 
   /// False for a kind that has no description.
-  bool SetScreen(int itemType, int itemIDX);
+  bool SetScreen(int _ItemType, int _ItemIDX);
   void SetTexts(std::string title, std::string info);
   void SetPosition(glm::vec3 position);
 

@@ -25,8 +25,8 @@ void WaitingMgr::Bind(Binder& layout) {
   layout.Field("animCharPositions", animCharPositions);
 }
 
-void WaitingMgr::Show(int message, Positions position, bool showText) {
-  _SystemMsg = message;
+void WaitingMgr::Show(int _Msg, Positions position, bool showText) {
+  _SystemMsg = _Msg;
   Open();
   _WaitingState = 0;
   animCharacter->position = animCharPositions[position]->position;

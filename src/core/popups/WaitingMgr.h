@@ -13,7 +13,7 @@ class WaitingMgr final : public NormalPopup<WaitingMgr> {
   enum Positions { Bottom, BottomLeft, BottomRight, PositionCount };
   static constexpr int kPleaseWaitMessage = 4;
 
-  void Show(int message = kPleaseWaitMessage, Positions position = Bottom, bool showText = true);
+  void Show(int _Msg = kPleaseWaitMessage, Positions position = Bottom, bool showText = true);
   void Close();
 
   void Bind(Binder& layout) override;
