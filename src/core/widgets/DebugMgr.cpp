@@ -18,10 +18,10 @@ void DebugMgr::Bind(Binder& layout) {
   layout.Field("_Label", _Label);
 }
 
-void DebugMgr::SetText(const std::string& text, bool reset) {
+void DebugMgr::SetText(const std::string& Text, bool _Reset) {
   if (!_Debug) return;
-  if (Service<Settings>().developmentHost) return LogInfoLine(text);
-  _Label->SetText(reset ? text : _Label->Text() + "\n" + text);
+  if (Service<Settings>().developmentHost) return LogInfoLine(Text);
+  _Label->SetText(_Reset ? Text : _Label->Text() + "\n" + Text);
 }
 
 }  // namespace tenfold

@@ -12,7 +12,7 @@ class Label;
 class DebugMgr final : public SingleTon<DebugMgr> {
  public:
   /// Replaces the text, or adds a line to it.
-  void SetText(const std::string& text, bool reset);
+  void SetText(const std::string& Text, bool _Reset);
 
   void Bind(Binder& layout) override;
 
