@@ -21,11 +21,11 @@ const Table<CSVMgr::Attendance>& CSVMgr::CurrentMonth() const {
   return GetAttendanceMonth(Service<WallClock>().Local().month - 1);
 }
 
-int CSVMgr::GetUpgrade_ResultID(int grade) const {
-  const Table<Upgrade_Result>& results = GetUpgrade_Results(grade);
+int CSVMgr::GetUpgrade_ResultID(int _Grade) const {
+  const Table<Upgrade_Result>& results = GetUpgrade_Results(_Grade);
   return results[Service<Random>().Int(0, results.Count())]._RewardID;
 }
 
-int CSVMgr::GetSecret_StoreNum(int tab) const { return Service<Random>().Int(0, GetSecret_StoreCandidateCnt(tab)); }
+int CSVMgr::GetSecret_StoreNum(int _Tab) const { return Service<Random>().Int(0, GetSecret_StoreCandidateCnt(_Tab)); }
 
 }  // namespace tenfold

@@ -20,7 +20,9 @@ class CSVMgr final : public SingleTon<CSVMgr>, public Sheets, public TextLookup 
   /// Loads every sheet that the server lists, downloading those whose cached copy is stale, and goes on to the login.
   /// Any failure restarts the game at the title.
   void SetCSV();
-  void SetCDN(std::string address) { _CDN = std::move(address); }
+  void SetCDN(std::string _CDN) { this->_CDN = std::move(_CDN); }
+  /// Takes the sheets' pass phrase from the deployment's settings.
+  void OnWake() override;
 
   // ---- Getters that depend on the player, the date or chance (CSVMgr.cpp) ----
 
@@ -34,13 +36,13 @@ class CSVMgr final : public SingleTon<CSVMgr>, public Sheets, public TextLookup 
 
   /// Of the month on the device's calendar.
   int GetAttendanceCnt() const { return CurrentMonth().Count(); }
-  int GetAttendanceRewardType(int day) const { return CurrentMonth()[day]._RewardType; }
-  int GetAttendanceRewardIDX(int day) const { return CurrentMonth()[day]._RewardIDX; }
-  int GetAttendanceRewardCount(int day) const { return CurrentMonth()[day]._RewardCount; }
+  int GetAttendanceRewardType(int _Num) const { return CurrentMonth()[_Num]._RewardType; }
+  int GetAttendanceRewardIDX(int _Num) const { return CurrentMonth()[_Num]._RewardIDX; }
+  int GetAttendanceRewardCount(int _Num) const { return CurrentMonth()[_Num]._RewardCount; }
 
   /// Weighted draws: the artifact type that a fusion yields, and a position among the exchanger's candidates.
-  int GetUpgrade_ResultID(int grade) const;
-  int GetSecret_StoreNum(int tab) const;
+  int GetUpgrade_ResultID(int _Grade) const;
+  int GetSecret_StoreNum(int _Tab) const;
 
   // ---- Passive skills on the battlefield (battle/fighters/PassiveSkills.cpp) ----
 
@@ -58,13 +60,15 @@ class CSVMgr final : public SingleTon<CSVMgr>, public Sheets, public TextLookup 
   Routine TimeOut();
   Routine Fetch(std::unique_ptr<HttpRequest> request, std::string* body);
   void ReadList(const std::string& reply);
-  bool CheckCSV(const ListedSheet& sheet) const;
+  /// Whether the cached file of that listed sheet may be used as it is.
+  bool CheckCSV(const std::string& _CSV) const;
   void LoadSheet(const std::string& name, const std::string& file);
   void StopSync();
 
   const Episode& CurrentEpisode() const;
   const Table<Attendance>& CurrentMonth() const;
 
+  std::string _Key;  // the pass phrase of the list and of every line of the sheets
   std::vector<ListedSheet> _CSVList;
   float _TimeOut = 20;  // game seconds, for each request
   std::string _CDN;     // the content server; a sheet's name is appended to it

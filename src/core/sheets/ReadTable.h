@@ -12,9 +12,9 @@ namespace tenfold {
 
 /// One record per row, filled by `read(row, record)`.
 template <class Record>
-Table<Record> ReadTable(std::string_view sheet, std::string_view csv, auto read, int headerLines = 1) {
+Table<Record> ReadTable(std::string_view sheet, std::string_view _CSV, auto read, int headerLines = 1) {
   Table<Record> table;
-  for (const SheetRow& row : SheetReader(sheet, csv, headerLines)) {
+  for (const SheetRow& row : SheetReader(sheet, _CSV, headerLines)) {
     Record record{};
     read(row, record);
     table.Add(record);
@@ -38,10 +38,10 @@ Group& GroupOf(std::array<Group, kCount>& groups, const SheetRow& row, int colum
 
 /// Like ReadTable, with each record going to the table that its `groupColumn` selects.
 template <class Record, size_t kCount>
-void ReadGroups(std::array<Table<Record>, kCount>& tables, std::string_view sheet, std::string_view csv,
+void ReadGroups(std::array<Table<Record>, kCount>& tables, std::string_view sheet, std::string_view _CSV,
                 int groupColumn, auto read) {
   std::array<Table<Record>, kCount> groups;
-  for (const SheetRow& row : SheetReader(sheet, csv)) {
+  for (const SheetRow& row : SheetReader(sheet, _CSV)) {
     Record record{};
     read(row, record);
     GroupOf(groups, row, groupColumn).Add(record);

@@ -28,12 +28,10 @@ struct TransportError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-const std::string& PassPhrase() { return Service<Settings>().sheetKey; }
-
-std::unique_ptr<HttpRequest> RequestList() {
+std::unique_ptr<HttpRequest> RequestList(const std::string& key) {
   const Json request = Json::Object({{"Server", PrefsMgr::Instance()->GetLoginServer()}, {"Table", "T_CSVCheckSum"}});
   return Service<HttpClient>().Post(ConfigMgr::Instance()->GetIP() + "SelectCSV.php",
-                                    {{"Data", CryptUtil::AESEncryptString(request.Dump(), PassPhrase())}});
+                                    {{"Data", CryptUtil::AESEncryptString(request.Dump(), key)}});
 }
 
 bool IsPlainFileName(std::string_view name) {
@@ -45,6 +43,11 @@ bool IsPlainFileName(std::string_view name) {
 std::filesystem::path CachePath(const std::string& name) { return Service<DataFolder>().Path() / "sheets" / name; }
 
 }  // namespace
+
+void CSVMgr::OnWake() {
+  SingleTon::OnWake();
+  _Key = Service<Settings>().sheetKey;
+}
 
 void CSVMgr::SetCSV() {
   WaitingMgr::Instance()->Show();
@@ -61,13 +64,13 @@ Routine CSVMgr::LoadCSV() {
   std::string step = "the sheet list";
   try {
     std::string body;
-    co_await Fetch(RequestList(), &body);
+    co_await Fetch(RequestList(_Key), &body);
     ReadList(body);
     WaitingMgr::Instance()->Show(kLoadingSheetsMessage);
     SetStoreClass(ConfigMgr::Instance()->GetVIP());
     for (const ListedSheet& sheet : _CSVList) {
       step = sheet.name;
-      if (!CheckCSV(sheet)) {
+      if (!CheckCSV(sheet.name)) {
         co_await Fetch(Service<HttpClient>().Get(_CDN + sheet.name), &body);
         ReplaceFile(CachePath(sheet.name), body);
       }
@@ -103,7 +106,7 @@ Routine CSVMgr::TimeOut() {
 
 void CSVMgr::ReadList(const std::string& reply) {
   _CSVList.clear();
-  const Json list = Json::Parse(CryptUtil::AESDecryptString(reply, PassPhrase()));
+  const Json list = Json::Parse(CryptUtil::AESDecryptString(reply, _Key));
   if (!list["Data"].IsArray()) throw std::runtime_error("it has no \"Data\" array");
   for (const Json& entry : list["Data"].Items()) {
     const std::string name = entry.String("CSV");
@@ -115,16 +118,17 @@ void CSVMgr::ReadList(const std::string& reply) {
   }
 }
 
-bool CSVMgr::CheckCSV(const ListedSheet& sheet) const {
-  const std::optional<std::string> file = ReadFile(CachePath(sheet.name));
-  return file && CryptUtil::Md5Hex(*file) == sheet.checksum;
+bool CSVMgr::CheckCSV(const std::string& _CSV) const {
+  const auto listed = std::ranges::find(_CSVList, _CSV, &ListedSheet::name);
+  const std::optional<std::string> file = ReadFile(CachePath(_CSV));
+  return listed != _CSVList.end() && file && CryptUtil::Md5Hex(*file) == listed->checksum;
 }
 
 void CSVMgr::LoadSheet(const std::string& name, const std::string& file) {
   if (name == "Language") {
     LoadLanguage(file);
   } else if (std::ranges::count(TableNames(), name) > 0) {
-    LoadTable(name, CryptUtil::DecryptLines(file, PassPhrase()));
+    LoadTable(name, CryptUtil::DecryptLines(file, _Key));
   }
 }
 

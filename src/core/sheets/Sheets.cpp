@@ -9,7 +9,7 @@ namespace {
 
 struct Loader {
   std::string_view sheet;
-  void (Sheets::*load)(std::string_view csv);
+  void (Sheets::*load)(std::string_view _CSV);
 };
 
 const Loader kLoaders[] = {
@@ -63,9 +63,9 @@ std::vector<std::string_view> Sheets::TableNames() {
   return names;
 }
 
-void Sheets::LoadTable(std::string_view name, std::string_view csv) {
+void Sheets::LoadTable(std::string_view name, std::string_view _CSV) {
   const Loader* loader = std::ranges::find(kLoaders, name, &Loader::sheet);
-  if (loader != std::end(kLoaders)) (this->*loader->load)(csv);
+  if (loader != std::end(kLoaders)) (this->*loader->load)(_CSV);
 }
 
 // What an effect of this type compares with its targets; no target is -1.
@@ -82,11 +82,11 @@ int Sheets::PartyTrait(PartyEffectType type, int hero) const {
   }
 }
 
-std::vector<int> Sheets::CheckPartyEffect(std::span<const int> heroes) const {
+std::vector<int> Sheets::CheckPartyEffect(std::span<const int> _Hero) const {
   std::vector<int> earned;
   for (const Party_Effect& effect : _Party_EffectTable) {
     std::vector<int> missing = effect._Target;
-    for (const int hero : heroes) {
+    for (const int hero : _Hero) {
       const auto target = std::ranges::find(missing, PartyTrait(effect._PartyEffectType, hero));
       if (target != missing.end()) missing.erase(target);
     }
@@ -95,9 +95,9 @@ std::vector<int> Sheets::CheckPartyEffect(std::span<const int> heroes) const {
   return earned;
 }
 
-std::vector<Sheets::BuffArray> Sheets::CalcPartyEffectBuffs(std::span<const int> heroes) const {
+std::vector<Sheets::BuffArray> Sheets::CalcPartyEffectBuffs(std::span<const int> _Hero) const {
   std::vector<BuffArray> buffs;
-  for (const int skill : GetPartyEffectSkill(CheckPartyEffect(heroes))) {
+  for (const int skill : GetPartyEffectSkill(CheckPartyEffect(_Hero))) {
     BuffArray& buff = buffs.emplace_back();
     for (int slot = 0; slot < GetSkillEffectTypeCount(skill); ++slot) {
       const AbilityType ability = GetSkillEffectType(skill, slot);
@@ -107,8 +107,8 @@ std::vector<Sheets::BuffArray> Sheets::CalcPartyEffectBuffs(std::span<const int>
   return buffs;
 }
 
-std::string Sheets::GetGachaName(int package, int row) const {
-  const Gacha& reward = GetGacha(package, row);
+std::string Sheets::GetGachaName(int _Package, int _Num) const {
+  const Gacha& reward = GetGacha(_Package, _Num);
   switch (reward._RewardType) {
     case GachaRewardType::HeroPiece:
       return GetItemName(reward._RewardID);
@@ -120,9 +120,9 @@ std::string Sheets::GetGachaName(int package, int row) const {
   return {};
 }
 
-std::string Sheets::GetGachaInfo(int package, int row, float all) const {
-  const std::string name = GetGachaName(package, row);
-  return name.empty() ? name : Format("{0},{1}%", name, GetGachaPercent(package, row, all));
+std::string Sheets::GetGachaInfo(int _Package, int _Num, float _All) const {
+  const std::string name = GetGachaName(_Package, _Num);
+  return name.empty() ? name : Format("{0},{1}%", name, GetGachaPercent(_Package, _Num, _All));
 }
 
 }  // namespace tenfold

@@ -50,15 +50,15 @@ class Sheets : public AchievementSheets,
 
   static std::vector<std::string_view> TableNames();
   /// Replaces the table of that name with the rows of plain text; other names are ignored. Throws SheetError.
-  void LoadTable(std::string_view name, std::string_view csv);
+  void LoadTable(std::string_view name, std::string_view _CSV);
 
   /// The party effects that a line-up of hero ids earns (-1 is an empty slot), and what each of them raises.
-  std::vector<int> CheckPartyEffect(std::span<const int> heroes) const;
-  std::vector<BuffArray> CalcPartyEffectBuffs(std::span<const int> heroes) const;
+  std::vector<int> CheckPartyEffect(std::span<const int> _Hero) const;
+  std::vector<BuffArray> CalcPartyEffectBuffs(std::span<const int> _Hero) const;
 
   /// Both are empty for an unknown kind of reward.
-  std::string GetGachaName(int package, int row) const;
-  std::string GetGachaInfo(int package, int row, float all) const;
+  std::string GetGachaName(int _Package, int _Num) const;
+  std::string GetGachaInfo(int _Package, int _Num, float _All) const;
 
  private:
   int PartyTrait(PartyEffectType type, int hero) const;

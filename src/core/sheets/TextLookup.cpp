@@ -21,8 +21,8 @@ std::string BuiltInText(std::string_view path) {
 
 std::string TextOf(int textId) { return Service<Localization>().Get(std::to_string(textId)); }
 
-std::string TextLookup::GetLanguage(const TextRequest& request) {
-  const std::vector<double>& entries = request.entries;
+std::string TextLookup::GetLanguage(const TextRequest& _Num) {
+  const std::vector<double>& entries = _Num.entries;
   const std::string text = TextOf(ToInt(entries.at(0)));
   switch (entries.size()) {
     case 2:
@@ -36,15 +36,15 @@ std::string TextLookup::GetLanguage(const TextRequest& request) {
   }
 }
 
-std::string TextLookup::GetSystemMsg(int number) { return Service<Localization>().Get(Format("S-{0}", number)); }
+std::string TextLookup::GetSystemMsg(int _Num) { return Service<Localization>().Get(Format("S-{0}", _Num)); }
 
 void TextLookup::LoadSystemMsg() {
   Service<Localization>().Load(BuiltInText("CSV/SystemMsg"));
   SystemMsgLoad = true;
 }
 
-void TextLookup::LoadLanguage(std::string_view csv) {
-  Service<Localization>().Merge(csv);
+void TextLookup::LoadLanguage(std::string_view _CSV) {
+  Service<Localization>().Merge(_CSV);
   LanguageLoad = true;
 }
 
@@ -53,6 +53,6 @@ void TextLookup::LoadWord() {
   for (const SheetRow& row : SheetReader("Word", BuiltInText("CSV/Word"))) _WordTable.push_back(row.Text(0));
 }
 
-bool TextLookup::CheckWord(std::string_view word) const { return std::ranges::count(_WordTable, word) == 0; }
+bool TextLookup::CheckWord(std::string_view _Word) const { return std::ranges::count(_WordTable, _Word) == 0; }
 
 }  // namespace tenfold

@@ -12,18 +12,18 @@ namespace tenfold {
 class TextLookup {
  public:
   /// One further entry is a text id whose text fills {0}; two or three are numbers that fill {0}, {1} and {2}.
-  static std::string GetLanguage(const TextRequest& request);
+  static std::string GetLanguage(const TextRequest& _Num);
   /// The few built-in texts that are needed before the sheets have arrived.
-  static std::string GetSystemMsg(int number);
+  static std::string GetSystemMsg(int _Num);
 
   void LoadSystemMsg();
-  void LoadLanguage(std::string_view csv);
+  void LoadLanguage(std::string_view _CSV);
   void LoadWord();
   bool GetSystemMsgLoad() const { return SystemMsgLoad; }
   bool GetLanguageLoad() const { return LanguageLoad; }
 
   /// True when the word may be used.
-  bool CheckWord(std::string_view word) const;
+  bool CheckWord(std::string_view _Word) const;
 
   bool SystemMsgLoad = false;
   bool LanguageLoad = false;
