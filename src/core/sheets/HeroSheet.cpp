@@ -19,8 +19,8 @@ float RangeOfClass(float range) {
 
 }  // namespace
 
-void HeroSheet::LoadHero(std::string_view csv) {
-  _HeroTable = ReadTable<Hero>("Hero", csv, [](const SheetRow& row, Hero& r) {
+void HeroSheet::LoadHero(std::string_view _CSV) {
+  _HeroTable = ReadTable<Hero>("Hero", _CSV, [](const SheetRow& row, Hero& r) {
     row.Read(r._IDX, r._Name, r._Race, r._Type, r._Awaken, r._Grade, r._Attack, r._AddAttack, r._Defense, r._AddDefense,
              r._HP, r._AddHP, r._Range, r._Critical, r._CriticalAtk, r._Penetration, r._HitRate, r._Avoid, r._SkillID,
              r._LvUpCost, r._CostPer, r._RewardExp, r._AwakenItemID, r._UpgradeItemID, r._HitEffect, r._HitDelay,
@@ -34,32 +34,32 @@ int HeroSheet::GetCanHaveHeroCnt() const {
   return _HeroTable.Count([](const Hero& hero) { return hero._AwakenItemID >= 0; });
 }
 
-int HeroSheet::GetAwakenItemToHeroIDX(int item) const {
-  return _HeroTable.Find([item](const Hero& hero) { return hero._AwakenItemID == item; });
+int HeroSheet::GetAwakenItemToHeroIDX(int _Num) const {
+  return _HeroTable.Find([_Num](const Hero& hero) { return hero._AwakenItemID == _Num; });
 }
 
-std::string HeroSheet::GetHeroName(int hero) const {
-  return hero < 0 ? Format("UnknownHeroName:{0}", hero) : TextOf(Row(hero)._Name);
+std::string HeroSheet::GetHeroName(int _Num) const {
+  return _Num < 0 ? Format("UnknownHeroName:{0}", _Num) : TextOf(Row(_Num)._Name);
 }
 
-std::string HeroSheet::GetHeroDescription(int hero) const {
-  return hero < 0 ? Format("UnknownHeroDescription:{0}", hero) : TextOf(Row(hero)._Description);
+std::string HeroSheet::GetHeroDescription(int _Num) const {
+  return _Num < 0 ? Format("UnknownHeroDescription:{0}", _Num) : TextOf(Row(_Num)._Description);
 }
 
-int HeroSheet::GetValidSkillCount(int hero) const {
-  return static_cast<int>(std::ranges::count_if(Row(hero)._SkillID, [](int skill) { return skill >= 0; }));
+int HeroSheet::GetValidSkillCount(int _HeroIDX) const {
+  return static_cast<int>(std::ranges::count_if(_HeroTable[_HeroIDX]._SkillID, [](int skill) { return skill >= 0; }));
 }
 
-int HeroSheet::GetValidSkillID(int hero, int nth) const {
-  for (const int skill : Row(hero)._SkillID) {
-    if (skill >= 0 && nth-- == 0) return skill;
+int HeroSheet::GetValidSkillID(int _HeroIDX, int _SkillNum) const {
+  for (const int skill : _HeroTable[_HeroIDX]._SkillID) {
+    if (skill >= 0 && _SkillNum-- == 0) return skill;
   }
   return -1;
 }
 
-int HeroSheet::IndexOfHeroSkill(int hero, int skill) const {
-  for (int slot = 0; slot < GetHeroSkillCount(hero); ++slot) {
-    if (GetSkillID(hero, slot) == skill) return slot;
+int HeroSheet::IndexOfHeroSkill(int _HeroNum, int _SkillNum) const {
+  for (int slot = 0; slot < GetHeroSkillCount(_HeroNum); ++slot) {
+    if (GetSkillID(_HeroNum, slot) == _SkillNum) return slot;
   }
   return -1;
 }

@@ -32,64 +32,65 @@ class HeroSheet {
     int _User_intro_voice = -1, _User_fight_voice = -1, _User_Cheerup_voice = -1, _User_Skill_voice = -1;
   };
 
-  void LoadHero(std::string_view csv);
+  void LoadHero(std::string_view _CSV);
 
   int GetHeroCnt() const { return _HeroTable.Count(); }
   int GetCanHaveHeroCnt() const;
   int GetCanNotHaveHeroCnt() const { return GetHeroCnt() - GetCanHaveHeroCnt(); }
   /// The hero that a piece item summons, or -1.
-  int GetAwakenItemToHeroIDX(int item) const;
+  int GetAwakenItemToHeroIDX(int _Num) const;
 
-  std::string GetHeroName(int hero) const;
-  std::string GetHeroDescription(int hero) const;
-  int GetRace(int hero) const { return Row(hero)._Race; }
-  int GetType(int hero) const { return Row(hero)._Type; }
-  int GetGrade(int hero) const { return Row(hero)._Grade; }
-  int GetAwaken(int hero) const { return Row(hero)._Awaken; }
-  int GetHeroMaxAwaken(int hero) const { return Row(hero)._MaxAwaken; }
-  int GetHeroMaxGrade(int hero) const { return Row(hero)._MaxGrade; }
+  std::string GetHeroName(int _Num) const;
+  std::string GetHeroDescription(int _Num) const;
+  int GetRace(int _Num) const { return Row(_Num)._Race; }
+  int GetType(int _Num) const { return Row(_Num)._Type; }
+  int GetGrade(int _Num) const { return Row(_Num)._Grade; }
+  int GetAwaken(int _Num) const { return Row(_Num)._Awaken; }
+  int GetHeroMaxAwaken(int _Num) const { return Row(_Num)._MaxAwaken; }
+  int GetHeroMaxGrade(int _Num) const { return Row(_Num)._MaxGrade; }
 
-  double GetHP(int hero) const { return Row(hero)._HP; }
-  double GetAddHP(int hero) const { return Row(hero)._AddHP; }
-  double GetTotalHP(int hero, int level) const { return GetHP(hero) + GetAddHP(hero) * level; }
-  double GetATK(int hero) const { return Row(hero)._Attack; }
-  double GetAddATK(int hero) const { return Row(hero)._AddAttack; }
-  double GetTotalATK(int hero, int level) const { return GetATK(hero) + GetAddATK(hero) * level; }
-  double GetDEF(int hero) const { return Row(hero)._Defense; }
-  double GetAddDEF(int hero) const { return Row(hero)._AddDefense; }
-  double GetTotalDEF(int hero, int level) const { return GetDEF(hero) + GetAddDEF(hero) * level; }
-  float GetRange(int hero) const { return Row(hero)._Range; }
-  int GetCritical(int hero) const { return Row(hero)._Critical; }
-  int GetCriticalATK(int hero) const { return Row(hero)._CriticalAtk; }
-  int GetPenetration(int hero) const { return Row(hero)._Penetration; }
-  int GetHitRate(int hero) const { return Row(hero)._HitRate; }
-  int GetAvoid(int hero) const { return Row(hero)._Avoid; }
+  double GetHP(int _Num) const { return Row(_Num)._HP; }
+  double GetAddHP(int _Num) const { return Row(_Num)._AddHP; }
+  double GetTotalHP(int _Num, int _Lv) const { return GetHP(_Num) + GetAddHP(_Num) * _Lv; }
+  double GetATK(int _Num) const { return Row(_Num)._Attack; }
+  double GetAddATK(int _Num) const { return Row(_Num)._AddAttack; }
+  double GetTotalATK(int _Num, int _Lv) const { return GetATK(_Num) + GetAddATK(_Num) * _Lv; }
+  double GetDEF(int _Num) const { return Row(_Num)._Defense; }
+  double GetAddDEF(int _Num) const { return Row(_Num)._AddDefense; }
+  double GetTotalDEF(int _Num, int _Lv) const { return GetDEF(_Num) + GetAddDEF(_Num) * _Lv; }
+  float GetRange(int _Num) const { return Row(_Num)._Range; }
+  int GetCritical(int _Num) const { return Row(_Num)._Critical; }
+  int GetCriticalATK(int _Num) const { return Row(_Num)._CriticalAtk; }
+  int GetPenetration(int _Num) const { return Row(_Num)._Penetration; }
+  int GetHitRate(int _Num) const { return Row(_Num)._HitRate; }
+  int GetAvoid(int _Num) const { return Row(_Num)._Avoid; }
 
-  int GetHeroSkillCount(int hero) const { return hero < 0 ? 0 : kSkillSlots; }
-  int GetSkillID(int hero, int slot) const { return slot < 0 ? -1 : Row(hero)._SkillID.at(slot); }
+  int GetHeroSkillCount(int _Num) const { return _Num < 0 ? 0 : kSkillSlots; }
+  int GetSkillID(int _Num, int _Skill) const { return _Skill < 0 ? -1 : Row(_Num)._SkillID.at(_Skill); }
   /// These two count only the slots that hold a skill.
-  int GetValidSkillCount(int hero) const;
-  int GetValidSkillID(int hero, int nth) const;
+  int GetValidSkillCount(int _HeroIDX) const;
+  int GetValidSkillID(int _HeroIDX, int _SkillNum) const;
   /// The first slot that holds the skill, or -1.
-  int IndexOfHeroSkill(int hero, int skill) const;
+  int IndexOfHeroSkill(int _HeroNum, int _SkillNum) const;
 
-  int GetCost(int hero) const { return Row(hero)._LvUpCost; }
-  int GetCostPer(int hero) const { return Row(hero)._CostPer; }
-  int GetRewardExp(int hero) const { return Row(hero)._RewardExp; }
-  int GetAwakenItem(int hero) const { return Row(hero)._AwakenItemID; }
-  int GetUpgradeItem(int hero) const { return Row(hero)._UpgradeItemID; }
+  int GetCost(int _Num) const { return Row(_Num)._LvUpCost; }
+  int GetCostPer(int _Num) const { return Row(_Num)._CostPer; }
+  int GetRewardExp(int _Num) const { return Row(_Num)._RewardExp; }
+  int GetAwakenItem(int _Num) const { return Row(_Num)._AwakenItemID; }
+  int GetUpgradeItem(int _Num) const { return Row(_Num)._UpgradeItemID; }
 
-  int GetNormalHitEffect(int hero) const { return Row(hero)._HitEffect; }
-  float GetNormalHitDelay(int hero) const { return Row(hero)._HitDelay; }
-  int GetNormalHitSound(int hero) const { return Row(hero)._HitSound; }
-  int GetHeroHit(int hero) const { return Row(hero)._Hit; }
-  int GetHeroIntroVoice(int hero) const { return Row(hero)._User_intro_voice; }
-  int GetHeroFightVoice(int hero) const { return Row(hero)._User_fight_voice; }
-  int GetHeroCheerupVoice(int hero) const { return Row(hero)._User_Cheerup_voice; }
-  int GetHeroSkillVoice(int hero) const { return Row(hero)._User_Skill_voice; }
+  int GetNormalHitEffect(int _Num) const { return Row(_Num)._HitEffect; }
+  float GetNormalHitDelay(int _Num) const { return Row(_Num)._HitDelay; }
+  int GetNormalHitSound(int _Num) const { return Row(_Num)._HitSound; }
+  int GetHeroHit(int _Num) const { return _HeroTable[_Num]._Hit; }
+  int GetHeroIntroVoice(int _Num) const { return _HeroTable[_Num]._User_intro_voice; }
+  int GetHeroFightVoice(int _Num) const { return _HeroTable[_Num]._User_fight_voice; }
+  int GetHeroCheerupVoice(int _Num) const { return _HeroTable[_Num]._User_Cheerup_voice; }
+  int GetHeroSkillVoice(int _Num) const { return _HeroTable[_Num]._User_Skill_voice; }
 
  private:
-  const Hero& Row(int hero) const { return _HeroTable.OrBlank(hero); }
+  // The getters that answer "no hero" read through this; the others index the table, where no id is an error.
+  const Hero& Row(int _Num) const { return _HeroTable.OrBlank(_Num); }
 
   Table<Hero> _HeroTable;
 };

@@ -83,6 +83,7 @@ TEST_F(SheetsTest, NoRowReadsAsItsDefaultAndARowPastTheEndThrows) {
   EXPECT_EQ(sheets.GetPurchaseLimitType(-1), PurchaseLimitType::None);
   EXPECT_THROW(sheets.GetRace(0), std::out_of_range);
   EXPECT_THROW(sheets.GetItemType(-1), std::out_of_range);
+  EXPECT_THROW(sheets.GetHeroHit(-1), std::out_of_range) << "a getter without a guard";
 }
 
 TEST_F(SheetsTest, HeroRangesAndSkillSlots) {
