@@ -6,8 +6,8 @@
 
 namespace tenfold {
 
-void SkillSheet::LoadSkill(std::string_view csv) {
-  _SkillTable = ReadTable<Skill>("Skill", csv, [](const SheetRow& row, Skill& r) {
+void SkillSheet::LoadSkill(std::string_view _CSV) {
+  _SkillTable = ReadTable<Skill>("Skill", _CSV, [](const SheetRow& row, Skill& r) {
     int column = row.ReadFrom(0, r._IDX, r._Name, r._Description, r._Type, r._CoolDown, r._Target, r._DurationTime);
     column = ReadSlots(row, column, r._EffectType, r._EffectValue);
     row.ReadFrom(column, r._CastEffect, r._ShotEffect, r._TargetEffect, r._DurationEffect, r._HitDelay, r._CastSound,
@@ -15,12 +15,12 @@ void SkillSheet::LoadSkill(std::string_view csv) {
   });
 }
 
-std::string SkillSheet::GetSkillName(int skill) const {
-  return skill < 0 ? Format("UnknownSkill{0}", skill) : TextOf(Row(skill)._Name);
+std::string SkillSheet::GetSkillName(int _Num) const {
+  return _Num < 0 ? Format("UnknownSkill{0}", _Num) : TextOf(Row(_Num)._Name);
 }
 
-std::string SkillSheet::GetSkillDescription(int skill) const {
-  return skill < 0 ? GetSkillName(skill) : TextOf(Row(skill)._Description);
+std::string SkillSheet::GetSkillDescription(int _Num) const {
+  return _Num < 0 ? GetSkillName(_Num) : TextOf(Row(_Num)._Description);
 }
 
 }  // namespace tenfold

@@ -29,34 +29,34 @@ class SkillSheet {
     float _EffectPlayTime = -1;
   };
 
-  void LoadSkill(std::string_view csv);
+  void LoadSkill(std::string_view _CSV);
 
   int GetSkillCount() const { return _SkillTable.Count(); }
-  std::string GetSkillName(int skill) const;
-  std::string GetSkillDescription(int skill) const;
-  int GetSkillType(int skill) const { return Row(skill)._Type; }
-  SkillTargetType GetSkillTarget(int skill) const { return Row(skill)._Target; }
-  int GetSkillCoolDown(int skill) const { return Row(skill)._CoolDown; }
-  float GetSkillDurationTime(int skill) const { return Row(skill)._DurationTime; }
+  std::string GetSkillName(int _Num) const;
+  std::string GetSkillDescription(int _Num) const;
+  int GetSkillType(int _Num) const { return Row(_Num)._Type; }
+  SkillTargetType GetSkillTarget(int _Num) const { return Row(_Num)._Target; }
+  int GetSkillCoolDown(int _Num) const { return Row(_Num)._CoolDown; }
+  float GetSkillDurationTime(int _Num) const { return Row(_Num)._DurationTime; }
 
-  int GetSkillEffectTypeCount(int skill) const { return skill < 0 ? 0 : kEffectSlots; }
-  AbilityType GetSkillEffectType(int skill, int slot) const {
-    return skill < 0 || slot < 0 ? AbilityType::Unknown : Row(skill)._EffectType.at(slot);
+  int GetSkillEffectTypeCount(int _Num) const { return _Num < 0 ? 0 : kEffectSlots; }
+  AbilityType GetSkillEffectType(int _Num, int _Type) const {
+    return _Num < 0 || _Type < 0 ? AbilityType::Unknown : Row(_Num)._EffectType.at(_Type);
   }
-  int GetSkillEffectValue(int skill, int slot) const { return slot < 0 ? 0 : Row(skill)._EffectValue.at(slot); }
+  int GetSkillEffectValue(int _Num, int _Value) const { return _Value < 0 ? 0 : Row(_Num)._EffectValue.at(_Value); }
 
-  int GetSkillCastEffect(int skill) const { return Row(skill)._CastEffect; }
-  int GetSkillShotEffect(int skill) const { return Row(skill)._ShotEffect; }
-  int GetSkillTargetEffect(int skill) const { return Row(skill)._TargetEffect; }
-  float GetSkillHitDelay(int skill) const { return Row(skill)._HitDelay; }
-  int GetSkillCastSound(int skill) const { return Row(skill)._CastSound; }
-  int GetSkillShotSound(int skill) const { return Row(skill)._ShotSound; }
-  int GetSkillHitSound(int skill) const { return Row(skill)._HitSound; }
-  int GetSkillDurationSound(int skill) const { return Row(skill)._DurationSound; }
-  float GetSkillEffectPlayTime(int skill) const { return Row(skill)._EffectPlayTime; }
+  int GetSkillCastEffect(int _Num) const { return Row(_Num)._CastEffect; }
+  int GetSkillShotEffect(int _Num) const { return Row(_Num)._ShotEffect; }
+  int GetSkillTargetEffect(int _Num) const { return Row(_Num)._TargetEffect; }
+  float GetSkillHitDelay(int _Num) const { return Row(_Num)._HitDelay; }
+  int GetSkillCastSound(int _Num) const { return Row(_Num)._CastSound; }
+  int GetSkillShotSound(int _Num) const { return Row(_Num)._ShotSound; }
+  int GetSkillHitSound(int _Num) const { return Row(_Num)._HitSound; }
+  int GetSkillDurationSound(int _Num) const { return Row(_Num)._DurationSound; }
+  float GetSkillEffectPlayTime(int _Num) const { return Row(_Num)._EffectPlayTime; }
 
  private:
-  const Skill& Row(int skill) const { return _SkillTable.OrBlank(skill); }
+  const Skill& Row(int _Num) const { return _SkillTable.OrBlank(_Num); }
 
   Table<Skill> _SkillTable;
 };
