@@ -21,18 +21,18 @@ class PartyEffectSheet {
     int _SkillID;
   };
 
-  void LoadParty_Effect(std::string_view csv);
+  void LoadParty_Effect(std::string_view _CSV);
 
   /// The ids of all effects of a type.
-  std::vector<int> GetPartyEffect(PartyEffectType type) const;
-  int GetPartyEffectIDX(int effect) const { return _Party_EffectTable[effect]._IDX; }
-  std::string GetPartyEffectName(int effect) const { return TextOf(_Party_EffectTable[effect]._Name); }
-  std::string GetPartyEffectDescription(int effect) const { return TextOf(_Party_EffectTable[effect]._Description); }
-  PartyEffectType GetPartyEffectType(int effect) const { return _Party_EffectTable[effect]._PartyEffectType; }
-  int GetPartyEffectTargetCnt(int effect) const { return static_cast<int>(_Party_EffectTable[effect]._Target.size()); }
-  int GetPartyEffectTarget(int effect, int index) const { return _Party_EffectTable[effect]._Target.at(index); }
+  std::vector<int> GetPartyEffect(PartyEffectType _Type) const;
+  int GetPartyEffectIDX(int _IDX) const { return _Party_EffectTable[_IDX]._IDX; }
+  std::string GetPartyEffectName(int _IDX) const { return TextOf(_Party_EffectTable[_IDX]._Name); }
+  std::string GetPartyEffectDescription(int _IDX) const { return TextOf(_Party_EffectTable[_IDX]._Description); }
+  PartyEffectType GetPartyEffectType(int _IDX) const { return _Party_EffectTable[_IDX]._PartyEffectType; }
+  int GetPartyEffectTargetCnt(int _IDX) const { return static_cast<int>(_Party_EffectTable[_IDX]._Target.size()); }
+  int GetPartyEffectTarget(int _IDX, int _Target) const { return _Party_EffectTable[_IDX]._Target.at(_Target); }
   /// The skills that these effects grant, in sheet order.
-  std::vector<int> GetPartyEffectSkill(std::span<const int> effects) const;
+  std::vector<int> GetPartyEffectSkill(std::span<const int> _IDX) const;
 
  protected:
   Table<Party_Effect> _Party_EffectTable;
