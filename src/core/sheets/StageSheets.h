@@ -30,24 +30,24 @@ class StageSheets {
     std::array<int, kEnemyGroups> _CharacterIDX, _CharacterCount;
   };
 
-  void LoadStage(std::string_view csv);
-  void LoadEpisode(std::string_view csv);
-  void LoadEp_Zone(std::string_view csv);
+  void LoadStage(std::string_view _CSV);
+  void LoadEpisode(std::string_view _CSV);
+  void LoadEp_Zone(std::string_view _CSV);
 
   int GetStageCount() const { return _StageTable.Count(); }
   int GetLoopStageCount() const { return _LoopStageCount; }
   int GetNonLoopStageCount() const { return _NonLoopStageCount; }
-  int GetStageStep(int stage, int step) const {
-    return stage < 0 || step < 0 ? 0 : _StageTable[stage]._StageSteps.at(step);
+  int GetStageStep(int _Stage, int _Step) const {
+    return _Stage < 0 || _Step < 0 ? 0 : _StageTable[_Stage]._StageSteps.at(_Step);
   }
 
   int GetEpisodeCnt() const { return _EpisodeTable.Count(); }
   const Episode& GetEpisode(int episode) const { return _EpisodeTable[episode]; }
 
   /// The row of a zone, or -1.
-  int GetEpZoneIDX(int contentType, int episode, int zone) const;
-  int GetEpZoneCharacterIDX(int row, int group) const { return _Ep_ZoneTable[row]._CharacterIDX.at(group); }
-  int GetEpZoneCharacterCount(int row, int group) const { return _Ep_ZoneTable[row]._CharacterCount.at(group); }
+  int GetEpZoneIDX(int _ContentType, int _EpIDX, int _Zone) const;
+  int GetEpZoneCharacterIDX(int _IDX, int _Num) const { return _Ep_ZoneTable[_IDX]._CharacterIDX.at(_Num); }
+  int GetEpZoneCharacterCount(int _IDX, int _Num) const { return _Ep_ZoneTable[_IDX]._CharacterCount.at(_Num); }
 
  private:
   Table<Stage> _StageTable;
