@@ -15,20 +15,20 @@ class NewcomerSheet {
     int _AddAttack = -1, _AddDefense = -1, _AddHP = -1;
   };
 
-  void LoadStart_Stat(std::string_view csv);
+  void LoadStart_Stat(std::string_view _CSV);
 
   bool IsLoadStartStat() const { return _Start_StatTable.Count() > 0; }
-  bool IsNewBee(int stage, int rebirths) const {
-    return IsLoadStartStat() && stage <= _LastStage && Row(stage)._Rebirth >= rebirths;
+  bool IsNewBee(int _Stage, int _Rebirth) const {
+    return IsLoadStartStat() && _Stage <= _LastStage && Row(_Stage)._Rebirth >= _Rebirth;
   }
-  bool CanApplyStartStat(int stage, int rebirths, int level) const {
-    return IsNewBee(stage, rebirths) && Row(stage)._Level >= level;
+  bool CanApplyStartStat(int _Stage, int _Rebirth, int _Level) const {
+    return IsNewBee(_Stage, _Rebirth) && Row(_Stage)._Level >= _Level;
   }
-  int GetStartStatRebirth(int stage) const { return Row(stage)._Rebirth; }
-  int GetStartStatLevel(int stage) const { return Row(stage)._Level; }
-  int GetStartStatAddAttack(int stage) const { return Row(stage)._AddAttack; }
-  int GetStartStatAddDefense(int stage) const { return Row(stage)._AddDefense; }
-  int GetStartStatAddHP(int stage) const { return Row(stage)._AddHP; }
+  int GetStartStatRebirth(int _Stage) const { return Row(_Stage)._Rebirth; }
+  int GetStartStatLevel(int _Stage) const { return Row(_Stage)._Level; }
+  int GetStartStatAddAttack(int _Stage) const { return Row(_Stage)._AddAttack; }
+  int GetStartStatAddDefense(int _Stage) const { return Row(_Stage)._AddDefense; }
+  int GetStartStatAddHP(int _Stage) const { return Row(_Stage)._AddHP; }
 
  private:
   const Start_Stat& Row(int stage) const { return _Start_StatTable.OrBlank(IsLoadStartStat() ? stage - 1 : -1); }
