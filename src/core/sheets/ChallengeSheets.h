@@ -48,73 +48,75 @@ class ChallengeSheets {
     int _RewardType, _RewardID, _RewardCount;  // for leaving at this floor
   };
 
-  void LoadDungeon(std::string_view csv);
-  void LoadRaid(std::string_view csv);
-  void LoadTower(std::string_view csv);
+  void LoadDungeon(std::string_view _CSV);
+  void LoadRaid(std::string_view _CSV);
+  void LoadTower(std::string_view _CSV);
 
   int GetDungeonCount() const { return _DungeonTable.Count(); }
   int GetDungeonContentCount() const { return _DungeonContentCount; }
-  int GetDungeonDifficultyCount(int content) const;
-  std::string GetDungeonDifficultyName(int difficulty) const;
+  int GetDungeonDifficultyCount(int _ContentType) const;
+  std::string GetDungeonDifficultyName(int _Difficulty) const;
   /// The row of a dungeon's difficulty, or -1.
-  int GetDungeonIDX(int content, int difficulty) const;
+  int GetDungeonIDX(int _ContentType, int _Difficulty) const;
 
-  std::string GetDungeonName(int row) const { return TextOf(_DungeonTable.OrBlank(row)._Name); }
-  std::string GetDungeonDescription(int row) const { return TextOf(_DungeonTable.OrBlank(row)._Description); }
-  int GetDungeonContentType(int row) const { return _DungeonTable.OrBlank(row)._ContentType; }
-  int GetDungeonDifficulty(int row) const { return _DungeonTable.OrBlank(row)._Difficulty; }
-  DungeonEntranceFlag GetDungeonEntranceFlag(int row) const { return _DungeonTable.OrBlank(row)._EntranceFlag; }
-  bool GetDungeonEnableEntrance(int row, int weekday) const {
-    return GetDungeonEntranceFlag(row) >> (weekday & 31) & 1;
+  std::string GetDungeonName(int _IDX) const { return TextOf(_DungeonTable.OrBlank(_IDX)._Name); }
+  std::string GetDungeonDescription(int _IDX) const { return TextOf(_DungeonTable.OrBlank(_IDX)._Description); }
+  int GetDungeonContentType(int _IDX) const { return _DungeonTable.OrBlank(_IDX)._ContentType; }
+  int GetDungeonDifficulty(int _IDX) const { return _DungeonTable.OrBlank(_IDX)._Difficulty; }
+  DungeonEntranceFlag GetDungeonEntranceFlag(int _IDX) const { return _DungeonTable.OrBlank(_IDX)._EntranceFlag; }
+  bool GetDungeonEnableEntrance(int _DungeonIDX, int _EnteranceIDX) const {
+    return GetDungeonEntranceFlag(_DungeonIDX) >> (_EnteranceIDX & 31) & 1;
   }
-  int GetDungeonRewardIDX(int row) const { return _DungeonTable.OrBlank(row)._RewardIDX; }
-  int GetDungeonRewardCount(int row) const { return _DungeonTable.OrBlank(row)._RewardCount; }
-  int GetDungeonEpIDX(int row) const { return _DungeonTable.OrBlank(row)._EpIDX; }
-  int GetDungeonAddedEnemyLv(int row) const { return _DungeonTable[row]._AddedEnemyLv; }
-  int GetDungeonResetItemIDX(int row) const { return _DungeonTable[row]._RI_IDX; }
+  int GetDungeonRewardIDX(int _IDX) const { return _DungeonTable.OrBlank(_IDX)._RewardIDX; }
+  int GetDungeonRewardCount(int _IDX) const { return _DungeonTable.OrBlank(_IDX)._RewardCount; }
+  int GetDungeonEpIDX(int _IDX) const { return _DungeonTable.OrBlank(_IDX)._EpIDX; }
+  int GetDungeonAddedEnemyLv(int _IDX) const { return _DungeonTable[_IDX]._AddedEnemyLv; }
+  int GetDungeonResetItemIDX(int _IDX) const { return _DungeonTable[_IDX]._RI_IDX; }
 
-  std::string GetDungeonName(int content, int difficulty) const {
-    return GetDungeonName(GetDungeonIDX(content, difficulty));
+  std::string GetDungeonName(int _ContentType, int _Difficulty) const {
+    return GetDungeonName(GetDungeonIDX(_ContentType, _Difficulty));
   }
-  std::string GetDungeonDescription(int content, int difficulty) const {
-    return GetDungeonDescription(GetDungeonIDX(content, difficulty));
+  std::string GetDungeonDescription(int _ContentType, int _Difficulty) const {
+    return GetDungeonDescription(GetDungeonIDX(_ContentType, _Difficulty));
   }
-  DungeonEntranceFlag GetDungeonEntranceFlag(int content, int difficulty) const {
-    return GetDungeonEntranceFlag(GetDungeonIDX(content, difficulty));
+  DungeonEntranceFlag GetDungeonEntranceFlag(int _ContentType, int _Difficulty) const {
+    return GetDungeonEntranceFlag(GetDungeonIDX(_ContentType, _Difficulty));
   }
-  bool GetDungeonEnableEntrance(int content, int difficulty, int weekday) const {
-    return GetDungeonEnableEntrance(GetDungeonIDX(content, difficulty), weekday);
+  bool GetDungeonEnableEntrance(int _ContentType, int _Difficulty, int _EntranceIDX) const {
+    return GetDungeonEnableEntrance(GetDungeonIDX(_ContentType, _Difficulty), _EntranceIDX);
   }
-  int GetDungeonRewardIDX(int content, int difficulty) const {
-    return GetDungeonRewardIDX(GetDungeonIDX(content, difficulty));
+  int GetDungeonRewardIDX(int _ContentType, int _Difficulty) const {
+    return GetDungeonRewardIDX(GetDungeonIDX(_ContentType, _Difficulty));
   }
-  int GetDungeonRewardCount(int content, int difficulty) const {
-    return GetDungeonRewardCount(GetDungeonIDX(content, difficulty));
+  int GetDungeonRewardCount(int _ContentType, int _Difficulty) const {
+    return GetDungeonRewardCount(GetDungeonIDX(_ContentType, _Difficulty));
   }
-  int GetDungeonEpIDX(int content, int difficulty) const { return GetDungeonEpIDX(GetDungeonIDX(content, difficulty)); }
+  int GetDungeonEpIDX(int _ContentType, int _Difficulty) const {
+    return GetDungeonEpIDX(GetDungeonIDX(_ContentType, _Difficulty));
+  }
 
   int GetRaidCount() const { return _RaidTable.Count(); }
   int GetRaidTypeCnt() const { return _RaidTypeCnt + 1; }
-  int GetRaidDifficultyCnt(int type) const;
+  int GetRaidDifficultyCnt(int _Type) const;
   /// These two throw for a raid that the sheet lacks.
-  int GetRaidIDX(int type, int difficulty) const;
-  std::string GetRaidName(int type) const;
-  std::string GetRaidDescription(int row) const { return TextOf(_RaidTable[row]._Description); }
-  std::string GetRaidDifficultyName(int row) const { return TextOf(_RaidTable[row]._DifficultyName); }
-  int GetRaidType(int row) const { return _RaidTable[row]._RaidType; }
-  int GetRaidDifficulty(int row) const { return _RaidTable[row]._Difficulty; }
-  int GetRaidEntranceLevel(int row) const { return _RaidTable[row]._EntranceLevel; }
-  int GetRaidRewardGroup(int row) const { return _RaidTable[row]._RewardGroup; }
-  float GetRaidHpMultiply(int row) const { return _RaidTable[row]._HpMutiply; }
-  int GetRaidGrade(int row) const { return _RaidTable[row]._Grade; }
-  int GetRaidResetItemIDX(int row) const { return _RaidTable[row]._RI_IDX; }
+  int GetRaidIDX(int _Type, int _Difficulty) const;
+  std::string GetRaidName(int _Type) const;
+  std::string GetRaidDescription(int _IDX) const { return TextOf(_RaidTable[_IDX]._Description); }
+  std::string GetRaidDifficultyName(int _IDX) const { return TextOf(_RaidTable[_IDX]._DifficultyName); }
+  int GetRaidType(int _IDX) const { return _RaidTable[_IDX]._RaidType; }
+  int GetRaidDifficulty(int _IDX) const { return _RaidTable[_IDX]._Difficulty; }
+  int GetRaidEntranceLevel(int _IDX) const { return _RaidTable[_IDX]._EntranceLevel; }
+  int GetRaidRewardGroup(int _IDX) const { return _RaidTable[_IDX]._RewardGroup; }
+  float GetRaidHpMultiply(int _IDX) const { return _RaidTable[_IDX]._HpMutiply; }
+  int GetRaidGrade(int _IDX) const { return _RaidTable[_IDX]._Grade; }
+  int GetRaidResetItemIDX(int _IDX) const { return _RaidTable[_IDX]._RI_IDX; }
 
   int GetTowerCnt() const { return _TowerTable.Count(); }
-  int GetTowerIDX(int floor) const { return _TowerTable[floor]._IDX; }
-  int GetTowerGrade(int floor) const { return _TowerTable[floor]._Grade; }
-  int GetTowerRewardType(int floor) const { return _TowerTable[floor]._RewardType; }
-  int GetTowerRewardID(int floor) const { return _TowerTable[floor]._RewardID; }
-  int GetTowerRewardCount(int floor) const { return _TowerTable[floor]._RewardCount; }
+  int GetTowerIDX(int _Num) const { return _TowerTable[_Num]._IDX; }
+  int GetTowerGrade(int _Num) const { return _TowerTable[_Num]._Grade; }
+  int GetTowerRewardType(int _Num) const { return _TowerTable[_Num]._RewardType; }
+  int GetTowerRewardID(int _Num) const { return _TowerTable[_Num]._RewardID; }
+  int GetTowerRewardCount(int _Num) const { return _TowerTable[_Num]._RewardCount; }
 
  private:
   Table<Dungeon> _DungeonTable;
