@@ -30,35 +30,35 @@ class PlayerSheets {
     int _Player_Skill;  // counts only the skills that are in the shop
   };
 
-  void LoadPlayer_Lv(std::string_view csv);
-  void LoadPlayer_Skill(std::string_view csv);
-  void LoadPlayer_SkillOrder(std::string_view csv);
+  void LoadPlayer_Lv(std::string_view _CSV);
+  void LoadPlayer_Skill(std::string_view _CSV);
+  void LoadPlayer_SkillOrder(std::string_view _CSV);
 
   int GetPlayerMaxLv() const { return _Player_LvTable.Count() - 1; }
   /// The largest int for a level outside the sheet.
   int GetPlayerNeedExp(int level) const;
 
   int GetPlayerSkillCount() const { return _Player_SkillTable.Count(); }
-  std::string GetPlayerSkillName(int skill) const { return TextOf(Row(skill)._Name); }
+  std::string GetPlayerSkillName(int _IDX) const { return TextOf(Row(_IDX)._Name); }
   /// Filled with the value at this level and at the next.
-  std::string GetPlayerSkillDescription(int skill, int enchant, int maxEnchant) const;
-  AbilityType GetPlayerSkillAbilityType(int skill) const { return Row(skill)._SkillAbility; }
-  int GetPlayerSkillAbilityValue(int skill) const { return Row(skill)._SkillAbilityValue; }
-  int GetPlayerSkillAbilityAddValue(int skill) const { return Row(skill)._SkillAbilityAddValue; }
-  int GetPlayerSkillAbilityTotalValue(int skill, int enchant) const {
-    return enchant < 0 ? 0 : Row(skill)._SkillAbilityValue + enchant * Row(skill)._SkillAbilityAddValue;
+  std::string GetPlayerSkillDescription(int _IDX, int _Enchant, int _MaxEnchant) const;
+  AbilityType GetPlayerSkillAbilityType(int _IDX) const { return Row(_IDX)._SkillAbility; }
+  int GetPlayerSkillAbilityValue(int _IDX) const { return Row(_IDX)._SkillAbilityValue; }
+  int GetPlayerSkillAbilityAddValue(int _IDX) const { return Row(_IDX)._SkillAbilityAddValue; }
+  int GetPlayerSkillAbilityTotalValue(int _IDX, int _Enchant) const {
+    return _Enchant < 0 ? 0 : Row(_IDX)._SkillAbilityValue + _Enchant * Row(_IDX)._SkillAbilityAddValue;
   }
-  int GetPlayerSkillEnchantPriceType(int skill) const { return Row(skill)._EnchantPriceType; }
-  int GetPlayerSkillEnchantPriceValue(int skill) const { return Row(skill)._EnchantPriceValue; }
-  int GetPlayerSkillEnchantAddPriceValue(int skill) const { return Row(skill)._EnchantAddPriceValue; }
-  int GetPlayerSkillEnchantTotalPriceValue(int skill, int enchant) const {
-    return Row(skill)._EnchantPriceValue + enchant * Row(skill)._EnchantAddPriceValue;
+  int GetPlayerSkillEnchantPriceType(int _IDX) const { return Row(_IDX)._EnchantPriceType; }
+  int GetPlayerSkillEnchantPriceValue(int _IDX) const { return Row(_IDX)._EnchantPriceValue; }
+  int GetPlayerSkillEnchantAddPriceValue(int _IDX) const { return Row(_IDX)._EnchantAddPriceValue; }
+  int GetPlayerSkillEnchantTotalPriceValue(int _IDX, int _Enchant) const {
+    return Row(_IDX)._EnchantPriceValue + _Enchant * Row(_IDX)._EnchantAddPriceValue;
   }
-  int GetPlayerSkillMaxEnchant(int skill) const { return Row(skill)._MaxEnchant; }
-  int GetPlayerSkillRebirthCount(int skill) const { return Row(skill)._RebirthCount; }
+  int GetPlayerSkillMaxEnchant(int _IDX) const { return Row(_IDX)._MaxEnchant; }
+  int GetPlayerSkillRebirthCount(int _IDX) const { return Row(_IDX)._RebirthCount; }
 
-  int GetPlayer_SkillOrderCnt(int tab) const { return _Player_SkillOrderTable.at(tab).Count(); }
-  int GetPlayer_Skill(int tab, int position) const { return _Player_SkillOrderTable.at(tab)[position]._Player_Skill; }
+  int GetPlayer_SkillOrderCnt(int _Tab) const { return _Player_SkillOrderTable.at(_Tab).Count(); }
+  int GetPlayer_Skill(int _Tab, int _Num) const { return _Player_SkillOrderTable.at(_Tab)[_Num]._Player_Skill; }
 
  private:
   const Player_Skill& Row(int skill) const { return _Player_SkillTable[skill]; }
