@@ -4,9 +4,9 @@
 
 namespace tenfold {
 
-void ChannelSheet::LoadChannel(std::string_view csv) {
+void ChannelSheet::LoadChannel(std::string_view _CSV) {
   _ChannelTable = ReadTable<ChannelTable>(
-      "Channel", csv, [](const SheetRow& row, ChannelTable& r) { row.Read(r._IDX, r._Name, r._Icon); });
+      "Channel", _CSV, [](const SheetRow& row, ChannelTable& r) { row.Read(r._IDX, r._Name, r._Icon); });
 }
 
 }  // namespace tenfold

@@ -15,11 +15,11 @@ class ChannelSheet {
     int _IDX, _Name, _Icon;
   };
 
-  void LoadChannel(std::string_view csv);
+  void LoadChannel(std::string_view _CSV);
 
   bool HasChannel(int channel) const { return channel < _ChannelTable.Count(); }
-  std::string GetChannelName(int channel) const { return TextOf(_ChannelTable[channel]._Name); }
-  int GetChannelIcon(int channel) const { return _ChannelTable[channel]._Icon; }
+  std::string GetChannelName(int _Num) const { return TextOf(_ChannelTable[_Num]._Name); }
+  int GetChannelIcon(int _Num) const { return _ChannelTable[_Num]._Icon; }
 
  private:
   Table<ChannelTable> _ChannelTable;

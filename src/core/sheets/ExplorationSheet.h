@@ -23,19 +23,19 @@ class ExplorationSheet {
     int _BonusGroup;
   };
 
-  void LoadExploration(std::string_view csv);
+  void LoadExploration(std::string_view _CSV);
 
   int GetExplorationCnt() const { return _ExplorationTable.Count(); }
-  std::string GetExplorationName(int town) const { return TextOf(_ExplorationTable[town]._Name); }
-  std::string GetExplorationDescription(int town) const { return TextOf(_ExplorationTable[town]._Description); }
-  int GetExplorationStage(int town) const { return _ExplorationTable[town]._Stage; }
-  int GetExplorationRace(int town) const { return _ExplorationTable[town]._Race; }
-  int GetExplorationAwaken(int town) const { return _ExplorationTable[town]._Awaken; }
-  double GetExplorationTime(int town) const { return _ExplorationTable[town]._Time; }
-  int GetExplorationExp(int town) const { return _ExplorationTable[town]._RewardExp; }
-  int GetExplorationGroup(int town, int tier) const { return _ExplorationTable[town]._RewardGroup.at(tier); }
-  double GetExplorationPercent(int town, int tier) const { return _ExplorationTable[town]._Percent.at(tier); }
-  int GetExplorationBonusGroup(int town) const { return _ExplorationTable[town]._BonusGroup; }
+  std::string GetExplorationName(int _Num) const { return TextOf(_ExplorationTable[_Num]._Name); }
+  std::string GetExplorationDescription(int _Num) const { return TextOf(_ExplorationTable[_Num]._Description); }
+  int GetExplorationStage(int _Num) const { return _ExplorationTable[_Num]._Stage; }
+  int GetExplorationRace(int _Num) const { return _ExplorationTable[_Num]._Race; }
+  int GetExplorationAwaken(int _Num) const { return _ExplorationTable[_Num]._Awaken; }
+  double GetExplorationTime(int _Num) const { return _ExplorationTable[_Num]._Time; }
+  int GetExplorationExp(int _Num) const { return _ExplorationTable[_Num]._RewardExp; }
+  int GetExplorationGroup(int _Num, int _Per) const { return _ExplorationTable[_Num]._RewardGroup.at(_Per); }
+  double GetExplorationPercent(int _Num, int _Per) const { return _ExplorationTable[_Num]._Percent.at(_Per); }
+  int GetExplorationBonusGroup(int _Num) const { return _ExplorationTable[_Num]._BonusGroup; }
 
  private:
   Table<Exploration> _ExplorationTable;

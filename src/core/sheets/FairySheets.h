@@ -26,22 +26,22 @@ class FairySheets {
     int _SkillAbillityValue, _SkillDescription;
   };
 
-  void LoadFairy(std::string_view csv);
-  void LoadFairyAlbum(std::string_view csv);
+  void LoadFairy(std::string_view _CSV);
+  void LoadFairyAlbum(std::string_view _CSV);
 
   int GetFairyMaxLv() const { return _FairyTable.Count() - 1; }
-  int GetFairyTime(int level) const { return Level(level)._Time; }
-  double GetFairyReward(int level) const { return Level(level)._Reward; }
-  double GetFairyLvUpCost(int level) const { return Level(level)._LvUpCost; }
+  int GetFairyTime(int _IDX) const { return Level(_IDX)._Time; }
+  double GetFairyReward(int _IDX) const { return Level(_IDX)._Reward; }
+  double GetFairyLvUpCost(int _IDX) const { return Level(_IDX)._LvUpCost; }
 
   int GetFairyAlbumCount() const { return _FairyAlbumTable.Count(); }
-  std::string GetFairyName(int entry) const { return TextOf(_FairyAlbumTable[entry]._Name); }
-  std::string GetFairyDescription(int entry) const { return TextOf(_FairyAlbumTable[entry]._Description); }
-  int GetFairyRequirementType(int entry) const { return _FairyAlbumTable[entry]._RequirementType; }
-  int GetFairyRequirementValue(int entry) const { return _FairyAlbumTable[entry]._RequirementValue; }
-  AbilityType GetFairySkillAbilityType(int entry) const { return _FairyAlbumTable[entry]._SkillAbillityType; }
-  int GetFairySkillAbilityValue(int entry) const { return _FairyAlbumTable[entry]._SkillAbillityValue; }
-  std::string GetFairySkillDescription(int entry) const { return TextOf(_FairyAlbumTable[entry]._SkillDescription); }
+  std::string GetFairyName(int _IDX) const { return TextOf(_FairyAlbumTable[_IDX]._Name); }
+  std::string GetFairyDescription(int _IDX) const { return TextOf(_FairyAlbumTable[_IDX]._Description); }
+  int GetFairyRequirementType(int _IDX) const { return _FairyAlbumTable[_IDX]._RequirementType; }
+  int GetFairyRequirementValue(int _IDX) const { return _FairyAlbumTable[_IDX]._RequirementValue; }
+  AbilityType GetFairySkillAbilityType(int _IDX) const { return _FairyAlbumTable[_IDX]._SkillAbillityType; }
+  int GetFairySkillAbilityValue(int _IDX) const { return _FairyAlbumTable[_IDX]._SkillAbillityValue; }
+  std::string GetFairySkillDescription(int _IDX) const { return TextOf(_FairyAlbumTable[_IDX]._SkillDescription); }
 
  private:
   /// A level beyond either end of the sheet reads as zeros.
