@@ -4,28 +4,28 @@
 
 namespace tenfold {
 
-void AchievementSheets::LoadAchievement_Type(std::string_view csv) {
+void AchievementSheets::LoadAchievement_Type(std::string_view _CSV) {
   _AchievementTable =
-      ReadTable<Achievement>("Achievement_Type", csv, [](const SheetRow& row, Achievement& r) { row.Read(r._IDX); });
+      ReadTable<Achievement>("Achievement_Type", _CSV, [](const SheetRow& row, Achievement& r) { row.Read(r._IDX); });
 }
 
-void AchievementSheets::LoadAchievement_Order(std::string_view csv) {
+void AchievementSheets::LoadAchievement_Order(std::string_view _CSV) {
   constexpr int kCategoryColumn = 1;
-  ReadGroups(_Achievement_OrderTable, "Achievement_Order", csv, kCategoryColumn,
+  ReadGroups(_Achievement_OrderTable, "Achievement_Order", _CSV, kCategoryColumn,
              [](const SheetRow& row, Achievement_Order& r) { row.Read(r._IDX, r._PeriodType, r._AchievementNum); });
 }
 
-void AchievementSheets::LoadAchievement_Period(std::string_view csv) {
+void AchievementSheets::LoadAchievement_Period(std::string_view _CSV) {
   constexpr int kCategoryColumn = 3;
   ReadGroups(
-      _Achieve_PeriodTable, "Achievement_Period", csv, kCategoryColumn, [](const SheetRow& row, Achieve_Period& r) {
+      _Achieve_PeriodTable, "Achievement_Period", _CSV, kCategoryColumn, [](const SheetRow& row, Achieve_Period& r) {
         row.Read(r._IDX, r._Name, r._Description, r._PeriodType, r._Type, r._Value, r._RewardType, r._RewardValue);
       });
 }
 
-void AchievementSheets::LoadAchievement(std::string_view csv) {
+void AchievementSheets::LoadAchievement(std::string_view _CSV) {
   _Achieve_PermanentTable =
-      ReadTable<Achieve_Permanent>("Achievement", csv, [](const SheetRow& row, Achieve_Permanent& r) {
+      ReadTable<Achieve_Permanent>("Achievement", _CSV, [](const SheetRow& row, Achieve_Permanent& r) {
         row.Read(r._IDX, r._Name, r._Description, r._Start, r._Next, r._Type, r._Value, r._RewardType, r._RewardValue);
       });
   _Achieve_PermanentStartTable = {};
@@ -34,12 +34,12 @@ void AchievementSheets::LoadAchievement(std::string_view csv) {
   }
 }
 
-int AchievementSheets::AchievePeriodHasType(int category, int type) const {
-  return _Achieve_PeriodTable.at(category).Find([=](const Achieve_Period& goal) { return goal._Type == type; });
+int AchievementSheets::AchievePeriodHasType(int _PeriodType, int _Type) const {
+  return _Achieve_PeriodTable.at(_PeriodType).Find([=](const Achieve_Period& goal) { return goal._Type == _Type; });
 }
 
-int AchievementSheets::AchievePermanentHasType(int type) const {
-  return _Achieve_PermanentTable.Find([=](const Achieve_Permanent& link) { return link._Type == type; });
+int AchievementSheets::AchievePermanentHasType(int _Type) const {
+  return _Achieve_PermanentTable.Find([=](const Achieve_Permanent& link) { return link._Type == _Type; });
 }
 
 }  // namespace tenfold

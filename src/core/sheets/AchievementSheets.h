@@ -32,45 +32,45 @@ class AchievementSheets {
     int _IDX, _PeriodType, _AchievementNum;
   };
 
-  void LoadAchievement_Type(std::string_view csv);
-  void LoadAchievement_Order(std::string_view csv);
-  void LoadAchievement_Period(std::string_view csv);
-  void LoadAchievement(std::string_view csv);
+  void LoadAchievement_Type(std::string_view _CSV);
+  void LoadAchievement_Order(std::string_view _CSV);
+  void LoadAchievement_Period(std::string_view _CSV);
+  void LoadAchievement(std::string_view _CSV);
 
   /// The number of counted types.
   int GetAchievementCnt() const { return _AchievementTable.Count(); }
-  int GetAchievementOrderCnt(int category) const { return _Achievement_OrderTable.at(category).Count(); }
-  int GetAchievementOrderNum(int category, int goal) const {
-    return _Achievement_OrderTable.at(category)[goal]._AchievementNum;
+  int GetAchievementOrderCnt(int _Type) const { return _Achievement_OrderTable.at(_Type).Count(); }
+  int GetAchievementOrderNum(int _Type, int _Num) const {
+    return _Achievement_OrderTable.at(_Type)[_Num]._AchievementNum;
   }
 
-  int GetAchievePeriodCnt(int category) const { return _Achieve_PeriodTable.at(category).Count(); }
+  int GetAchievePeriodCnt(int _PeriodType) const { return _Achieve_PeriodTable.at(_PeriodType).Count(); }
   /// The category's first goal of that counted type, or -1.
-  int AchievePeriodHasType(int category, int type) const;
-  std::string GetAchievePeriodName(int category, int goal) const { return TextOf(Goal(category, goal)._Name); }
-  std::string GetAchievePeriodDescription(int category, int goal) const {
-    return TextOf(Goal(category, goal)._Description);
+  int AchievePeriodHasType(int _PeriodType, int _Type) const;
+  std::string GetAchievePeriodName(int _PeriodType, int _Num) const { return TextOf(Goal(_PeriodType, _Num)._Name); }
+  std::string GetAchievePeriodDescription(int _PeriodType, int _Num) const {
+    return TextOf(Goal(_PeriodType, _Num)._Description);
   }
-  int GetAchievePeriodIDX(int category, int goal) const { return Goal(category, goal)._IDX; }
-  int GetAchievePeriodType(int category, int goal) const { return Goal(category, goal)._Type; }
-  int GetAchievePeriodValue(int category, int goal) const { return Goal(category, goal)._Value; }
-  int GetAchievePeriodRewardType(int category, int goal) const { return Goal(category, goal)._RewardType; }
-  int GetAchievePeriodRewardValue(int category, int goal) const { return Goal(category, goal)._RewardValue; }
+  int GetAchievePeriodIDX(int _PeriodType, int _Num) const { return Goal(_PeriodType, _Num)._IDX; }
+  int GetAchievePeriodType(int _PeriodType, int _Num) const { return Goal(_PeriodType, _Num)._Type; }
+  int GetAchievePeriodValue(int _PeriodType, int _Num) const { return Goal(_PeriodType, _Num)._Value; }
+  int GetAchievePeriodRewardType(int _PeriodType, int _Num) const { return Goal(_PeriodType, _Num)._RewardType; }
+  int GetAchievePeriodRewardValue(int _PeriodType, int _Num) const { return Goal(_PeriodType, _Num)._RewardValue; }
 
   int GetAchievePermanentCnt() const { return _Achieve_PermanentTable.Count(); }
   int GetAchievePermanentStartCnt() const { return _Achieve_PermanentStartTable.Count(); }
-  int GetAchievePermanatStart(int chain) const { return _Achieve_PermanentStartTable[chain]; }
+  int GetAchievePermanatStart(int _Num) const { return _Achieve_PermanentStartTable[_Num]; }
   /// The first link of that counted type, or -1.
-  int AchievePermanentHasType(int type) const;
-  std::string GetAchievePermanatName(int link) const { return TextOf(_Achieve_PermanentTable[link]._Name); }
-  std::string GetAchievePermanatDescription(int link) const {
-    return TextOf(_Achieve_PermanentTable[link]._Description);
+  int AchievePermanentHasType(int _Type) const;
+  std::string GetAchievePermanatName(int _Num) const { return TextOf(_Achieve_PermanentTable[_Num]._Name); }
+  std::string GetAchievePermanatDescription(int _Num) const {
+    return TextOf(_Achieve_PermanentTable[_Num]._Description);
   }
-  int GetAchievePermanentNext(int link) const { return _Achieve_PermanentTable[link]._Next; }
-  int GetAchievePermanentType(int link) const { return _Achieve_PermanentTable[link]._Type; }
-  int GetAchievePermanentValue(int link) const { return _Achieve_PermanentTable[link]._Value; }
-  int GetAchievePermanentRewardType(int link) const { return _Achieve_PermanentTable[link]._RewardType; }
-  int GetAchievePermanentRewardValue(int link) const { return _Achieve_PermanentTable[link]._RewardValue; }
+  int GetAchievePermanentNext(int _Num) const { return _Achieve_PermanentTable[_Num]._Next; }
+  int GetAchievePermanentType(int _Num) const { return _Achieve_PermanentTable[_Num]._Type; }
+  int GetAchievePermanentValue(int _Num) const { return _Achieve_PermanentTable[_Num]._Value; }
+  int GetAchievePermanentRewardType(int _Num) const { return _Achieve_PermanentTable[_Num]._RewardType; }
+  int GetAchievePermanentRewardValue(int _Num) const { return _Achieve_PermanentTable[_Num]._RewardValue; }
 
  private:
   const Achieve_Period& Goal(int category, int goal) const { return _Achieve_PeriodTable.at(category)[goal]; }

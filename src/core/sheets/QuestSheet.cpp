@@ -4,8 +4,8 @@
 
 namespace tenfold {
 
-void QuestSheet::LoadQuest(std::string_view csv) {
-  _QuestTable = ReadTable<QuestTable>("Quest", csv, [](const SheetRow& row, QuestTable& r) {
+void QuestSheet::LoadQuest(std::string_view _CSV) {
+  _QuestTable = ReadTable<QuestTable>("Quest", _CSV, [](const SheetRow& row, QuestTable& r) {
     const int column = row.ReadFrom(0, r._IDX, r._Name, r._Description, r._AchievementType, r._AchievementValue);
     ReadSlots(row, column, r._RewardType, r._RewardIDX, r._RewardCount);
   });

@@ -20,16 +20,16 @@ class QuestSheet {
     std::array<int, kQuestRewardSlots> _RewardType, _RewardIDX, _RewardCount;  // a negative type is an empty slot
   };
 
-  void LoadQuest(std::string_view csv);
+  void LoadQuest(std::string_view _CSV);
 
   int GetQuestCnt() const { return _QuestTable.Count(); }
-  std::string GetQuestName(int quest) const { return TextOf(_QuestTable[quest]._Name); }
-  std::string GetQuestDescription(int quest) const { return TextOf(_QuestTable[quest]._Description); }
-  int GetQuestAchieveType(int quest) const { return _QuestTable[quest]._AchievementType; }
-  int GetQuestAchieveValue(int quest) const { return _QuestTable[quest]._AchievementValue; }
-  int GetQuestRewardType(int quest, int slot) const { return _QuestTable[quest]._RewardType.at(slot); }
-  int GetQuestRewardIDX(int quest, int slot) const { return _QuestTable[quest]._RewardIDX.at(slot); }
-  int GetQuestRewardCount(int quest, int slot) const { return _QuestTable[quest]._RewardCount.at(slot); }
+  std::string GetQuestName(int _Num) const { return TextOf(_QuestTable[_Num]._Name); }
+  std::string GetQuestDescription(int _Num) const { return TextOf(_QuestTable[_Num]._Description); }
+  int GetQuestAchieveType(int _Num) const { return _QuestTable[_Num]._AchievementType; }
+  int GetQuestAchieveValue(int _Num) const { return _QuestTable[_Num]._AchievementValue; }
+  int GetQuestRewardType(int _Num, int _Num2) const { return _QuestTable[_Num]._RewardType.at(_Num2); }
+  int GetQuestRewardIDX(int _Num, int _Num2) const { return _QuestTable[_Num]._RewardIDX.at(_Num2); }
+  int GetQuestRewardCount(int _Num, int _Num2) const { return _QuestTable[_Num]._RewardCount.at(_Num2); }
 
  private:
   Table<QuestTable> _QuestTable;
