@@ -4,11 +4,11 @@
 
 namespace tenfold {
 
-void EventSheets::LoadEvent(std::string_view csv) {
+void EventSheets::LoadEvent(std::string_view _CSV) {
   // The sizes of the player's event records, whatever the rows use.
   constexpr int kDailyTypes = 10;
   constexpr int kAchievementTypes = 30;
-  _EventTable = ReadTable<EventTable>("Event", csv, [](const SheetRow& row, EventTable& r) {
+  _EventTable = ReadTable<EventTable>("Event", _CSV, [](const SheetRow& row, EventTable& r) {
     row.Read(r._IDX, r._Name, r._Description, r._DailyType, r._AchievementType, r._AchievementValue, r._RewardType,
              r._RewardIDX, r._RewardCount);
   });
@@ -16,24 +16,25 @@ void EventSheets::LoadEvent(std::string_view csv) {
   _EventAchivementTypeCount = kAchievementTypes;
 }
 
-void EventSheets::LoadAttendance(std::string_view csv) {
+void EventSheets::LoadAttendance(std::string_view _CSV) {
   constexpr int kMonthColumn = 1;
-  ReadGroups(_AttendanceTable, "Attendance", csv, kMonthColumn, [](const SheetRow& row, Attendance& r) {
+  ReadGroups(_AttendanceTable, "Attendance", _CSV, kMonthColumn, [](const SheetRow& row, Attendance& r) {
     row.Read(r._IDX, r._Month, r._RewardType, r._RewardIDX, r._RewardCount);
   });
 }
 
-int EventSheets::GetEventCount(int day) const {
-  return _EventTable.Count([=](const EventTable& goal) { return goal._DailyType == day; });
+int EventSheets::GetEventCount(int _DailyType) const {
+  return _EventTable.Count([=](const EventTable& goal) { return goal._DailyType == _DailyType; });
 }
 
-int EventSheets::GetEventCount(int day, int type) const {
-  return _EventTable.Count(
-      [=](const EventTable& goal) { return goal._DailyType == day && goal._AchievementType == type; });
+int EventSheets::GetEventCount(int _DailyType, int _AchivementType) const {
+  return _EventTable.Count([=](const EventTable& goal) {
+    return goal._DailyType == _DailyType && goal._AchievementType == _AchivementType;
+  });
 }
 
-int EventSheets::GetEventIDX(int day, int nth) const {
-  return _EventTable.Find([&](const EventTable& goal) { return goal._DailyType == day && nth-- == 0; });
+int EventSheets::GetEventIDX(int _DailyType, int _Num) const {
+  return _EventTable.Find([&](const EventTable& goal) { return goal._DailyType == _DailyType && _Num-- == 0; });
 }
 
 }  // namespace tenfold

@@ -24,24 +24,24 @@ class EventSheets {
     int _RewardType, _RewardIDX, _RewardCount;
   };
 
-  void LoadEvent(std::string_view csv);
-  void LoadAttendance(std::string_view csv);
+  void LoadEvent(std::string_view _CSV);
+  void LoadAttendance(std::string_view _CSV);
 
   int GetEventDailyTypeCount() const { return _EventDailyTypeCount; }
   int GetEventAchievementCount() const { return _EventAchivementTypeCount; }
   int GetEventCount() const { return _EventTable.Count(); }
-  int GetEventCount(int day) const;
-  int GetEventCount(int day, int type) const;
+  int GetEventCount(int _DailyType) const;
+  int GetEventCount(int _DailyType, int _AchivementType) const;
   /// The row of a day's n-th goal, or -1.
-  int GetEventIDX(int day, int nth) const;
-  std::string GetEventName(int row) const { return TextOf(_EventTable[row]._Name); }
-  std::string GetEventDescription(int row) const { return TextOf(_EventTable[row]._Description); }
-  int GetEventDailyType(int row) const { return _EventTable[row]._DailyType; }
-  int GetEventAchivementType(int row) const { return _EventTable.OrBlank(row)._AchievementType; }
-  int GetEventAchivementValue(int row) const { return _EventTable.OrBlank(row)._AchievementValue; }
-  int GetEventRewardType(int row) const { return _EventTable.OrBlank(row)._RewardType; }
-  int GetEventRewardIDX(int row) const { return _EventTable[row]._RewardIDX; }
-  int GetEventRewardCount(int row) const { return _EventTable[row]._RewardCount; }
+  int GetEventIDX(int _DailyType, int _Num) const;
+  std::string GetEventName(int _IDX) const { return TextOf(_EventTable[_IDX]._Name); }
+  std::string GetEventDescription(int _IDX) const { return TextOf(_EventTable[_IDX]._Description); }
+  int GetEventDailyType(int _IDX) const { return _EventTable[_IDX]._DailyType; }
+  int GetEventAchivementType(int _IDX) const { return _EventTable.OrBlank(_IDX)._AchievementType; }
+  int GetEventAchivementValue(int _IDX) const { return _EventTable.OrBlank(_IDX)._AchievementValue; }
+  int GetEventRewardType(int _IDX) const { return _EventTable.OrBlank(_IDX)._RewardType; }
+  int GetEventRewardIDX(int _IDX) const { return _EventTable[_IDX]._RewardIDX; }
+  int GetEventRewardCount(int _IDX) const { return _EventTable[_IDX]._RewardCount; }
 
   /// A month's rewards by attendance day; January is 0.
   const Table<Attendance>& GetAttendanceMonth(int month) const { return _AttendanceTable.at(month); }
