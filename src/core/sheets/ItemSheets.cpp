@@ -4,15 +4,15 @@
 
 namespace tenfold {
 
-void ItemSheets::LoadItem(std::string_view csv) {
-  _ItemTable = ReadTable<Item>("item", csv, [](const SheetRow& row, Item& r) {
+void ItemSheets::LoadItem(std::string_view _CSV) {
+  _ItemTable = ReadTable<Item>("item", _CSV, [](const SheetRow& row, Item& r) {
     row.Read(r._IDX, r._Name, r._Description, r._Type, r._SellIDX, r._SellPrice);
   });
 }
 
-void ItemSheets::LoadRewardGroup(std::string_view csv) {
+void ItemSheets::LoadRewardGroup(std::string_view _CSV) {
   Table<RewardGroup> table;
-  for (const SheetRow& row : SheetReader("RewardGroup", csv)) {
+  for (const SheetRow& row : SheetReader("RewardGroup", _CSV)) {
     RewardGroup r{};
     int weight = 0;
     row.Read(r._IDX, r._RewardGroup, r._RewardType, r._RewardID, r._RewardCount, weight);
@@ -21,20 +21,20 @@ void ItemSheets::LoadRewardGroup(std::string_view csv) {
   _RewardGroupTable = std::move(table);
 }
 
-void ItemSheets::LoadRewardBox(std::string_view csv) {
+void ItemSheets::LoadRewardBox(std::string_view _CSV) {
   _RewardBoxTable = ReadTable<RewardBoxTable>(
-      "RewardBox", csv, [](const SheetRow& row, RewardBoxTable& r) { row.Read(r._IDX, r._Name, r._Description); });
+      "RewardBox", _CSV, [](const SheetRow& row, RewardBoxTable& r) { row.Read(r._IDX, r._Name, r._Description); });
 }
 
-void ItemSheets::LoadEvent_Count(std::string_view csv) {
+void ItemSheets::LoadEvent_Count(std::string_view _CSV) {
   _Event_CountTable = ReadTable<Event_Count>(
-      "Event_Count", csv, [](const SheetRow& row, Event_Count& r) { row.Read(r._IDX, r._Count, r._Rate); });
+      "Event_Count", _CSV, [](const SheetRow& row, Event_Count& r) { row.Read(r._IDX, r._Count, r._Rate); });
 }
 
-std::vector<ItemSheets::RewardGroup> ItemSheets::GetRewardGroup(int group) const {
+std::vector<ItemSheets::RewardGroup> ItemSheets::GetRewardGroup(int _Group) const {
   std::vector<RewardGroup> rewards;
   for (const RewardGroup& reward : _RewardGroupTable) {
-    if (reward._RewardGroup == group) rewards.push_back(reward);
+    if (reward._RewardGroup == _Group) rewards.push_back(reward);
   }
   return rewards;
 }

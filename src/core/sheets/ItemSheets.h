@@ -31,25 +31,25 @@ class ItemSheets {
     int _IDX, _Count, _Rate;
   };
 
-  void LoadItem(std::string_view csv);
-  void LoadRewardGroup(std::string_view csv);
-  void LoadRewardBox(std::string_view csv);
-  void LoadEvent_Count(std::string_view csv);
+  void LoadItem(std::string_view _CSV);
+  void LoadRewardGroup(std::string_view _CSV);
+  void LoadRewardBox(std::string_view _CSV);
+  void LoadEvent_Count(std::string_view _CSV);
 
   int GetItemCnt() const { return _ItemTable.Count(); }
-  std::string GetItemName(int item) const { return TextOf(_ItemTable[item]._Name); }
-  std::string GetItemDescription(int item) const { return TextOf(_ItemTable[item]._Description); }
-  int GetItemType(int item) const { return _ItemTable[item]._Type; }
-  int GetItemSellIDX(int item) const { return _ItemTable[item]._SellIDX; }
-  int GetItemSellPrice(int item) const { return _ItemTable[item]._SellPrice; }
+  std::string GetItemName(int _Num) const { return TextOf(_ItemTable[_Num]._Name); }
+  std::string GetItemDescription(int _Num) const { return TextOf(_ItemTable[_Num]._Description); }
+  int GetItemType(int _Num) const { return _ItemTable[_Num]._Type; }
+  int GetItemSellIDX(int _Num) const { return _ItemTable[_Num]._SellIDX; }
+  int GetItemSellPrice(int _Num) const { return _ItemTable[_Num]._SellPrice; }
 
   /// Each reward stands in the list as often as its weight: draw one entry uniformly.
-  std::vector<RewardGroup> GetRewardGroup(int group) const;
-  std::string GetRewardBoxName(int box) const { return TextOf(_RewardBoxTable[box]._Name); }
-  std::string GetRewardBoxDescription(int box) const { return TextOf(_RewardBoxTable[box]._Description); }
+  std::vector<RewardGroup> GetRewardGroup(int _Group) const;
+  std::string GetRewardBoxName(int _Num) const { return TextOf(_RewardBoxTable[_Num]._Name); }
+  std::string GetRewardBoxDescription(int _Num) const { return TextOf(_RewardBoxTable[_Num]._Description); }
 
-  int GetEvent_Count(int row) const { return _Event_CountTable[row]._Count; }
-  int GetEvent_Count_Rate(int row) const { return _Event_CountTable[row]._Rate; }
+  int GetEvent_Count(int _Num) const { return _Event_CountTable[_Num]._Count; }
+  int GetEvent_Count_Rate(int _Num) const { return _Event_CountTable[_Num]._Rate; }
 
  private:
   Table<Item> _ItemTable;
