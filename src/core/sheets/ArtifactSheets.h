@@ -38,36 +38,38 @@ class ArtifactSheets {
     int _Grade_Porbability;  // per mille
   };
 
-  void LoadArtifact(std::string_view csv);
-  void LoadUpgrade_Result(std::string_view csv);
-  void LoadAwaken_Porbability(std::string_view csv);
-  void LoadGrade_Porbability(std::string_view csv);
+  void LoadArtifact(std::string_view _CSV);
+  void LoadUpgrade_Result(std::string_view _CSV);
+  void LoadAwaken_Porbability(std::string_view _CSV);
+  void LoadGrade_Porbability(std::string_view _CSV);
 
   int GetArtifactCount() const { return _ArtifactTable.Count(); }
-  std::string GetArtifactName(int type) const { return TextOf(_ArtifactTable[type]._Name); }
-  std::string GetArtifactDescription(int type, int enchant, int awaken) const;
-  int GetArtifactGrade(int type) const { return _ArtifactTable[type]._Grade; }
-  int GetArtifactAwaken(int type) const { return _ArtifactTable[type]._Awaken; }
-  int GetArtifactSellIDX(int type) const { return _ArtifactTable[type]._SellIDX; }
-  int GetArtifactSellPrice(int type) const { return _ArtifactTable[type]._SellPrice; }
-  int GetArtifactPriceType(int type) const { return _ArtifactTable[type]._EnchantPriceType; }
-  int GetArtifactPriceValue(int type) const { return _ArtifactTable[type]._EnchantPriceValue; }
-  int GetArtifactAddPriceValue(int type) const { return _ArtifactTable[type]._EnchantAddPriceValue; }
-  int GetArtifactMaxEnchant(int type) const { return _ArtifactTable[type]._MaxEnchant; }
-  int GetTargetType(int type) const { return _ArtifactTable[type]._TargetType; }
-  int GetTargetValue(int type) const { return _ArtifactTable[type]._TargetValue; }
+  std::string GetArtifactName(int _A_Type) const { return TextOf(_ArtifactTable[_A_Type]._Name); }
+  std::string GetArtifactDescription(int _A_Type, int _A_Enchant, int _A_Awaken) const;
+  int GetArtifactGrade(int _A_Type) const { return _ArtifactTable[_A_Type]._Grade; }
+  int GetArtifactAwaken(int _A_Type) const { return _ArtifactTable[_A_Type]._Awaken; }
+  int GetArtifactSellIDX(int _A_Type) const { return _ArtifactTable[_A_Type]._SellIDX; }
+  int GetArtifactSellPrice(int _A_Type) const { return _ArtifactTable[_A_Type]._SellPrice; }
+  int GetArtifactPriceType(int _A_Type) const { return _ArtifactTable[_A_Type]._EnchantPriceType; }
+  int GetArtifactPriceValue(int _A_Type) const { return _ArtifactTable[_A_Type]._EnchantPriceValue; }
+  int GetArtifactAddPriceValue(int _A_Type) const { return _ArtifactTable[_A_Type]._EnchantAddPriceValue; }
+  int GetArtifactMaxEnchant(int _A_Type) const { return _ArtifactTable[_A_Type]._MaxEnchant; }
+  int GetTargetType(int _A_Type) const { return _ArtifactTable[_A_Type]._TargetType; }
+  int GetTargetValue(int _A_Type) const { return _ArtifactTable[_A_Type]._TargetValue; }
 
-  AbilityType GetArtifactAbilityType(int type, int slot) const { return _ArtifactTable[type]._ItemAbillity.at(slot); }
-  float GetArtifactAbilityValue(int type, int slot, int awaken) const;
-  float GetArtifactAbilityAddValue(int type, int slot, int awaken) const;
+  AbilityType GetArtifactAbilityType(int _A_Type, int _AbilityIDX) const {
+    return _ArtifactTable[_A_Type]._ItemAbillity.at(_AbilityIDX);
+  }
+  float GetArtifactAbilityValue(int _A_Type, int _AbilityIDX, int _A_Awaken) const;
+  float GetArtifactAbilityAddValue(int _A_Type, int _AbilityIDX, int _A_Awaken) const;
   /// -1 for a slot whose base value is negative.
-  float GetArtifactAbilityTotalValue(int type, int enchant, int slot, int awaken) const;
+  float GetArtifactAbilityTotalValue(int _A_Type, int _Enchant, int _AbilityIDX, int _A_Awaken) const;
 
   /// What a fusion of this grade can yield, each result as often as its weight.
-  const Table<Upgrade_Result>& GetUpgrade_Results(int grade) const { return _Upgrade_ResultTable.at(grade); }
+  const Table<Upgrade_Result>& GetUpgrade_Results(int _Grade) const { return _Upgrade_ResultTable.at(_Grade); }
   /// Both in per cent.
-  float GetAwaken_Porbability(int grade, int awaken) const;
-  float GetGrade_Porbability(int grade) const;
+  float GetAwaken_Porbability(int _Grade, int _Awaken) const;
+  float GetGrade_Porbability(int _Grade) const;
 
  private:
   Table<Artifact> _ArtifactTable;
