@@ -4,19 +4,19 @@
 
 namespace tenfold {
 
-void LimitSheets::LoadResetItem(std::string_view csv) {
-  _ResetItemTable = ReadTable<ResetItem>("ResetItem", csv,
+void LimitSheets::LoadResetItem(std::string_view _CSV) {
+  _ResetItemTable = ReadTable<ResetItem>("ResetItem", _CSV,
                                          [](const SheetRow& row, ResetItem& r) { row.Read(r._IDX, r._Max, r._Reset); });
 }
 
-void LimitSheets::LoadChargedItem(std::string_view csv) {
+void LimitSheets::LoadChargedItem(std::string_view _CSV) {
   _ChargedItemTable = ReadTable<ChargedItem>(
-      "ChargedItem", csv, [](const SheetRow& row, ChargedItem& r) { row.Read(r._IDX, r._ChargeMax, r._ChargeTime); });
+      "ChargedItem", _CSV, [](const SheetRow& row, ChargedItem& r) { row.Read(r._IDX, r._ChargeMax, r._ChargeTime); });
 }
 
-PurchaseLimitType LimitSheets::GetPurchaseLimitType(int counter) const {
-  if (counter < 0 || GetResetItemReset(counter) < 0) return PurchaseLimitType::None;
-  return static_cast<PurchaseLimitType>(GetResetItemReset(counter));
+PurchaseLimitType LimitSheets::GetPurchaseLimitType(int _RI_IDX) const {
+  if (_RI_IDX < 0 || GetResetItemReset(_RI_IDX) < 0) return PurchaseLimitType::None;
+  return static_cast<PurchaseLimitType>(GetResetItemReset(_RI_IDX));
 }
 
 }  // namespace tenfold

@@ -19,17 +19,17 @@ class LimitSheets {
     double _ChargeTime;  // seconds per ticket
   };
 
-  void LoadResetItem(std::string_view csv);
-  void LoadChargedItem(std::string_view csv);
+  void LoadResetItem(std::string_view _CSV);
+  void LoadChargedItem(std::string_view _CSV);
 
   int GetResetItemCnt() const { return _ResetItemTable.Count(); }
-  int GetResetItemMax(int counter) const { return _ResetItemTable[counter]._Max; }
-  int GetResetItemReset(int counter) const { return _ResetItemTable[counter]._Reset; }
-  PurchaseLimitType GetPurchaseLimitType(int counter) const;
+  int GetResetItemMax(int _RI_IDX) const { return _ResetItemTable[_RI_IDX]._Max; }
+  int GetResetItemReset(int _RI_IDX) const { return _ResetItemTable[_RI_IDX]._Reset; }
+  PurchaseLimitType GetPurchaseLimitType(int _RI_IDX) const;
 
   int GetChargedItemCnt() const { return _ChargedItemTable.Count(); }
-  int GetChargedItemMax(int ticket) const { return _ChargedItemTable[ticket]._ChargeMax; }
-  double GetChargedItemTime(int ticket) const { return _ChargedItemTable[ticket]._ChargeTime; }
+  int GetChargedItemMax(int _Num) const { return _ChargedItemTable[_Num]._ChargeMax; }
+  double GetChargedItemTime(int _Num) const { return _ChargedItemTable[_Num]._ChargeTime; }
 
  private:
   Table<ResetItem> _ResetItemTable;

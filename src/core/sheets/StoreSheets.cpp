@@ -4,10 +4,10 @@
 
 namespace tenfold {
 
-void StoreSheets::LoadStore_Normal(std::string_view csv) {
+void StoreSheets::LoadStore_Normal(std::string_view _CSV) {
   constexpr int kTabColumn = 3;
   decltype(_Store_NormalTable) tabs;
-  for (const SheetRow& row : SheetReader("Store_Normal", csv)) {
+  for (const SheetRow& row : SheetReader("Store_Normal", _CSV)) {
     Store_Normal r;
     row.Read(r._IDX, r._Name, r._Description, r._StoreTab, r._VIP, r._PriceIDX, r._PriceValue, r._DiscountPercent,
              r._PackageID, r._ProductID, r._RI_IDX, r._CI_IDX, r._TextureIDX, r._BuyTextIDX, r._Up);
@@ -16,9 +16,9 @@ void StoreSheets::LoadStore_Normal(std::string_view csv) {
   _Store_NormalTable = std::move(tabs);
 }
 
-void StoreSheets::LoadStore_Daily(std::string_view csv) {
+void StoreSheets::LoadStore_Daily(std::string_view _CSV) {
   Table<Store_Daily> table;
-  for (const SheetRow& row : SheetReader("Store_Daily", csv)) {
+  for (const SheetRow& row : SheetReader("Store_Daily", _CSV)) {
     Store_Daily r{};
     row.Read(r._IDX, r._Name, r._Description, r._VIP, r._PriceIDX, r._PriceValue, r._DiscountPercent, r._PackageID,
              r._ProductID, r._DailyCount, r._TextureIDX, r._BuyTextIDX);
@@ -27,8 +27,8 @@ void StoreSheets::LoadStore_Daily(std::string_view csv) {
   _Store_DailyTable = std::move(table);
 }
 
-void StoreSheets::LoadPackage(std::string_view csv) {
-  _PackageTable = ReadTable<Package>("Package", csv, [](const SheetRow& row, Package& r) {
+void StoreSheets::LoadPackage(std::string_view _CSV) {
+  _PackageTable = ReadTable<Package>("Package", _CSV, [](const SheetRow& row, Package& r) {
     int column = row.ReadFrom(0, r._IDX);
     column = ReadSlots(row, column, r._ProductType, r._ProductID, r._ProductValue);
     ReadSlots(row, column, r._DailyProductType, r._DailyProductID, r._DailyProductValue);

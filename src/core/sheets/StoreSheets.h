@@ -48,49 +48,51 @@ class StoreSheets {
 
   /// The build's store class; it filters the rows of later loads.
   void SetStoreClass(int vip) { storeClass_ = vip; }
-  void LoadStore_Normal(std::string_view csv);
-  void LoadStore_Daily(std::string_view csv);
-  void LoadPackage(std::string_view csv);
+  void LoadStore_Normal(std::string_view _CSV);
+  void LoadStore_Daily(std::string_view _CSV);
+  void LoadPackage(std::string_view _CSV);
 
   int GetStore_NormalCnt() const { return kStoreTabs; }
-  int GetStore_NormalTabCnt(int tab) const { return _Store_NormalTable.at(tab).Count(); }
-  std::string GetStore_NormalName(int tab, int row) const { return TextOf(Offer(tab, row)._Name); }
-  std::string GetStore_NormalDescription(int tab, int row) const { return TextOf(Offer(tab, row)._Description); }
-  int GetStore_NormalPriceIDX(int tab, int row) const { return Offer(tab, row)._PriceIDX; }
-  float GetStore_NormalPriceValue(int tab, int row, int price) const { return Offer(tab, row)._PriceValue.at(price); }
-  int GetStore_NormalPackageID(int tab, int row) const { return Offer(tab, row)._PackageID; }
-  std::string GetStore_NormalProductID(int tab, int row) const { return Offer(tab, row)._ProductID; }
-  int GetStore_NormalRI_IDX(int tab, int row) const { return Offer(tab, row)._RI_IDX; }
-  int GetStore_NormalCI_IDX(int tab, int row) const { return Offer(tab, row)._CI_IDX; }
-  int GetStore_NormalTextureIDX(int tab, int row) const { return Offer(tab, row)._TextureIDX; }
-  int GetStore_NormalBuyTextIDX(int tab, int row) const { return Offer(tab, row)._BuyTextIDX; }
-  int GetStore_NormalUp(int tab, int row) const { return Offer(tab, row)._Up; }
-
-  std::string GetStore_NormalName(std::string_view product) const { return TextOf(Offer(product)._Name); }
-  float GetStore_NormalPriceValue(std::string_view product, int price) const {
-    return Offer(product)._PriceValue.at(price);
+  int GetStore_NormalTabCnt(int _Num) const { return _Store_NormalTable.at(_Num).Count(); }
+  std::string GetStore_NormalName(int _Tab, int _Num) const { return TextOf(Offer(_Tab, _Num)._Name); }
+  std::string GetStore_NormalDescription(int _Tab, int _Num) const { return TextOf(Offer(_Tab, _Num)._Description); }
+  int GetStore_NormalPriceIDX(int _Tab, int _Num) const { return Offer(_Tab, _Num)._PriceIDX; }
+  float GetStore_NormalPriceValue(int _Tab, int _Num, int _Value) const {
+    return Offer(_Tab, _Num)._PriceValue.at(_Value);
   }
-  int GetStore_NormalPackageID(std::string_view product) const { return Offer(product)._PackageID; }
-  int GetStore_NormalRI_IDX(std::string_view product) const { return Offer(product)._RI_IDX; }
-  int GetStore_NormalCI_IDX(std::string_view product) const { return Offer(product)._CI_IDX; }
-  int GetStore_NormalBuyTextIDX(std::string_view product) const { return Offer(product)._BuyTextIDX; }
+  int GetStore_NormalPackageID(int _Tab, int _Num) const { return Offer(_Tab, _Num)._PackageID; }
+  std::string GetStore_NormalProductID(int _Tab, int _Num) const { return Offer(_Tab, _Num)._ProductID; }
+  int GetStore_NormalRI_IDX(int _Tab, int _Num) const { return Offer(_Tab, _Num)._RI_IDX; }
+  int GetStore_NormalCI_IDX(int _Tab, int _Num) const { return Offer(_Tab, _Num)._CI_IDX; }
+  int GetStore_NormalTextureIDX(int _Tab, int _Num) const { return Offer(_Tab, _Num)._TextureIDX; }
+  int GetStore_NormalBuyTextIDX(int _Tab, int _Num) const { return Offer(_Tab, _Num)._BuyTextIDX; }
+  int GetStore_NormalUp(int _Tab, int _Num) const { return Offer(_Tab, _Num)._Up; }
+
+  std::string GetStore_NormalName(std::string_view _ProductID) const { return TextOf(Offer(_ProductID)._Name); }
+  float GetStore_NormalPriceValue(std::string_view _ProductID, int _Value) const {
+    return Offer(_ProductID)._PriceValue.at(_Value);
+  }
+  int GetStore_NormalPackageID(std::string_view _ProductID) const { return Offer(_ProductID)._PackageID; }
+  int GetStore_NormalRI_IDX(std::string_view _ProductID) const { return Offer(_ProductID)._RI_IDX; }
+  int GetStore_NormalCI_IDX(std::string_view _ProductID) const { return Offer(_ProductID)._CI_IDX; }
+  int GetStore_NormalBuyTextIDX(std::string_view _ProductID) const { return Offer(_ProductID)._BuyTextIDX; }
 
   int GetStore_DailyCnt() const { return _Store_DailyTable.Count(); }
-  std::string GetStore_DailyName(int row) const { return TextOf(_Store_DailyTable[row]._Name); }
-  std::string GetStore_DailyDescription(int row) const { return TextOf(_Store_DailyTable[row]._Description); }
-  int GetStore_DailyPriceIDX(int row) const { return _Store_DailyTable[row]._PriceIDX; }
-  float GetStore_DailyPriceValue(int row, int price) const { return _Store_DailyTable[row]._PriceValue.at(price); }
-  int GetStore_DailyPackageID(int row) const { return _Store_DailyTable[row]._PackageID; }
-  std::string GetStore_DailyProductID(int row) const { return _Store_DailyTable[row]._ProductID; }
-  int GetStore_DailyDailyCount(int row) const { return _Store_DailyTable[row]._DailyCount; }
-  int GetStore_DailyTextureIDX(int row) const { return _Store_DailyTable[row]._TextureIDX; }
-  int GetStore_DailyBuyTextIDX(int row) const { return _Store_DailyTable[row]._BuyTextIDX; }
+  std::string GetStore_DailyName(int _Num) const { return TextOf(_Store_DailyTable[_Num]._Name); }
+  std::string GetStore_DailyDescription(int _Num) const { return TextOf(_Store_DailyTable[_Num]._Description); }
+  int GetStore_DailyPriceIDX(int _Num) const { return _Store_DailyTable[_Num]._PriceIDX; }
+  float GetStore_DailyPriceValue(int _Num, int _Value) const { return _Store_DailyTable[_Num]._PriceValue.at(_Value); }
+  int GetStore_DailyPackageID(int _Num) const { return _Store_DailyTable[_Num]._PackageID; }
+  std::string GetStore_DailyProductID(int _Num) const { return _Store_DailyTable[_Num]._ProductID; }
+  int GetStore_DailyDailyCount(int _Num) const { return _Store_DailyTable[_Num]._DailyCount; }
+  int GetStore_DailyTextureIDX(int _Num) const { return _Store_DailyTable[_Num]._TextureIDX; }
+  int GetStore_DailyBuyTextIDX(int _Num) const { return _Store_DailyTable[_Num]._BuyTextIDX; }
 
   /// The getters below it need a product id that this accepts.
   bool CheckStore_Daily(std::string_view product) const { return DailyRow(product) >= 0; }
   std::string GetStore_DailyName(std::string_view product) const { return GetStore_DailyName(DailyRow(product)); }
-  float GetStore_DailyPriceValue(std::string_view product, int price) const {
-    return GetStore_DailyPriceValue(DailyRow(product), price);
+  float GetStore_DailyPriceValue(std::string_view product, int _Value) const {
+    return GetStore_DailyPriceValue(DailyRow(product), _Value);
   }
   int GetStore_DailyPackageID(std::string_view product) const { return GetStore_DailyPackageID(DailyRow(product)); }
   int GetStore_DailyDailyCount(std::string_view product) const { return GetStore_DailyDailyCount(DailyRow(product)); }
@@ -99,13 +101,13 @@ class StoreSheets {
   int GetPackageRowCnt() const { return _PackageTable.Count(); }
   /// The slots of one package, not the number of packages.
   int GetPackageCnt() const { return kProductSlots; }
-  int GetPackageIDX(int package) const { return _PackageTable[package]._IDX; }
-  int GetPackageType(int package, int slot) const { return _PackageTable[package]._ProductType.at(slot); }
-  int GetPackageID(int package, int slot) const { return _PackageTable[package]._ProductID.at(slot); }
-  int GetPackageValue(int package, int slot) const { return _PackageTable[package]._ProductValue.at(slot); }
-  int GetStoreDailyType(int package, int slot) const { return _PackageTable[package]._DailyProductType.at(slot); }
-  int GetStoreDailyID(int package, int slot) const { return _PackageTable[package]._DailyProductID.at(slot); }
-  int GetStoreDailyValue(int package, int slot) const { return _PackageTable[package]._DailyProductValue.at(slot); }
+  int GetPackageIDX(int _Num) const { return _PackageTable[_Num]._IDX; }
+  int GetPackageType(int _Num, int _Array) const { return _PackageTable[_Num]._ProductType.at(_Array); }
+  int GetPackageID(int _Num, int _Array) const { return _PackageTable[_Num]._ProductID.at(_Array); }
+  int GetPackageValue(int _Num, int _Array) const { return _PackageTable[_Num]._ProductValue.at(_Array); }
+  int GetStoreDailyType(int _Num, int _Array) const { return _PackageTable[_Num]._DailyProductType.at(_Array); }
+  int GetStoreDailyID(int _Num, int _Array) const { return _PackageTable[_Num]._DailyProductID.at(_Array); }
+  int GetStoreDailyValue(int _Num, int _Array) const { return _PackageTable[_Num]._DailyProductValue.at(_Array); }
 
  private:
   bool IsOffered(int vip) const { return vip == 0 || vip == storeClass_; }
