@@ -20,13 +20,13 @@ class GachaSheet {
     int _RewardPercent;  // a weight within the package
   };
 
-  void LoadGacha(std::string_view csv);
+  void LoadGacha(std::string_view _CSV);
 
-  int GetGachaCnt(int package) const { return _GachaTable.at(package).Count(); }
-  const Gacha& GetGacha(int package, int row) const { return _GachaTable.at(package)[row]; }
+  int GetGachaCnt(int _Package) const { return _GachaTable.at(_Package).Count(); }
+  const Gacha& GetGacha(int _Package, int _Num) const { return _GachaTable.at(_Package)[_Num]; }
   /// The sum of a package's weights, and a row's share of that sum in per cent.
-  float GetGachaPercentAll(int package) const;
-  float GetGachaPercent(int package, int row, float all) const;
+  float GetGachaPercentAll(int _Package) const;
+  float GetGachaPercent(int _Package, int _Num, float _All) const;
 
  private:
   std::array<Table<Gacha>, kGachaPackages> _GachaTable;

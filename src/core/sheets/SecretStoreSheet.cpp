@@ -4,11 +4,11 @@
 
 namespace tenfold {
 
-void SecretStoreSheet::LoadSecret_Store(std::string_view csv) {
+void SecretStoreSheet::LoadSecret_Store(std::string_view _CSV) {
   constexpr int kTabColumn = 2;
   constexpr int kListColumn = 10;
   decltype(_Secret_StoreTable) tabs;
-  for (const SheetRow& row : SheetReader("Secret_Store", csv)) {
+  for (const SheetRow& row : SheetReader("Secret_Store", _CSV)) {
     Secret_Store r{};
     row.Read(r._IDX, r._Name, r._StoreTab, r._PriceIDX, r._PriceValue, r._DiscountPercent, r._ProductSort,
              r._ProductType, r._ProductID, r._ProductCount, r._PhacaseLimit, r._CountLimit, r._SelectPercent);

@@ -22,19 +22,33 @@ class SecretStoreSheet {
     int _SelectPercent;  // the weight
   };
 
-  void LoadSecret_Store(std::string_view csv);
+  void LoadSecret_Store(std::string_view _CSV);
 
   int GetSecret_StoreTab() const { return kTabs; }
-  int GetSecret_StoreCnt(int tab) const { return _Secret_StoreTable.at(tab)[kFixed].Count(); }
-  int GetSecret_StoreCandidateCnt(int tab) const { return _Secret_StoreTable.at(tab)[kRolled].Count(); }
-  int GetSecret_StoreCount(int tab, int candidate) const { return Entry(tab, kRolled, candidate)._CountLimit; }
-  std::string GetSecret_StoreName(int tab, int list, int entry) const { return TextOf(Entry(tab, list, entry)._Name); }
-  int GetSecret_StoreProductSort(int tab, int list, int entry) const { return Entry(tab, list, entry)._ProductSort; }
-  int GetSecret_StoreProductType(int tab, int list, int entry) const { return Entry(tab, list, entry)._ProductType; }
-  int GetSecret_StoreProductID(int tab, int list, int entry) const { return Entry(tab, list, entry)._ProductID; }
-  int GetSecret_StoreProductCount(int tab, int list, int entry) const { return Entry(tab, list, entry)._ProductCount; }
-  int GetSecret_StorePriceIDX(int tab, int list, int entry) const { return Entry(tab, list, entry)._PriceIDX; }
-  int GetSecret_StorePriceValue(int tab, int list, int entry) const { return Entry(tab, list, entry)._PriceValue; }
+  int GetSecret_StoreCnt(int _Tab) const { return _Secret_StoreTable.at(_Tab)[kFixed].Count(); }
+  int GetSecret_StoreCandidateCnt(int _Tab) const { return _Secret_StoreTable.at(_Tab)[kRolled].Count(); }
+  int GetSecret_StoreCount(int _Tab, int _S_Num) const { return Entry(_Tab, kRolled, _S_Num)._CountLimit; }
+  std::string GetSecret_StoreName(int _Tab, int _S_Limit, int _S_Num) const {
+    return TextOf(Entry(_Tab, _S_Limit, _S_Num)._Name);
+  }
+  int GetSecret_StoreProductSort(int _Tab, int _S_Limit, int _S_Num) const {
+    return Entry(_Tab, _S_Limit, _S_Num)._ProductSort;
+  }
+  int GetSecret_StoreProductType(int _Tab, int _S_Limit, int _S_Num) const {
+    return Entry(_Tab, _S_Limit, _S_Num)._ProductType;
+  }
+  int GetSecret_StoreProductID(int _Tab, int _S_Limit, int _S_Num) const {
+    return Entry(_Tab, _S_Limit, _S_Num)._ProductID;
+  }
+  int GetSecret_StoreProductCount(int _Tab, int _S_Limit, int _S_Num) const {
+    return Entry(_Tab, _S_Limit, _S_Num)._ProductCount;
+  }
+  int GetSecret_StorePriceIDX(int _Tab, int _S_Limit, int _S_Num) const {
+    return Entry(_Tab, _S_Limit, _S_Num)._PriceIDX;
+  }
+  int GetSecret_StorePriceValue(int _Tab, int _S_Limit, int _S_Num) const {
+    return Entry(_Tab, _S_Limit, _S_Num)._PriceValue;
+  }
 
  private:
   static constexpr int kTabs = 1;
