@@ -21,19 +21,19 @@ class TempleSheet {
     int _Voice;
   };
 
-  void LoadTemple(std::string_view csv);
+  void LoadTemple(std::string_view _CSV);
 
-  int GetTempleResource(int god) const { return _TempleTable[god]._R_IDX; }
-  int GetTempleVoice(int god) const { return _TempleTable[god]._Voice; }
+  int GetTempleResource(int _T_IDX) const { return _TempleTable[_T_IDX]._R_IDX; }
+  int GetTempleVoice(int _T_IDX) const { return _TempleTable[_T_IDX]._Voice; }
 
   /// By the grade before the donation, 0 to 4.
-  int GetTempleStep(int god, int grade) const { return _TempleTable[god]._Step.at(grade); }
-  int GetTempleDonation(int god, int grade) const { return _TempleTable[god]._Donation.at(grade); }
-  int GetTempleCondition(int god, int grade) const { return _TempleTable[god]._Condition.at(grade); }
+  int GetTempleStep(int _T_IDX, int _Num) const { return _TempleTable[_T_IDX]._Step.at(_Num); }
+  int GetTempleDonation(int _T_IDX, int _Num) const { return _TempleTable[_T_IDX]._Donation.at(_Num); }
+  int GetTempleCondition(int _T_IDX, int _Num) const { return _TempleTable[_T_IDX]._Condition.at(_Num); }
 
   /// By the grade reached, 1 to 5.
-  int GetTempleDamage(int god, int grade) const { return _TempleTable[god]._Damage.at(grade - 1); }
-  int GetTempleEffect(int god, int grade) const { return _TempleTable[god]._Effect.at(grade - 1); }
+  int GetTempleDamage(int _T_IDX, int _Num) const { return _TempleTable[_T_IDX]._Damage.at(_Num - 1); }
+  int GetTempleEffect(int _T_IDX, int _Num) const { return _TempleTable[_T_IDX]._Effect.at(_Num - 1); }
 
  private:
   Table<Temple> _TempleTable;
