@@ -13,6 +13,7 @@
 #include "player/state/PlayerMgr.h"
 #include "player/state/StateServices.h"
 #include "services/ads/VungleMgr.h"
+#include "services/analytics/SocialEvents.h"
 
 namespace tenfold {
 
@@ -123,7 +124,13 @@ void StoreNormalItem::Click_Buy() {
   PlayClick();
   // Those who test the video network need not wait for a row to come back.
   if (!IsOnSale() && VungleMgr::Instance()->vungleMode == VungleMgr::VungleMode::Live) return;
-  Checkout(ToText(_tabNum), _Label[Name]->Text());
+  if (social_events::IsLoggedIn()) LogInitiateCheckoutEvent(ToText(_tabNum), BuyTypeName(), _Num, _PriceValue);
+  Checkout(_Label[Name]->Text());
+}
+
+void StoreNormalItem::LogInitiateCheckoutEvent(const std::string& contentId, const std::string& contentType,
+                                               int numItems, double totalPrice) {
+  social_events::InitiatedCheckout(contentId, contentType, numItems, totalPrice);
 }
 
 void StoreNormalItem::BuyPackage() {

@@ -26,6 +26,8 @@ class StoreNormalItem final : public StorePackageItem {
   Routine KeepCurrent();
 
   void Click_Buy() override;
+  static void LogInitiateCheckoutEvent(const std::string& contentId, const std::string& contentType, int numItems,
+                                       double totalPrice);
   void Click_Gacha();
   void BuyPackage() override;
   void BuyOK() override;
