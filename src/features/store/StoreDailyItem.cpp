@@ -71,7 +71,7 @@ void StoreDailyItem::BuyPackage() {
   LogVideoPurchase();
   ThankAndGive(Csv().GetStore_DailyBuyTextIDX(_Num));
   PlayerMgr::Instance()->SetStoreDaily(_PackageID, Csv().GetStore_DailyDailyCount(_Num), true);
-  ShowPurchase();
+  ChangeItemData();
 }
 
 }  // namespace tenfold

@@ -20,7 +20,7 @@ class StoreNormalItem final : public StorePackageItem {
   enum Objects { Limit, Gacha, Badge, Free, ObjectCount };
 
   std::string GetStoreDescription() const;
-  void SetRemainTimeLabel(double seconds, int text);
+  void SetRemainTimeLabel(double _RemainTime, int _Language);
   double SecondsToNextCharge() const;
   void UpdateContents();
   Routine KeepCurrent();

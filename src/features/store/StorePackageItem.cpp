@@ -77,9 +77,4 @@ void StorePackageItem::ThankAndGive(int thanks) const {
   StoreMgr::Give(_PackageID);
 }
 
-void StorePackageItem::ShowPurchase() {
-  ChangeItemData();
-  StoreMgr::Instance()->ShowFunds();
-}
-
 }  // namespace tenfold

@@ -29,7 +29,6 @@ class StorePackageItem : public StoreItem {
   void LogVideoPurchase() const;
   /// `thanks` is a text id or -1.
   void ThankAndGive(int thanks) const;
-  void ShowPurchase();
 
   Ref<Sprite> _Texture;
   int _PackageID = -1;
