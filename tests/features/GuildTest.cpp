@@ -158,7 +158,7 @@ TEST_F(GuildTest, ADetailsAnswerOfNoSuchGuildForAMemberOfAnotherChangesNothing) 
   ExpectNoMismatch();
 }
 
-TEST_F(GuildTest, NothingIsFoundedOrRenamedWithoutTheDiamonds) {
+TEST_F(GuildTest, AFoundingTheBalanceNoLongerCoversStandsAndARenameWithoutItIsNotSent) {
   OpenGuilds(*this);
   Tap("GuildListMgr/Create");
   Type("GuildCreateMgr/Name", "Marmots");
@@ -166,13 +166,12 @@ TEST_F(GuildTest, NothingIsFoundedOrRenamedWithoutTheDiamonds) {
   Player().UseResource(PaymentType::FreeCash, Diamonds() - 999);
   Tap("TwoButtonMgr/OK");
   Settle(*this);
-  EXPECT_EQ(Player().GetGuild(), -1);
+  EXPECT_GE(Player().GetGuild(), 0) << "the server's word stands, paid or not";
+  EXPECT_EQ(Diamonds(), 999);
+  while (TryTap("OneButtonMgr/OK") || TryTap("TwoButtonMgr/Cancel")) Wait(0.3);
 
-  Player().AddResource(PaymentType::FreeCash, 1, true);
-  Back();
-  Found("Marmots");
-  ExpectNotice(*this, 2247);
-  OpenManagement();
+  Tap("GuildListMgr/Create");
+  Tap("GuildInfoMgr/Action");
   Type("GuildCreateMgr/Name", "Beavers");
   Tap("GuildCreateMgr/Rename");
   Settle(*this);
