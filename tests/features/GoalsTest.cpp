@@ -67,6 +67,18 @@ TEST_F(GoalScreens, AReachedMissionLeadsTheListPaysOnceAndSinksToTheEnd) {
   ExpectNoMismatch();
 }
 
+TEST_F(GoalScreens, AMissionsClaimLightsWhenItsBarIsFullInSinglePrecision) {
+  Begin(accounts::Settled);
+  const int mission = Csv().AchievePeriodHasType(AchieveType::Daily, GoalType::DungeonClears);
+  const int target = Goal::Current(AchieveType::Daily, mission).target;
+  // Short of the target by less than a single-precision step at that size.
+  Player().AddGoalProgress(GoalType::DungeonClears, target - target * 1e-8);
+  OpenGoals();
+  Tap("AchieveMgr/Daily");
+  const AchieveItem& row = *AchieveMgr::Instance()->GetAchieveItem(Listed().IndexOf(mission));
+  EXPECT_EQ(row._Button->SpriteName(), "Btn_nor");
+}
+
 TEST_F(GoalScreens, ClaimAllMovesEachReachedChainByOneLinkUntilItEnds) {
   Begin(accounts::Rich);
   Player().AddGoalProgress(GoalType::BossesBeaten, 1e7);

@@ -88,20 +88,20 @@ TEST_F(Mailbox, EveryKindIsClaimedSingly) {
   ExpectNoMismatch();
 }
 
-TEST_F(Mailbox, ClaimAllLeavesBoxesAndDraws) {
+TEST_F(Mailbox, ClaimAllLeavesOnlyTheBoxesAndTakesDrawsAwayUndrawn) {
   BeginWithEveryKind();
   Tap("MailMgr/ClaimAll");
   Tap("OneButtonMgr/OK");
   ExpectThePlainKindsGranted();
+  EXPECT_EQ(Player().GetArtifactCnt(), 2) << "the draw's five artifacts are not given";
 
   Tap("MailMgr/ClaimAll");
   EXPECT_TRUE(screen::Reads("Reward received!")) << "whatever is left in the box";
   Tap("OneButtonMgr/OK");
   Back();
   OpenMailbox();
-  ASSERT_EQ(MailCount(), 2);
+  ASSERT_EQ(MailCount(), 1);
   EXPECT_EQ(MailMgr::Instance()->GetAttachment(0).kind, ItemType::Treasure);
-  EXPECT_EQ(MailMgr::Instance()->GetAttachment(1).kind, ItemType::Gacha);
   ExpectNoMismatch();
 }
 

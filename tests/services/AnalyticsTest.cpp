@@ -104,17 +104,24 @@ TEST_F(Analytics, EveryReportInTheTablesHasATokenOfItsOwnAndNothingElseIsSent) {
 }
 
 TEST_F(Analytics, TheSocialNetworkHearsOnlyOfItsOwnPlayers) {
+  UseRegion("Korea");
   player.SetResource(PaymentType::Gold, 1000);
   player.UseResource(PaymentType::Gold, 500);
-  social_events::Purchased("1033");
+  player.AddResurrection();
+  system.Tracker_TutorialState(TutorialTrackingType::Hero_Gacha11);
   EXPECT_THAT(reports, IsEmpty());
 
   socialLogin = true;
   player.UseResource(PaymentType::Gold, 500);
+  player.AddResurrection();
+  system.Tracker_TutorialState(TutorialTrackingType::Hero_Gacha11);
   social_events::Purchased("1033");
   social_events::Purchased("starter");
-  EXPECT_THAT(reports, ElementsAre("fb_mobile_spent_credits fb_content_id=SpendCredit fb_content_type=2 sum=500",
-                                   "purchase 1033"));
+  EXPECT_THAT(reports,
+              ElementsAre("fb_mobile_spent_credits fb_content_id=SpendCredit fb_content_type=2 sum=500",
+                          "fb_mobile_achievement_unlocked fb_description=Rebirth : 2",
+                          "fb_mobile_tutorial_completion fb_content_id=Tutorial Complete : Rebirth 1 fb_success=1",
+                          "purchase 1033"));
 }
 
 }  // namespace

@@ -51,6 +51,13 @@ void HeroCard::ShowOwned(int hero) {
   SetGrey(true);
 }
 
+void HeroCard::ShowNumbered(int hero) {
+  ShowOwned(hero);
+  if (hero < 0) return;
+  for (const Ref<Sprite>& sign : {stars_, race_, class_}) sign->Owner().SetShown(false);
+  caption_->SetText(Format("{0}", PlayerMgr::Instance()->GetHeroAwaken(hero) + 1));
+}
+
 void HeroCard::SetCaption(std::string caption) { caption_->SetText(std::move(caption)); }
 
 void HeroCard::SetGrey(bool grey) {

@@ -25,6 +25,8 @@ class HeroCard final : public Component {
   void Show(int hero, int grade, int awaken, StarSteps steps);
   /// As the player has it; one that is not owned is shown grey, as the sheet has it.
   void ShowOwned(int hero);
+  /// An owned hero's face and grade frame, with its awakening + 1 written as a number in place of stars and signs.
+  void ShowNumbered(int hero);
   /// A line above the stars, such as the level.
   void SetCaption(std::string caption);
   void SetGrey(bool grey);

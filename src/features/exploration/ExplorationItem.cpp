@@ -29,16 +29,16 @@ void ExplorationItem::Bind(Binder& layout) {
   layout.Handler("OnClick", &ExplorationItem::OnClick);
 }
 
-void ExplorationItem::SetItem(int town) {
+void ExplorationItem::SetItem(int num) {
   const CSVMgr& sheets = *CSVMgr::Instance();
   const double best = PlayerMgr::Instance()->GetAchievementValue(AchieveType::Normal, GoalType::BestStage);
-  const bool isOpen = ShownGoalValue(GoalType::BestStage, best) >= sheets.GetExplorationStage(town);
+  const bool isOpen = ShownGoalValue(GoalType::BestStage, best) >= sheets.GetExplorationStage(num);
 
-  _Num = town;
-  _Label[Name]->SetText(sheets.GetExplorationName(town));
+  _Num = num;
+  _Label[Name]->SetText(sheets.GetExplorationName(num));
   _Label[Name]->opacity = isOpen ? 1 : 0.5f;
-  _Label[Stage]->SetText(Format(TextOf(kStageText), sheets.GetExplorationStage(town)));
-  _Sprite[Town]->SetSprite(Format("Town{0}", town));
+  _Label[Stage]->SetText(Format(TextOf(kStageText), sheets.GetExplorationStage(num)));
+  _Sprite[Town]->SetSprite(Format("Town{0}", num));
   _Obj[Locked]->SetShown(!isOpen);
   _Obj[Opened]->SetShown(isOpen);
   RestartRoutine("Animation", Animation());
@@ -52,12 +52,12 @@ void ExplorationItem::OnClick() {
 }
 
 Routine ExplorationItem::Animation() {
-  for (PartyFrames frames;; frames.Advance()) {
+  for (;; frames_.Advance()) {
     const Expedition expedition(_Num);
     const bool finished = expedition.GetState() == Expedition::State::Finished;
     const bool free = expedition.GetState() == Expedition::State::Free;
     _Label[Status]->SetText(free ? "" : finished ? TextOf(kBackText) : expedition.TimeLeftText());
-    _Sprite[Party]->SetSprite(frames.Picture(expedition.GetState()));
+    _Sprite[Party]->SetSprite(frames_.Picture(expedition.GetState()));
     _Obj[Idle]->SetShown(free);
     _Obj[Finished]->SetShown(finished);
     co_await GameSeconds(PartyFrames::kSeconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/exploration/Expedition.h"
 #include "host/runtime/Component.h"
 
 namespace tenfold {
@@ -10,7 +11,7 @@ class Sprite;
 /// A town's card in the overview: locked, free, or with its expedition on the way or back.
 class ExplorationItem final : public Component {
  public:
-  void SetItem(int town);
+  void SetItem(int num);
 
   void Bind(Binder& layout) override;
 
@@ -26,6 +27,7 @@ class ExplorationItem final : public Component {
   Array<Ref<Sprite>, SpriteCount> _Sprite;
   Array<Ref<Object>, ObjectCount> _Obj;
   int _Num = 0;
+  PartyFrames frames_;  // _RunStep and _YipeeStep, which go on from where they were when the card is filled again
 };
 
 }  // namespace tenfold

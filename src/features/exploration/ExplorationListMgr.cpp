@@ -47,7 +47,9 @@ constexpr const char* kOffButton = "Button_06_off";
 /// A hero who could join the expedition.
 class ExplorationListItem final : public DynamicScrollItem {
  public:
-  void SetScreen() override { Owner().FindBelow<HeroCard>()->ShowOwned(ExplorationListMgr::Instance()->GetHero(_Num)); }
+  void SetScreen() override {
+    Owner().FindBelow<HeroCard>()->ShowNumbered(ExplorationListMgr::Instance()->GetHero(_Num));
+  }
 
   void OnClick() override {
     PlayClick();
@@ -117,7 +119,7 @@ void ExplorationListMgr::SetScreen() {
   _Label[BonusChance]->SetText(Format("{0}%", CalBonusPercent()));
   for (int slot = 0; slot < Expedition::kHeroes; ++slot) {
     const bool taken = slot < PartySize();
-    heroSlots_[slot]->ShowOwned(taken ? PlayerMgr::Instance()->GetExplorationHero(_Selected, slot) : -1);
+    heroSlots_[slot]->ShowNumbered(taken ? PlayerMgr::Instance()->GetExplorationHero(_Selected, slot) : -1);
     plusMarks_[slot]->SetShown(!taken);
   }
   ShowButtons();
@@ -161,12 +163,12 @@ void ExplorationListMgr::ShowButtons() {
 bool ExplorationListMgr::IsOn(Buttons button) const { return _Button[button]->SpriteName() == kOnButton; }
 
 Routine ExplorationListMgr::Animation() {
-  for (PartyFrames frames;; frames.Advance()) {
+  for (;; frames_.Advance()) {
     const Expedition expedition(_Selected);
-    const std::string exploring = TextOf(kExploringText) + std::string(frames._RunStep, '.');
+    const std::string exploring = TextOf(kExploringText) + std::string(frames_._RunStep % 4, '.');
     const bool running = expedition.GetState() == Running;
     // Unlike the town's card, the screen greets a party at home as one that is back.
-    _Sprite[Party]->SetSprite(frames.Picture(running ? Running : Finished));
+    _Sprite[Party]->SetSprite(frames_.Picture(running ? Running : Finished));
     _Label[Status]->SetText(running ? Format("{0}\n{1}", exploring, expedition.TimeLeftText()) : TextOf(kBackText));
     co_await GameSeconds(PartyFrames::kSeconds);
   }
@@ -251,7 +253,6 @@ void ExplorationListMgr::Click_Start() {
   if (GetState() != Free) return AskToConfirm(kAskRecallText, {this, &ExplorationListMgr::ExplorationCancel});
   const double end = SystemMgr::GetTimestamp() + CSVMgr::Instance()->GetExplorationTime(_Selected);
   PlayerMgr::Instance()->SetExplorationTime(_Selected, end, true);
-  SetScreen();
 }
 
 // The heroes may come home while the question stands. Then there is nobody to recall, and the reward stays.

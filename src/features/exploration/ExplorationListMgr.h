@@ -80,6 +80,7 @@ class ExplorationListMgr final : public ScrollPopup<ExplorationListMgr> {
   Ref<Object> roster_;  // The journey takes its place while the heroes are away.
   int _Selected = 0;
   List<int> _HeroList;  // those who could still join
+  PartyFrames frames_;  // _RunStep and _YipeeStep
 };
 
 }  // namespace tenfold

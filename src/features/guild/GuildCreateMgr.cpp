@@ -69,7 +69,6 @@ const LayoutClass<Emblem1Item> kEmblem1Item("Emblem1Item");
 void GuildCreateMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
   layout.Field("title", title_);
-  layout.Field("renameButton", renameButton_);
   layout.Field("_Emblem", _Emblem);
   layout.Field("_Input", _Input);
   layout.Field("_InputCreate", _InputCreate);
@@ -141,7 +140,6 @@ void GuildCreateMgr::SetManagement() {
   _InputManagement->SetText(guild.GetMyGuildName());
   _Input[Limit]->SetText(ToText(guild.GetMyGuildLimit()));
   _Input[Info]->SetText(guild.GetMyGuildInfo());
-  renameButton_->SetSprite(PriceSprite());
   _Emblem0 = guild.GetMyGuildEmblem0();
   _Emblem1 = guild.GetMyGuildEmblem1();
   _Check_Color1_Sel = guild.GetMyGuildColor0();
@@ -176,20 +174,11 @@ void GuildCreateMgr::Click_Color2(int color) {
   SetEmblem();
 }
 
-void GuildCreateMgr::Click_Public() {
-  PlayClick();
-  ChoosePublic(kOpenGuild);
-}
+void GuildCreateMgr::Click_Public() { ChoosePublic(kOpenGuild); }
 
-void GuildCreateMgr::Click_Private() {
-  PlayClick();
-  ChoosePublic(kPrivateGuild);
-}
+void GuildCreateMgr::Click_Private() { ChoosePublic(kPrivateGuild); }
 
-void GuildCreateMgr::ClickColor(void (GuildCreateMgr::*layer)(int), int color) {
-  PlayClick();
-  (this->*layer)(color);
-}
+void GuildCreateMgr::ClickColor(void (GuildCreateMgr::*layer)(int), int color) { (this->*layer)(color); }
 
 void GuildCreateMgr::ChoosePublic(int choice) {
   _Check_Public_Sel = choice;
@@ -202,21 +191,18 @@ std::optional<int> GuildCreateMgr::EnteredLimit() const {
 }
 
 void GuildCreateMgr::Click_Create() {
-  PlayClick();
   if (_ButtonCreate->SpriteName() != "Button_00" || !EnteredLimit()) return;
   AskToConfirm(Format(TextOf(kCreateQuestionText), _InputCreate->Text()), {this, &GuildCreateMgr::Create});
 }
 
+// The price is paid when the server has agreed; should the balance have fallen short by then, the guild stands all the
+// same.
 void GuildCreateMgr::Create() {
-  // The price is paid only after the reply, and both the balance and the field may have changed since the question.
-  _ButtonCreate->SetSprite(PriceSprite());
-  if (!CanPay() || !EnteredLimit()) return;
   NetworkMgr::Instance()->CreateGuild(_InputCreate->Text(), _Input[Info]->Text(), _Input[Limit]->Text(),
                                       _Check_Public_Sel, _Emblem0, _Emblem1, _Check_Color1_Sel, _Check_Color2_Sel);
 }
 
 void GuildCreateMgr::Click_Apply() {
-  PlayClick();
   const std::optional<int> limit = EnteredLimit();
   if (!limit) return;
   NetworkMgr::Instance()->UpdateGuild(_Input[Info]->Text(), _Input[Limit]->Text(), _Check_Public_Sel, _Emblem0,
@@ -233,21 +219,17 @@ void GuildCreateMgr::Click_Apply() {
 }
 
 void GuildCreateMgr::Click_Change() {
-  PlayClick();
-  if (!CanPay()) return;
-  sentName_ = _InputManagement->Text();
-  NetworkMgr::Instance()->UpdateGuildName(sentName_);
+  if (CanPay()) NetworkMgr::Instance()->UpdateGuildName(_InputManagement->Text());
 }
 
 void GuildCreateMgr::Change() {
   PlayerMgr::Instance()->UseResource(PaymentType::FreeCash, kGuildPrice);
   ShowNotice(kRenamedText);
-  MyGuild().SetMyGuildName(sentName_);
+  MyGuild().SetMyGuildName(_InputManagement->Text());  // as the field reads when the server has agreed
   CloseGuildScreens();
 }
 
 void GuildCreateMgr::Click_Revocation() {
-  PlayClick();
   AskToConfirm(Format(TextOf(kDisbandQuestionText), MyGuild().GetMyGuildName()), {this, &GuildCreateMgr::Revocation});
 }
 

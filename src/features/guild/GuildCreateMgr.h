@@ -71,7 +71,6 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   int _Check_Color1_Sel = 0;
   int _Check_Color2_Sel = 0;
   int _Check_Public_Sel = kOpenGuild;
-  std::string sentName_;
 
   Ref<Label> title_;
   Ref<GuildEmblem> _Emblem;
@@ -79,7 +78,6 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   Ref<TextField> _InputCreate;
   Ref<TextField> _InputManagement;
   Ref<Button> _ButtonCreate;
-  Ref<Button> renameButton_;
   Array<Ref<Object>, PanelCount> _ObjectList;
   Array<Ref<Object>, 2> _Check_Public;
   Array<Ref<Object>, kColors> _Check_Color1;

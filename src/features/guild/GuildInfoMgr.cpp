@@ -84,32 +84,46 @@ void GuildInfoMgr::Bind(Binder& layout) {
   layout.Handler("Click_Close", &GuildInfoMgr::Click_Close);
 }
 
-void GuildInfoMgr::Show(int guild) {
-  _G_IDX = guild;
+void GuildInfoMgr::Show(int _G_IDX) {
+  this->_G_IDX = _G_IDX;
   Open();
   SetScreen();
 }
 
-void GuildInfoMgr::SetScreen() { NetworkMgr::Instance()->SelectGuildInfo(_G_IDX); }
+void GuildInfoMgr::SetScreen() {
+  constexpr int kTitleText = 2231;
+  constexpr int kRankText = 1528;
+  constexpr int kPointsText = 2230;
+  constexpr int kNameText = 2248;
+  constexpr int kStageText = 16;
+  for (const auto& [label, text] : {std::pair{Title, kTitleText},
+                                    {RankCaption, kRankText},
+                                    {PointsCaption, kPointsText},
+                                    {NameCaption, kNameText},
+                                    {StageCaption, kStageText}}) {
+    _Label[label]->SetText(TextOf(text));
+  }
+  NetworkMgr::Instance()->SelectGuildInfo(_G_IDX);
+}
 
 void GuildInfoMgr::Click_Close() {
   PlayClick();
   Close();
 }
 
-void GuildInfoMgr::SetGuild(int publicFlag, const std::string& name, const std::string& info, int emblem0, int emblem1,
-                            int color0, int color1, int limit, int level, int exp, int points) {
-  _G_Public = publicFlag;
-  _G_Name = name;
-  _G_Info = info;
-  _G_Emblem0 = emblem0;
-  _G_Emblem1 = emblem1;
-  _G_Color0 = color0;
-  _G_Color1 = color1;
-  _G_Limit = limit;
-  _G_Lv = level;
-  _G_Exp = exp;
-  _G_Point = points;
+void GuildInfoMgr::SetGuild(int _Public, const std::string& _Name, const std::string& _Info, int _Emblem0, int _Emblem1,
+                            int _Color0, int _Color1, int _Limit, int _Lv, int _Exp, int _Point) {
+  _G_Public = _Public;
+  _G_Name = _Name;
+  _G_Info = _Info;
+  _G_Emblem0 = _Emblem0;
+  _G_Emblem1 = _Emblem1;
+  _G_Color0 = _Color0;
+  _G_Color1 = _Color1;
+  _G_Limit = _Limit;
+  _G_Lv = _Lv;
+  _G_Exp = _Exp;
+  _G_Point = _Point;
 }
 
 void GuildInfoMgr::ResetMember() {
@@ -118,9 +132,9 @@ void GuildInfoMgr::ResetMember() {
   details_->SetShown(false);
 }
 
-void GuildInfoMgr::SetMember(int id, const std::string& name, int grade, int level, int points, int stage,
-                             const std::string& lastLogin) {
-  members_.push_back({id, name, grade, level, points, stage, lastLogin});
+void GuildInfoMgr::SetMember(int _IDX, const std::string& _Name, int _Member, int _Lv, int _GuildPoint, int _Stage,
+                             const std::string& _LastLogin) {
+  members_.push_back({_IDX, _Name, _Member, _Lv, _GuildPoint, _Stage, _LastLogin});
 }
 
 std::string GuildInfoMgr::GetMemberTitle(int number) const {
@@ -143,21 +157,17 @@ void GuildInfoMgr::SetButtons() {
   const int grade = PlayerMgr::Instance()->GetMember();
   const bool isOwn = _G_IDX == PlayerMgr::Instance()->GetGuild();
   const bool wouldJoin = grade == GuildGrade::None;
-  const bool isBarred = wouldJoin && !MeetsLimit();
   _Button[MemberManagement]->SetShown(isOwn && (grade == GuildGrade::Master || grade == GuildGrade::Manager));
   _Button[MainAction]->SetShown(isOwn || wouldJoin);
-  _Button[MainAction]->SetUsable(!isBarred);
   _Button[MainAction]->SetSprite(kGradeLooks[grade].actionSprite);
   _Label[ActionCaption]->SetText(TextOf(kGradeLooks[grade].actionText));
-  _Label[Headcount]->color = ThemeColor(isBarred ? "red" : "cream");
 }
 
-bool GuildInfoMgr::MeetsLimit() const { return PlayerMgr::Instance()->GetLv() >= _G_Limit; }
-
 void GuildInfoMgr::Click_Info() {
-  PlayClick();
   switch (PlayerMgr::Instance()->GetMember()) {
     case GuildGrade::None:
+      // Below the guild's level limit the button does nothing, and says nothing.
+      if (PlayerMgr::Instance()->GetLv() < _G_Limit) return;
       return AskToConfirm(Format(TextOf(kJoinQuestionText), _G_Name), {this, &GuildInfoMgr::Joining});
     case GuildGrade::Master:
       return GuildCreateMgr::Instance()->Show();
@@ -169,10 +179,7 @@ void GuildInfoMgr::Click_Info() {
   }
 }
 
-void GuildInfoMgr::Click_MemberManagement() {
-  PlayClick();
-  GuildMemberListMgr::Instance()->Show();
-}
+void GuildInfoMgr::Click_MemberManagement() { GuildMemberListMgr::Instance()->Show(); }
 
 void GuildInfoMgr::Joining() { NetworkMgr::Instance()->JoiningGuild(_G_IDX, _G_Public); }
 void GuildInfoMgr::Secession() { NetworkMgr::Instance()->SecessionGuild(); }

@@ -12,7 +12,7 @@ class Label;
 /// One guild and its members, with the action that the player's standing allows: join, cancel, leave or manage.
 class GuildInfoMgr final : public ScrollPopup<GuildInfoMgr> {
  public:
-  void Show(int guild);
+  void Show(int _G_IDX);
   /// Reloads the guild from the server.
   void SetScreen();
   /// Redraws it from the copy.
@@ -20,15 +20,15 @@ class GuildInfoMgr final : public ScrollPopup<GuildInfoMgr> {
   void Click_Close();
 
   // The copy, which the server's replies keep up. A member's number is its place in the list.
-  void SetGuild(int publicFlag, const std::string& name, const std::string& info, int emblem0, int emblem1, int color0,
-                int color1, int limit, int level, int exp, int points);
+  void SetGuild(int _Public, const std::string& _Name, const std::string& _Info, int _Emblem0, int _Emblem1,
+                int _Color0, int _Color1, int _Limit, int _Lv, int _Exp, int _Point);
   void ResetMember();
-  void SetMember(int id, const std::string& name, int grade, int level, int points, int stage,
-                 const std::string& lastLogin);
-  void RemoveMember(int number) { members_.RemoveAt(number); }
+  void SetMember(int _IDX, const std::string& _Name, int _Member, int _Lv, int _GuildPoint, int _Stage,
+                 const std::string& _LastLogin);
+  void RemoveMember(int _Num) { members_.RemoveAt(_Num); }
   void SetMemberIDX(int number, int id) { members_[number]._M_IDX = id; }
   void SetMemberName(int number, const std::string& name) { members_[number]._M_Name = name; }
-  void SetMemberMember(int number, int grade) { members_[number]._M_Member = grade; }
+  void SetMemberMember(int _Num, int _Member) { members_[_Num]._M_Member = _Member; }
   void SetMemberLv(int number, int level) { members_[number]._M_Lv = level; }
   void SetMemberGuildPoint(int number, int points) { members_[number]._M_GuildPoint = points; }
   void SetMemberStage(int number, int stage) { members_[number]._M_Stage = stage; }
@@ -49,11 +49,23 @@ class GuildInfoMgr final : public ScrollPopup<GuildInfoMgr> {
   void Bind(Binder& layout) override;
 
  private:
-  enum Labels { Public, Points, Name, ActionCaption, Info, Headcount, LabelCount };
+  enum Labels {
+    Title,
+    Public,
+    Points,
+    Name,
+    ActionCaption,
+    Info,
+    RankCaption,
+    PointsCaption,
+    NameCaption,
+    StageCaption,
+    Headcount,
+    LabelCount
+  };
   enum Buttons { MemberManagement, MainAction, ButtonCount };
 
   void SetButtons();
-  bool MeetsLimit() const;
   void Click_Info();
   void Click_MemberManagement();
   void Joining();

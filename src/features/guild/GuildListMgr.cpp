@@ -86,15 +86,17 @@ Routine GuildListMgr::WaitCoolTime() {
 }
 
 void GuildListMgr::LoadTab(Tabs tab) {
-  _Selected = tab;
-  ShowGuildTabs(_Tab, tab);
+  constexpr int kRankText = 1528;
   _Objs[ListPanel]->SetShown(tab == ListTab);
   _Objs[RankingPanel]->SetShown(tab == RankingTab);
+  if (tab == RankingTab) _Objs[RewardButton]->SetShown(IsRewardWaiting());
+  _Selected = tab;
+  ShowGuildTabs(_Tab, tab);
+  _Labels[TabCaption]->SetText(tab == RankingTab ? TextOf(kRankText) : "");
   NetworkMgr::Instance()->SelectGuild("", tab == RankingTab);
 }
 
 void GuildListMgr::Click_Search() {
-  if (_Selected != ListTab) return;  // A search brings no ranks.
   PlayClick();
   NetworkMgr::Instance()->SelectGuild(_Input->Text(), false);
 }
@@ -102,12 +104,12 @@ void GuildListMgr::Click_Search() {
 void GuildListMgr::ResetGuildList() {
   guilds_.clear();
   for (const Ref<DynamicScroll>& list : _DynamicScroll) list->ShowFromStart(0);
-  for (const Objects stale : {RewardButton, MyGuild, NoGuild, NothingFound}) _Objs[stale]->SetShown(false);
+  for (const Objects stale : {MyGuild, NoGuild, NothingFound}) _Objs[stale]->SetShown(false);
 }
 
-void GuildListMgr::SetGuildList(int id, int publicFlag, const std::string& name, const std::string& info, int emblem0,
-                                int emblem1, int color0, int color1, int limit, int level, int exp, int points) {
-  guilds_.push_back({id, publicFlag, name, info, emblem0, emblem1, color0, color1, limit, level, exp, points});
+void GuildListMgr::SetGuildList(int _IDX, int _Public, const std::string& _Name, const std::string& _Info, int _Emblem0,
+                                int _Emblem1, int _Color0, int _Color1, int _Limit, int _Lv, int _Exp, int _Point) {
+  guilds_.push_back({_IDX, _Public, _Name, _Info, _Emblem0, _Emblem1, _Color0, _Color1, _Limit, _Lv, _Exp, _Point});
 }
 
 void GuildListMgr::ShowGuildList() {
@@ -120,7 +122,6 @@ void GuildListMgr::ShowMyGuild() {
   const bool hasGuild = PlayerMgr::Instance()->GetGuild() >= 0 && PlayerMgr::Instance()->GetGuild() == _MyGuildIDX;
   _Objs[MyGuild]->SetShown(hasGuild);
   _Objs[NoGuild]->SetShown(!hasGuild);
-  _Objs[RewardButton]->SetShown(IsRewardWaiting());
   _Labels[MyRank]->SetText(Format(TextOf(kMyRankText), _MyGuildRank));
   _Labels[MyPoints]->SetText(ToText(_MyGuildPoint));
   _Labels[MyName]->SetText(_MyGuildName);
@@ -138,7 +139,7 @@ void GuildListMgr::Click_Create() {
 
 void GuildListMgr::Click_Reward() {
   PlayClick();
-  if (IsRewardWaiting()) GetSaveRank();
+  GetSaveRank();
   _Objs[RewardButton]->SetShown(IsRewardWaiting());
 }
 

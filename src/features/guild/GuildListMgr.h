@@ -25,10 +25,10 @@ class GuildListMgr final : public ScrollPopup<GuildListMgr>, public MyGuildCopy 
 
   // What a request and its reply call, in this order.
   void ResetGuildList();
-  void SetGuildList(int id, int publicFlag, const std::string& name, const std::string& info, int emblem0, int emblem1,
-                    int color0, int color1, int limit, int level, int exp, int points);
+  void SetGuildList(int _IDX, int _Public, const std::string& _Name, const std::string& _Info, int _Emblem0,
+                    int _Emblem1, int _Color0, int _Color1, int _Limit, int _Lv, int _Exp, int _Point);
   /// Of the guild just added.
-  void SetGuildRank(int rank) { guilds_.back()._GuildRank = rank; }
+  void SetGuildRank(int _Rank) { guilds_.back()._GuildRank = _Rank; }
   void ShowGuildList();
 
   int GetGuildIDX(int row) const { return guilds_[row]._GuildIDX; }
@@ -50,7 +50,7 @@ class GuildListMgr final : public ScrollPopup<GuildListMgr>, public MyGuildCopy 
 
  private:
   enum Tabs { ListTab, RankingTab, TabCount };
-  enum Labels { CreateCaption, MyRank, MyPoints, MyName, LabelCount };
+  enum Labels { CreateCaption, MyRank, MyPoints, MyName, TabCaption, LabelCount };
   enum Objects { ListPanel, RankingPanel, RewardButton, MyGuild, NoGuild, NothingFound, ObjectCount };
 
   void Tab_List();

@@ -72,10 +72,7 @@ class GuildMemberInfoItem final : public MemberRow {
  private:
   enum Labels { Number, Points, Name, LastLogin, LabelCount };
 
-  void Click_Secession() {
-    PlayClick();
-    AskToConfirm(kExpelQuestionText, {this, &GuildMemberInfoItem::ChangeGrade});
-  }
+  void Click_Secession() { AskToConfirm(kExpelQuestionText, {this, &GuildMemberInfoItem::ChangeGrade}); }
   void ChangeGrade() { SendGrade(GuildGrade::None); }
 
   Array<Ref<Label>, LabelCount> _Label;

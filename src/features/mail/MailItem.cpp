@@ -6,10 +6,13 @@
 #include "core/widgets/RewardPicture.h"
 #include "features/mail/MailMgr.h"
 #include "host/ui/Label.h"
-#include "host/ui/Sprite.h"
+#include "player/state/StateServices.h"
 #include "player/system/SystemMgr.h"
 
 namespace tenfold {
+
+using namespace state_services;
+
 namespace {
 
 const LayoutClass<MailItem> kMailItem("MailItem");
@@ -26,7 +29,6 @@ void MailItem::Bind(Binder& layout) {
   DynamicScrollItem::Bind(layout);
   layout.Field("_Label", _Label);
   layout.Field("attachment", picture_);
-  layout.Field("sign", sign_);
   layout.Field("_ItemLabel", _ItemLabel);
   layout.Field("_ButtonLabel", _ButtonLabel);
   layout.Handler("Click_Receive", &MailItem::Click_Receive);
@@ -34,14 +36,25 @@ void MailItem::Bind(Binder& layout) {
 
 void MailItem::SetScreen() {
   const MailMgr& mailbox = *MailMgr::Instance();
-  const auto [kind, id, amount] = mailbox.GetAttachment(_Num);
-  const bool justALetter = kind == ItemType::None;
   _Label[Title]->SetText(mailbox.GetMailName(_Num));
   _Label[Info]->SetText(mailbox.GetMailInfo(_Num));
-  picture_->Show(kind, id);
-  sign_->SetSprite(justALetter ? "MenuMail" : kind == ItemType::Gacha ? "MenuSummon" : "Empty");
-  _ItemLabel->SetText(justALetter ? "" : RewardPicture::AmountText(kind, id, amount));
-  _ButtonLabel->SetText(TextOf(justALetter ? kDismissText : kClaimText));
+  _ItemType = mailbox.GetMailItemType(_Num);
+  _ItemIDX = mailbox.GetMailItemIDX(_Num);
+  _ItemValue = mailbox.GetMailItemValue(_Num);
+
+  if (_ItemType == ItemType::None) {
+    picture_->Show(_ItemType, _ItemIDX);
+    _ItemLabel->SetText("");
+    _ButtonLabel->SetText(TextOf(kDismissText));
+  } else if (_ItemType >= ItemType::Goods && _ItemType <= ItemType::AutoSkill) {
+    picture_->Show(_ItemType, _ItemIDX);
+    _ItemLabel->SetText(RewardPicture::AmountText(_ItemType, _ItemIDX, _ItemValue));
+    _ButtonLabel->SetText(TextOf(kClaimText));
+  }
+  if (_ItemType == ItemType::Treasure) {
+    _Label[Title]->SetText(Csv().GetRewardBoxName(_ItemIDX));
+    _Label[Info]->SetText(Csv().GetRewardBoxDescription(_ItemIDX));
+  }
   RestartRoutine("UpdateContents", UpdateContents());
 }
 
@@ -55,13 +68,14 @@ Routine MailItem::UpdateContents() {
     _Label[Time]->SetText(SystemMgr::GetDateTime(_TimeStamp, kTimeUnits));
     co_await GameSeconds(kRefreshSeconds);
   }
-  co_await NextFrame();  // The list may be in the middle of binding this row.
-  MailMgr::Instance()->SetScroll();
+  // The first step runs while the list binds this row, and deleting rebinds the list: that waits for the next frame.
+  co_await NextFrame();
+  MailMgr::Instance()->ResetMail(_Num, true);
 }
 
 void MailItem::Click_Receive() {
   PlayClick();
-  const Reward item = MailMgr::Instance()->GetAttachment(_Num);
+  const Reward item{_ItemType, _ItemIDX, _ItemValue};
   if (item.kind == ItemType::Treasure) return OpenBox();
 
   GrantReward(item);
@@ -71,8 +85,7 @@ void MailItem::Click_Receive() {
 
 void MailItem::OpenBox() {
   MailMgr& mailbox = *MailMgr::Instance();
-  const Reward boxes = mailbox.GetAttachment(_Num);
-  const std::optional<Reward> content = DrawReward(boxes.id);
+  const std::optional<Reward> content = DrawReward(_ItemIDX);
   if (!content) return ShowNotice(kBoxWillNotOpenText);
 
   // A box holds goods, heroes and artifacts; a row of another kind uses up an opening for nothing.
@@ -80,7 +93,8 @@ void MailItem::OpenBox() {
   if (kind == ItemType::Goods || kind == ItemType::HeroPiece || kind == ItemType::Artifact) {
     GrantReward(*content, HeroSource::RewardGroup);
   }
-  if (boxes.amount > 1) {
+  // A box mail that somehow holds no opening is taken away rather than opened for ever.
+  if (_ItemValue > 1) {
     mailbox.UpdateMail(_Num);
     SetScreen();
   } else {

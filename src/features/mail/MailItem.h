@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/types/Items.h"
 #include "core/widgets/DynamicScroll.h"
 
 namespace tenfold {
 
 class Label;
 class RewardPicture;
-class Sprite;
 
 /// One mail: what it says, what it holds and how long it keeps.
 class MailItem final : public DynamicScrollItem {
@@ -24,10 +24,13 @@ class MailItem final : public DynamicScrollItem {
 
   Array<Ref<Label>, LabelCount> _Label;
   Ref<RewardPicture> picture_;
-  Ref<Sprite> sign_;  // stands for a draw or a plain letter, which have no picture
   Ref<Label> _ItemLabel;
   Ref<Label> _ButtonLabel;
   double _TimeStamp = 0;  // seconds until the mail expires
+  // The bound mail's attachment: a claim works on this copy.
+  int _ItemType = ItemType::None;
+  int _ItemIDX = -1;
+  double _ItemValue = 0;
 };
 
 }  // namespace tenfold

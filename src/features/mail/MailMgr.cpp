@@ -3,10 +3,9 @@
 #include "core/device/ResourceMgr.h"
 #include "core/popups/Notices.h"
 #include "features/mail/MailItem.h"
-#include "host/ui/Button.h"
 #include "host/ui/Label.h"
 #include "hud/bars/BottomUIMgr.h"
-#include "modes/shared/ModeMenu.h"
+#include "player/state/PlayerMgr.h"
 #include "player/state/StateServices.h"
 
 namespace tenfold {
@@ -28,7 +27,6 @@ void MailMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
   layout.Field("_Label", _Label);
   layout.Field("_Obj", _Obj);
-  layout.Field("receiveAll", receiveAll_);
   layout.Handler("Click_ReceiveAll", &MailMgr::Click_ReceiveAll);
   layout.Handler("Click_Close", &MailMgr::Click_Close);
 }
@@ -62,18 +60,13 @@ void MailMgr::ResetScroll() {
   _Obj[EmptyMarker]->SetShown(false);
 }
 
-void MailMgr::SetMail(int id, int name, int info, double time, int itemType, int itemIDX, int itemValue) {
-  mails_.push_back({id, name, info, time, itemType, itemIDX, static_cast<double>(itemValue)});
+void MailMgr::SetMail(int _IDX, int _Name, int _Info, double _Time, int _ItemType, int _ItemIDX, int _ItemValue) {
+  mails_.push_back({_IDX, _Name, _Info, _Time, _ItemType, _ItemIDX, static_cast<double>(_ItemValue)});
 }
 
 void MailMgr::SetScroll() {
-  for (int index = mails_.Count() - 1; index >= 0; --index) {
-    if (GetMailTime(index) < Now()) ResetMail(index, false);
-  }
   _DynamicScroll[0]->ShowFromStart(mails_.Count());
   _Obj[EmptyMarker]->SetShown(mails_.empty());
-  // An empty mailbox has nothing to claim, and its button says so as the goals' does.
-  SetMainButton(*receiveAll_, *_Label[ReceiveAll], !mails_.empty());
 }
 
 void MailMgr::ResetMail(int index, bool rebuild) {
@@ -87,27 +80,25 @@ void MailMgr::UpdateMail(int index) {
   Network().UpdateMail(mail._MailIDX, --mail._MailItemValue);
 }
 
-std::string MailMgr::GetMailName(int index) const {
-  const Reward item = GetAttachment(index);
-  return item.kind == ItemType::Treasure ? Csv().GetRewardBoxName(item.id) : TextOf(mails_[index]._MailName);
-}
+std::string MailMgr::GetMailName(int index) const { return TextOf(mails_[index]._MailName); }
 
-std::string MailMgr::GetMailInfo(int index) const {
-  const Reward item = GetAttachment(index);
-  return item.kind == ItemType::Treasure ? Csv().GetRewardBoxDescription(item.id) : TextOf(mails_[index]._MailInfo);
-}
+std::string MailMgr::GetMailInfo(int index) const { return TextOf(mails_[index]._MailInfo); }
 
 MailItem* MailMgr::GetMailItem(int index) const { return static_cast<MailItem*>(_DynamicScroll[0]->GetItem(index)); }
 
+// Boxes stay, to be opened one at a time. A draw or a plain letter is taken away with nothing given.
 void MailMgr::Click_ReceiveAll() {
   PlayClick();
-  if (mails_.empty()) return;
-
-  ShowNotice(kRewardReceivedText);
+  if (!mails_.empty()) ShowNotice(kRewardReceivedText);
   for (int index = mails_.Count() - 1; index >= 0; --index) {
-    const Reward item = GetAttachment(index);
-    if (item.kind == ItemType::Treasure || item.kind == ItemType::Gacha) continue;
-    GrantReward(item);
+    const auto [kind, id, amount] = GetAttachment(index);
+    if (kind == ItemType::Treasure) continue;
+    if (kind == ItemType::GameSpeed) {
+      constexpr int kBoughtSpeed = 3;
+      PlayerMgr::Instance()->ChangeSpeed(id, amount, id == kBoughtSpeed);
+    } else if (kind != ItemType::Gacha) {
+      GrantReward({kind, id, amount});
+    }
     ResetMail(index, false);
   }
   SetScroll();

@@ -7,7 +7,6 @@
 
 namespace tenfold {
 
-class Button;
 class Label;
 class MailItem;
 
@@ -19,8 +18,8 @@ class MailMgr final : public ScrollPopup<MailMgr> {
   void NewMail();
 
   /// The server's list arrives as a SetMail for each mail, and then SetScroll.
-  void SetMail(int id, int name, int info, double time, int itemType, int itemIDX, int itemValue);
-  /// Deletes the mails that have expired and shows the others.
+  void SetMail(int _IDX, int _Name, int _Info, double _Time, int _ItemType, int _ItemIDX, int _ItemValue);
+  /// Shows the list from its start.
   void SetScroll();
   /// Deletes a mail.
   void ResetMail(int index, bool rebuild);
@@ -64,7 +63,6 @@ class MailMgr final : public ScrollPopup<MailMgr> {
 
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Object>, ObjectCount> _Obj;
-  Ref<Button> receiveAll_;
   List<Mail> mails_;
 };
 

@@ -38,7 +38,11 @@ void AchieveItem::OnEnable() { RestartRoutine("UpdateContents", UpdateContents()
 void AchieveItem::SetScreen() {
   const AchieveMgr& screen = *AchieveMgr::Instance();
   _AchieveNum = screen._AchieveList[_Num];
-  const Goal goal = Goal::Current(screen.GetSelectTab(), _AchieveNum);
+  const int category = screen.GetSelectTab();
+  const Goal goal = Goal::Current(category, _AchieveNum);
+  const PlayerMgr& player = *PlayerMgr::Instance();
+  _Checker = category == AchieveType::Normal ? player.GetAchievePermanentIDX(category, _AchieveNum)
+                                             : player.GetAchievementChecker(category, _AchieveNum);
   _Type = goal.type;
   _Now = ShownGoalValue(_Type, goal.value);
   _Max = goal.target;
@@ -48,9 +52,9 @@ void AchieveItem::SetScreen() {
   _Label[Name]->SetText(Format(goal.name, _Max));
   _Label[Description]->SetText(Format(goal.description, _Max));
   _Label[Progress]->SetText(Format("{0} / {1}", _Now, _Max));
-  _ProgressBar->SetValue(static_cast<float>(_Now / _Max));
+  _ProgressBar->SetValue(static_cast<float>(_Now) / static_cast<float>(_Max));
 
-  const bool isClaimable = goal.isOpen && _Now >= _Max;
+  const bool isClaimable = goal.isOpen && _ProgressBar->Value() >= 1;
   _Label[State]->SetText(TextOf(goal.isOpen ? kClaimText : kDoneText));
   _Label[State]->color = goal.isOpen ? AchieveMgr::_On_Label_Color : AchieveMgr::_Off_Label_Color;
   _Button->SetSprite(isClaimable ? kClaimableLook : kIdleLook);
@@ -62,6 +66,7 @@ void AchieveItem::Click_Reward() {
   if (_Button->SpriteName() != kClaimableLook) return;
   AchieveMgr& screen = *AchieveMgr::Instance();
   PlayerMgr::Instance()->AddAchievementChecker(screen.GetSelectTab(), _AchieveNum);
+  SetScreen();
   screen.Sorting();
 }
 

@@ -30,7 +30,8 @@ class AchieveItem final : public DynamicScrollItem {
   Ref<Gauge> _ProgressBar;
   Ref<Object> _CheckObj;
   Ref<Sprite> _RewardIcon;
-  int _Type = -1;  // A GoalType.
+  int _Checker = 0;  // the claim counter, or for a chain the link it stands at
+  int _Type = -1;    // A GoalType.
   int _AchieveNum = 0;
   double _Now = 0;  // The progress as shown, towards _Max.
   int _Max = 0;

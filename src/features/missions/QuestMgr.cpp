@@ -134,7 +134,8 @@ void QuestMgr::RewardPropertyClicked(int num) {
 
 void QuestMgr::QuestReward::SetItem(int itemType, int rewardIdx, int itemAmount) {
   rootBG->Owner().SetShown(itemType >= 0);
-  // Every kind's amount is the plain count, speed seconds and gold included.
+  // Every kind's amount is the plain count, speed seconds and gold included. Each kind draws its own picture, also
+  // the auto skill, rather than keeping whatever the slot showed for the last quest.
   if (itemType >= 0) rootBG->Show(itemType, rewardIdx, ToText(itemAmount));
 }
 

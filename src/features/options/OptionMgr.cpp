@@ -106,10 +106,7 @@ void OptionMgr::SetGamePage() {
 void OptionMgr::Slider_FX() { PrefsMgr::Instance()->SetSound("FX", _Slider[FX]->Value()); }
 void OptionMgr::Slider_BGM() { PrefsMgr::Instance()->SetSound("BGM", _Slider[BGM]->Value()); }
 
-void OptionMgr::StepVolume(Sliders slider, float step) {
-  PlayClick();
-  _Slider[slider]->SetValue(_Slider[slider]->Value() + step);
-}
+void OptionMgr::StepVolume(Sliders slider, float step) { _Slider[slider]->SetValue(_Slider[slider]->Value() + step); }
 
 void OptionMgr::ChooseCameraShake(int choice) {
   PlayClick();
@@ -128,8 +125,9 @@ void OptionMgr::Click_Language() {
   PrefsMgr& prefs = *PrefsMgr::Instance();
   prefs.SetLanguage((prefs.GetLanguage() + 1) % ConfigMgr::Instance()->GetLanguageCnt());
 
-  // Labels with a key follow by themselves, and closed screens are filled when they open.
-  if (StageUIMgr::Instance()) StageUIMgr::Instance()->SetScreen();
+  // Labels with a key follow by themselves, and closed screens are filled when they open. The boss fight's panel is
+  // redrawn too, or it would go on in the old language until the fight ends.
+  if (SystemMgr::Instance()->GetSceneName() == "Stage") StageUIMgr::Instance()->SetScreen();
   if (BossUIMgr::Instance()) BossUIMgr::Instance()->SetScreen();
   BottomUIMgr::Instance()->LabelSetting();
   BottomUIMgr::Instance()->SetScreen();

@@ -44,7 +44,6 @@ void RankingMgr::Bind(Binder& layout) {
   }
   layout.Field("_MyInfoLabel", _MyInfoLabel);
   layout.Field("_MyHero", _MyHero);
-  layout.Field("rewardBadge", rewardBadge_);
   layout.Field("nobody", nobody_);
   layout.Handler("Tab_StageRanking", &RankingMgr::Tab_StageRanking);
   layout.Handler("Tab_RebirthRanking", &RankingMgr::Tab_RebirthRanking);
@@ -64,7 +63,8 @@ void RankingMgr::SetScreen() {
   _Label[Title]->SetText(TextOf(kTitleText));
   _Label[MyInfo]->SetText(TextOf(kMyInfoText));
   _Label[Info]->SetText(TextOf(kInfoText));
-  rewardBadge_->SetShown(PlayerMgr::Instance()->CheckBattleRank());
+  constexpr Array<int, kBoards> kTabTexts{{16, 209, 502}};
+  for (int tab = 0; tab < kBoards; ++tab) _MainTab[tab]._Label->SetText(TextOf(kTabTexts[tab]));
   ChooseTab(_SelectTab);
 }
 
@@ -77,7 +77,6 @@ void RankingMgr::Click_Close() {
 void RankingMgr::Click_Reward() {
   PlayClick();
   PlayerMgr::Instance()->GetSaveBattleRank();
-  rewardBadge_->SetShown(false);
 }
 
 void RankingMgr::ChooseTab(RankingType kind) {
@@ -133,9 +132,9 @@ void RankingMgr::SetMyData() {
   _MyInfoLabel[Rank]->SetText(arena ? ToText(player.GetColosseumRank()) : "");
 }
 
-void RankingMgr::SetRanking(int rank, int score, int level, const std::string& name, int hero0, int hero1, int hero2,
-                            int hero3) {
-  entries_.push_back({rank, score, level, name, {{hero0, hero1, hero2, hero3}}});
+void RankingMgr::SetRanking(int _Rank, int _Score, int _Lv, const std::string& _Name, int _H_IDX0, int _H_IDX1,
+                            int _H_IDX2, int _H_IDX3) {
+  entries_.push_back({_Rank, _Score, _Lv, _Name, {{_H_IDX0, _H_IDX1, _H_IDX2, _H_IDX3}}});
 }
 
 void RankingMgr::SetMyRanking(const RankingEntry& entry) {
@@ -158,12 +157,11 @@ void RankingItem::Bind(Binder& layout) {
 }
 
 void RankingItem::SetScreen() {
-  constexpr int kPlainBadge = 4;  // The medals of the first three have their numeral drawn in.
+  constexpr int kPlainBadge = 4;  // every rank from here on has the same badge
   const RankingMgr& screen = *RankingMgr::Instance();
   const RankingEntry& entry = screen.GetEntry(_Num);
   _RankSprite->SetSprite(Format("Rank_Class{0}", std::clamp(entry._Rank, 1, kPlainBadge)));
   _Label[Rank]->SetText(ToText(entry._Rank));
-  _Label[Rank]->SetShown(entry._Rank >= kPlainBadge);
   _Label[Name]->SetText(entry._Name);
   _Label[Level]->SetText(LevelText(entry._Lv));
   _Label[ScoreInfo]->SetText(screen.GetTabLabel());

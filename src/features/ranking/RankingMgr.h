@@ -30,7 +30,8 @@ class RankingMgr final : public ScrollPopup<RankingMgr> {
   void Click_Close();
 
   // What the server's reply calls, in this order.
-  void SetRanking(int rank, int score, int level, const std::string& name, int hero0, int hero1, int hero2, int hero3);
+  void SetRanking(int _Rank, int _Score, int _Lv, const std::string& _Name, int _H_IDX0, int _H_IDX1, int _H_IDX2,
+                  int _H_IDX3);
   void SetMyRanking(const RankingEntry& entry);
   void SetScroll();
 
@@ -77,7 +78,6 @@ class RankingMgr final : public ScrollPopup<RankingMgr> {
   Array<Tab, kTabs> _MainTab;
   Array<Ref<Label>, MyLabelCount> _MyInfoLabel;
   Array<Ref<Sprite>, kPartySize> _MyHero;
-  Ref<Object> rewardBadge_;
   Ref<Object> nobody_;
 };
 

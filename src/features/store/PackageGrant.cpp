@@ -47,7 +47,7 @@ void StoreMgr::BuyPackage(const std::string& productId) {
   SystemMgr::Instance()->Tracker_Shop(package);
   if (!Outside::Get().developmentHost) Network().UpdatePackageLog(package, productId);
   Give(package);
-  social_events::Purchased(productId);
+  if (social_events::IsLoggedIn()) social_events::Purchased(productId);
 
   if (!daily) _DynamicScroll[Normal]->ChangeItemData();
   ShowFunds();

@@ -28,7 +28,9 @@ float RestockPrice() {
   constexpr float kFirstPrice = 10;
   constexpr int kPriceFactorRow = 1;
   const int paidSoFar = PlayerMgr::Instance()->GetResetItem(kPaidRestockCounter);
-  return kFirstPrice * static_cast<float>(std::pow(Csv().GetEvent_Count_Rate(kPriceFactorRow), paidSoFar));
+  // In single precision throughout.
+  const float rate = static_cast<float>(Csv().GetEvent_Count_Rate(kPriceFactorRow));
+  return kFirstPrice * std::pow(rate, static_cast<float>(paidSoFar));
 }
 
 }  // namespace

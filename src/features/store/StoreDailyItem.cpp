@@ -8,6 +8,7 @@
 #include "host/ui/Sprite.h"
 #include "player/state/PlayerMgr.h"
 #include "player/state/StateServices.h"
+#include "services/analytics/SocialEvents.h"
 
 namespace tenfold {
 
@@ -51,7 +52,13 @@ void StoreDailyItem::SetScreen() {
 
 void StoreDailyItem::Click_Buy() {
   PlayClick();
-  if (IsOnSale()) Checkout("DailyItem", _Label[Name]->Text());
+  if (!IsOnSale()) return;
+  if (social_events::IsLoggedIn()) LogInitiateCheckoutEvent(BuyTypeName(), _Num, _PriceValue);
+  Checkout(_Label[Name]->Text());
+}
+
+void StoreDailyItem::LogInitiateCheckoutEvent(const std::string& contentType, int numItems, double totalPrice) {
+  social_events::InitiatedCheckout("DailyItem", contentType, numItems, totalPrice);
 }
 
 void StoreDailyItem::BuyOK() {
@@ -64,7 +71,7 @@ void StoreDailyItem::BuyPackage() {
   LogVideoPurchase();
   ThankAndGive(Csv().GetStore_DailyBuyTextIDX(_Num));
   PlayerMgr::Instance()->SetStoreDaily(_PackageID, Csv().GetStore_DailyDailyCount(_Num), true);
-  ShowPurchase();
+  ChangeItemData();
 }
 
 }  // namespace tenfold

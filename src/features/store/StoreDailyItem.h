@@ -15,6 +15,7 @@ class StoreDailyItem final : public StorePackageItem {
   enum Labels { Name, Info, LimitCount, LabelCount };
 
   void Click_Buy() override;
+  static void LogInitiateCheckoutEvent(const std::string& contentType, int numItems, double totalPrice);
   void BuyPackage() override;
   void BuyOK() override;
 

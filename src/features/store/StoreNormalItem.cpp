@@ -13,6 +13,7 @@
 #include "player/state/PlayerMgr.h"
 #include "player/state/StateServices.h"
 #include "services/ads/VungleMgr.h"
+#include "services/analytics/SocialEvents.h"
 
 namespace tenfold {
 
@@ -25,13 +26,14 @@ const LayoutClass<StoreNormalItem> kStoreNormalItem("StoreNormalItem");
 constexpr int kCountdownText = 15;
 constexpr int kFreeText = 558;
 constexpr int kWatchVideoText = 573;
-constexpr int kFirstLimitText = 2126;  // one for each PurchaseLimitType
+constexpr int kFirstLimitText = 2126;  // one for each period a reset item has
 constexpr int kOddsText = 2384;
 
 constexpr int kGachaSheetTab = 3;
 constexpr std::string_view kPriceFormat = "{0:#,###}";  // a price of 0 writes nothing
 
-// Hours and minutes, or under an hour minutes and seconds.
+// Hours and minutes, or under an hour minutes and seconds. Never below zero: while the game's clock stands still, the
+// player's tick refills no charge, and the time left would read as negative hours and minutes.
 std::string Countdown(double seconds, int text) {
   constexpr int kHour = 3600;
   const int whole = std::max(ToInt(seconds), 0);
@@ -66,6 +68,8 @@ void StoreNormalItem::SetScreen() {
   _Obj[Limit]->SetShown(_resetItemID >= 0);
   _Obj[Gacha]->SetShown(_tabNum == kGachaSheetTab);
   _Obj[Free]->SetShown(_BuyType == BuyType::Ads);
+  // Restarted at each binding, so that a row that the list has moved onto another product shows that product at once,
+  // not the last one's price and limits for up to a second.
   RestartRoutine("KeepCurrent", KeepCurrent());
 }
 
@@ -97,7 +101,8 @@ void StoreNormalItem::UpdateContents() {
   if (_resetItemID >= 0) {
     const int bought = player.GetResetItem(_resetItemID);
     const int most = Csv().GetResetItemMax(_resetItemID);
-    _Label[LimitCount]->SetText(Format(TextOf(kFirstLimitText + _purchaseLimitType), bought, most));
+    const int period = Csv().GetResetItemReset(_resetItemID);
+    _Label[LimitCount]->SetText(Format(TextOf(kFirstLimitText + period), bought, most));
     if (bought >= most) return ShowUnavailable(TextOf(kSoldOutText));
   }
   if (_chargeItemID >= 0 && player.GetChargedItem(_chargeItemID) <= 0) {
@@ -111,8 +116,8 @@ double StoreNormalItem::SecondsToNextCharge() const {
   return PlayerMgr::Instance()->GetChargedTime(_chargeItemID) + Csv().GetChargedItemTime(_chargeItemID) - Now();
 }
 
-void StoreNormalItem::SetRemainTimeLabel(double seconds, int text) {
-  _Label[RemainTime]->SetText(Countdown(seconds, text));
+void StoreNormalItem::SetRemainTimeLabel(double _RemainTime, int _Language) {
+  _Label[RemainTime]->SetText(Countdown(_RemainTime, _Language));
 }
 
 std::string StoreNormalItem::GetRemainChargedTime() const {
@@ -123,7 +128,13 @@ void StoreNormalItem::Click_Buy() {
   PlayClick();
   // Those who test the video network need not wait for a row to come back.
   if (!IsOnSale() && VungleMgr::Instance()->vungleMode == VungleMgr::VungleMode::Live) return;
-  Checkout(ToText(_tabNum), _Label[Name]->Text());
+  if (social_events::IsLoggedIn()) LogInitiateCheckoutEvent(ToText(_tabNum), BuyTypeName(), _Num, _PriceValue);
+  Checkout(_Label[Name]->Text());
+}
+
+void StoreNormalItem::LogInitiateCheckoutEvent(const std::string& contentId, const std::string& contentType,
+                                               int numItems, double totalPrice) {
+  social_events::InitiatedCheckout(contentId, contentType, numItems, totalPrice);
 }
 
 void StoreNormalItem::BuyPackage() {
@@ -131,7 +142,6 @@ void StoreNormalItem::BuyPackage() {
   StoreMgr::CountPurchase(_resetItemID, _chargeItemID);
   PlayerMgr::Instance()->UpdateLimitedNormalItemResetTime(_tabNum, _Num);
   ThankAndGive(Csv().GetStore_NormalBuyTextIDX(_tabNum, _Num));
-  ShowPurchase();
 }
 
 void StoreNormalItem::BuyOK() {

@@ -20,12 +20,14 @@ class StoreNormalItem final : public StorePackageItem {
   enum Objects { Limit, Gacha, Badge, Free, ObjectCount };
 
   std::string GetStoreDescription() const;
-  void SetRemainTimeLabel(double seconds, int text);
+  void SetRemainTimeLabel(double _RemainTime, int _Language);
   double SecondsToNextCharge() const;
   void UpdateContents();
   Routine KeepCurrent();
 
   void Click_Buy() override;
+  static void LogInitiateCheckoutEvent(const std::string& contentId, const std::string& contentType, int numItems,
+                                       double totalPrice);
   void Click_Gacha();
   void BuyPackage() override;
   void BuyOK() override;

@@ -9,12 +9,9 @@
 #include "player/state/PlayerMgr.h"
 #include "player/state/StateServices.h"
 #include "services/ads/VungleMgr.h"
-#include "services/analytics/SocialEvents.h"
 
 namespace tenfold {
 namespace {
-
-std::string NameOf(BuyType type) { return type == BuyType::Ads ? "Ads" : type == BuyType::Cash ? "Cash" : "Goods"; }
 
 bool MarketTakesCash() {
   const int market = ConfigMgr::Instance()->GetMarketType();
@@ -51,13 +48,16 @@ void StorePackageItem::ShowPrice(int videoCaption) {
   }
 }
 
+std::string StorePackageItem::BuyTypeName() const {
+  return _BuyType == BuyType::Ads ? "Ads" : _BuyType == BuyType::Cash ? "Cash" : "Goods";
+}
+
 std::string StorePackageItem::CashPrice() const {
   const std::string currency = PlayerMgr::Instance()->GetCurrencySymbol();
   return currency + Format(priceFormat_, currency == "₩" ? wonPrice_ : _PriceValue);
 }
 
-void StorePackageItem::Checkout(const std::string& contentId, const std::string& title) {
-  LogInitiateCheckoutEvent(contentId);
+void StorePackageItem::Checkout(const std::string& title) {
   switch (_BuyType) {
     case BuyType::Ads:
       return VungleMgr::Instance()->ShowAD({this, &StorePackageItem::BuyPackage});
@@ -70,20 +70,11 @@ void StorePackageItem::Checkout(const std::string& contentId, const std::string&
   }
 }
 
-void StorePackageItem::LogInitiateCheckoutEvent(const std::string& contentId) const {
-  social_events::InitiatedCheckout(contentId, NameOf(_BuyType), _Num, _PriceValue);
-}
-
 void StorePackageItem::LogVideoPurchase() const { NetworkMgr::Instance()->UpdatePackageLog(_PackageID, _ProductID); }
 
 void StorePackageItem::ThankAndGive(int thanks) const {
   if (thanks >= 0) ShowNotice(thanks);
   StoreMgr::Give(_PackageID);
-}
-
-void StorePackageItem::ShowPurchase() {
-  ChangeItemData();
-  StoreMgr::Instance()->ShowFunds();
 }
 
 }  // namespace tenfold

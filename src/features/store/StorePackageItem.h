@@ -18,8 +18,10 @@ class StorePackageItem : public StoreItem {
   void SetPrice(int priceIdx, float price, float wonPrice, std::string_view priceFormat);
   /// Enables the button and writes the price on it; `videoCaption` is a text id.
   void ShowPrice(int videoCaption);
-  /// Starts whichever payment the row asks for. `contentId` names the list for the social network.
-  void Checkout(const std::string& contentId, const std::string& title);
+  /// "Ads", "Cash" or "Goods", as the social network is told.
+  std::string BuyTypeName() const;
+  /// Starts whichever payment the row asks for.
+  void Checkout(const std::string& title);
   /// The reward of a watched video.
   virtual void BuyPackage() = 0;
   /// The goods payment has been confirmed.
@@ -27,7 +29,6 @@ class StorePackageItem : public StoreItem {
   void LogVideoPurchase() const;
   /// `thanks` is a text id or -1.
   void ThankAndGive(int thanks) const;
-  void ShowPurchase();
 
   Ref<Sprite> _Texture;
   int _PackageID = -1;
@@ -36,7 +37,6 @@ class StorePackageItem : public StoreItem {
 
  private:
   std::string CashPrice() const;
-  void LogInitiateCheckoutEvent(const std::string& contentId) const;
 
   float wonPrice_ = 0;
   std::string_view priceFormat_;

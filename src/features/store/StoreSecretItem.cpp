@@ -66,8 +66,7 @@ void StoreSecretItem::Provide() {
     GrantReward({_ProductType, _ProductID, static_cast<double>(_ProductCount)});
     ShowReward(kExchangedText, _ProductType, _ProductID, _ProductCount);
   }
-  if (StoreMgr::Instance()->isOpen) SetScreen();
-  StoreMgr::Instance()->ShowFunds();
+  SetScreen();
 }
 
 }  // namespace tenfold

@@ -35,7 +35,7 @@ void LvUPEffectMgr::Bind(Binder& layout) {
 void LvUPEffectMgr::Show() {
   Close();  // A notice that is still open makes its entrance again.
   Open();
-  LogAchievedLevelEvent(Format("레벨업:{0}", PlayerMgr::Instance()->GetLv()));
+  if (social_events::IsLoggedIn()) LogAchievedLevelEvent(Format("레벨업:{0}", PlayerMgr::Instance()->GetLv()));
   SetScreen();
 }
 

@@ -66,7 +66,7 @@ bool PlayerMgr::UseResource(int _Num, double _Data) {
   }
 
   if (IsInventoryItem(_Num)) CheckHeroUP();
-  LogSpendCreditsEvent(std::to_string(_Num), _Data);
+  if (social_events::IsLoggedIn()) LogSpendCreditsEvent(std::to_string(_Num), _Data);
   return true;
 }
 

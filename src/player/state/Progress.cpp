@@ -107,7 +107,7 @@ void PlayerMgr::AddResurrection() {
   ++_Resurrection;
   Network().UpdatePlayerResurrection();
   SystemMgr::Instance()->Tracker_Resurrection(_Resurrection);
-  LogUnlockAchievementEvent(Format("Rebirth : {0}", _Resurrection));
+  if (social_events::IsLoggedIn()) LogUnlockAchievementEvent(Format("Rebirth : {0}", _Resurrection));
 }
 
 void PlayerMgr::LogUnlockAchievementEvent(const std::string& description) {

@@ -71,26 +71,26 @@ class SystemMgr : public SingleTon<SystemMgr> {
   // Each works out one report and routes it by the build's region. A value outside its table reports nothing.
 
   void Tracker_LoginComplete();
-  void Tracker_DropOut(const std::string& loginType);
-  void Tracker_UserLevelUp(int level);
-  void Tracker_Resurrection(int rebirths);
-  void Tracker_ResurrectionType(bool isNormal);
-  void Tracker_ResurrectionSkill(int skill, bool tenLevels);
+  void Tracker_DropOut(const std::string& _Login_Type);
+  void Tracker_UserLevelUp(int _Up_Level);
+  void Tracker_Resurrection(int _ResurrectionCount);
+  void Tracker_ResurrectionType(bool _isNormal);
+  void Tracker_ResurrectionSkill(int _Skill_IDX, bool _is10Count);
   void Tracker_AccumulateStage();
-  void Tracker_DailyDungeonEnter(int dungeon);
+  void Tracker_DailyDungeonEnter(int _DungeonType);
   void Tracker_DailyDungeonDiaUse();
-  void Tracker_BossDungeon(int raid);
-  void Tracker_Tower(int difficulty);
+  void Tracker_BossDungeon(int _DungeonNumber);
+  void Tracker_Tower(int _DungeonDifficulty);
   void Tracker_PvP();
-  void Tracker_ArtifactReinforce(bool toMaximum);
-  void Tracker_ArtifactAwaken(int artifactType, bool withScroll);
-  void Tracker_ArtifactFusion(int grade, bool withScroll);
-  void Tracker_Temple(int god, int godLevel);
-  void Tracker_HeroAwaken(int awakeningBefore);
-  void Tracker_HeroPromotion(int gradeBefore);
-  void Tracker_TutorialState(TutorialTrackingType step);
-  void Tracker_ChangeNickName(const std::string& changedName, const std::string& previousName);
-  void Tracker_Shop(int package);
+  void Tracker_ArtifactReinforce(bool _isMaxReinforce);
+  void Tracker_ArtifactAwaken(int _ArtifactIDX, bool _isUseScroll);
+  void Tracker_ArtifactFusion(int _Artiface_Grade, bool _isUseScroll);
+  void Tracker_Temple(int _SelectedGod, int _GodLevel);
+  void Tracker_HeroAwaken(int _HeroStar);
+  void Tracker_HeroPromotion(int _HeroGrade);
+  void Tracker_TutorialState(TutorialTrackingType _GetTutoState);
+  void Tracker_ChangeNickName(const std::string& _ChangedName, const std::string& _PreviousName);
+  void Tracker_Shop(int _GetPackageID);
   /// Goals and quests are of no interest to any of the services.
   void Tracker_Achievement() {}
   void Tracker_Quest() {}

@@ -7,11 +7,12 @@ namespace tenfold::social_events {
 namespace {
 
 void Send(const std::string& name, std::optional<float> valueToSum, const EventParameters& parameters) {
-  SocialService& social = *Outside::Get().social;
-  if (social.IsLoggedIn()) social.LogAppEvent(name, valueToSum, parameters);
+  Outside::Get().social->LogAppEvent(name, valueToSum, parameters);
 }
 
 }  // namespace
+
+bool IsLoggedIn() { return Outside::Get().social->IsLoggedIn(); }
 
 void InitiatedCheckout(const std::string& contentId, const std::string& contentType, int numItems, double totalPrice) {
   Send("fb_mobile_initiated_checkout", static_cast<float>(totalPrice),
@@ -19,9 +20,8 @@ void InitiatedCheckout(const std::string& contentId, const std::string& contentT
 }
 
 void Purchased(const std::string& productId) {
-  SocialService& social = *Outside::Get().social;
   const std::optional<float> amount = TryParse<float>(productId);
-  if (amount && social.IsLoggedIn()) social.LogPurchase(*amount);
+  if (amount) Outside::Get().social->LogPurchase(*amount);
 }
 
 void CompletedTutorial(const std::string& contentId) {

@@ -2,8 +2,11 @@
 
 #include <string>
 
-/// The app events of the social network. Each is sent at once, and only while the player is logged in to that network.
+/// The app events of the social network. Each is sent at once; the caller sends them only while the player is logged in
+/// to that network.
 namespace tenfold::social_events {
+
+bool IsLoggedIn();
 
 void InitiatedCheckout(const std::string& contentId, const std::string& contentType, int numItems, double totalPrice);
 /// The product id is the amount; an id that is not a number sends nothing.

@@ -47,34 +47,34 @@ void SystemMgr::Tracker_LoginComplete() {
   Route({"login", Common(), "Login", "Login_" + PrefsMgr::Instance()->GetLoginType()});
 }
 
-void SystemMgr::Tracker_DropOut(const std::string& loginType) {
-  Route({"DropOut", Common(), "DropOut", "DropOut_" + loginType, GameLogService::Flow::Outward});
+void SystemMgr::Tracker_DropOut(const std::string& _Login_Type) {
+  Route({"DropOut", Common(), "DropOut", "DropOut_" + _Login_Type, GameLogService::Flow::Outward});
   if (IsReporting() && !IsGlobal()) DeleteTrackerPrefs();
 }
 
-void SystemMgr::Tracker_UserLevelUp(int level) {
-  const int shown = level + 1;
+void SystemMgr::Tracker_UserLevelUp(int _Up_Level) {
+  const int shown = _Up_Level + 1;
   if (!Within(shown, 1, 20) && !IsAmong(shown, {30, 40})) return;
   RouteOnce({"Account_LevelUp", Common({Number("Level", shown)}), Format("계정 레벨 {0} 달성", shown),
              Format("Level_{0}", shown)});
 }
 
-void SystemMgr::Tracker_Resurrection(int rebirths) {
-  if (!IsAmong(rebirths, {10, 20, 30, 40, 50, 100, 300, 500})) return;
-  RouteOnce({"Resurrection_Count", Common({Number("Resurrection_Count", rebirths)}),
-             Format("환생 {0}회 달성", rebirths), Format("Rebirth_{0}", rebirths)});
+void SystemMgr::Tracker_Resurrection(int _ResurrectionCount) {
+  if (!IsAmong(_ResurrectionCount, {10, 20, 30, 40, 50, 100, 300, 500})) return;
+  RouteOnce({"Resurrection_Count", Common({Number("Resurrection_Count", _ResurrectionCount)}),
+             Format("환생 {0}회 달성", _ResurrectionCount), Format("Rebirth_{0}", _ResurrectionCount)});
 }
 
-void SystemMgr::Tracker_ResurrectionType(bool isNormal) {
-  Route({"Resurrection_Type", Common({{"Resurrection_Type", isNormal ? "Normal" : "Use_Diamond"}}),
-         isNormal ? "Rebirth_Normal" : "Rebirth_Dia"});
+void SystemMgr::Tracker_ResurrectionType(bool _isNormal) {
+  Route({"Resurrection_Type", Common({{"Resurrection_Type", _isNormal ? "Normal" : "Use_Diamond"}}),
+         _isNormal ? "Rebirth_Normal" : "Rebirth_Dia"});
 }
 
-void SystemMgr::Tracker_ResurrectionSkill(int skill, bool tenLevels) {
-  const std::string_view name = RebirthSkillName(skill);
+void SystemMgr::Tracker_ResurrectionSkill(int _Skill_IDX, bool _is10Count) {
+  const std::string_view name = RebirthSkillName(_Skill_IDX);
   if (name.empty()) return;
-  const std::string content = Format("{0}_{1}", name, tenLevels ? 10 : 1);
-  Route({"Resurrection_Skill", Common({{"Select_Skill", content}, Flag("Is_10_Level", tenLevels)}), content});
+  const std::string content = Format("{0}_{1}", name, _is10Count ? 10 : 1);
+  Route({"Resurrection_Skill", Common({{"Select_Skill", content}, Flag("Is_10_Level", _is10Count)}), content});
 }
 
 void SystemMgr::Tracker_AccumulateStage() {
@@ -89,96 +89,98 @@ void SystemMgr::Tracker_AccumulateStage() {
       {"AccumulateStage", Common({{"Login_ID", player._Name}, {"Stage_Count", content}}, {"Nick_Name"}), content});
 }
 
-void SystemMgr::Tracker_DailyDungeonEnter(int dungeon) {
+void SystemMgr::Tracker_DailyDungeonEnter(int _DungeonType) {
   constexpr std::array kContents{"ATK", "DEF", "SPT"};
   constexpr std::array kDifficulties{"Easy", "Normal", "Hard"};
   constexpr int kPerContent = kDifficulties.size();
-  if (!Within(dungeon, 0, kContents.size() * kPerContent - 1)) return;
+  if (!Within(_DungeonType, 0, kContents.size() * kPerContent - 1)) return;
   Route({"Enter_DailyDungeon", Common({Flag("Use_Diamond", false)}),
-         Format("Daily_D_{0}_{1}", kContents[dungeon / kPerContent], kDifficulties[dungeon % kPerContent])});
+         Format("Daily_D_{0}_{1}", kContents[_DungeonType / kPerContent], kDifficulties[_DungeonType % kPerContent])});
 }
 
 void SystemMgr::Tracker_DailyDungeonDiaUse() {
   Route({"Enter_DailyDungeon", Common({Flag("Use_Diamond", true)}), "Daily_D_Dia"});
 }
 
-void SystemMgr::Tracker_BossDungeon(int raid) {
+void SystemMgr::Tracker_BossDungeon(int _DungeonNumber) {
   constexpr int kKinds = 3;
   constexpr int kPerKind = 4;
-  if (!Within(raid, 0, kKinds * kPerKind - 1)) return;
-  Route({"Enter_BossDungeon", Common(), Format("Raid_{0}_{1}", raid / kPerKind, raid % kPerKind)});
+  if (!Within(_DungeonNumber, 0, kKinds * kPerKind - 1)) return;
+  Route({"Enter_BossDungeon", Common(), Format("Raid_{0}_{1}", _DungeonNumber / kPerKind, _DungeonNumber % kPerKind)});
 }
 
-void SystemMgr::Tracker_Tower(int difficulty) {
+void SystemMgr::Tracker_Tower(int _DungeonDifficulty) {
   constexpr int kHardest = 2;
-  if (!Within(difficulty, 0, kHardest)) return;
-  const std::string content = Format("Tower_{0}", difficulty);
+  if (!Within(_DungeonDifficulty, 0, kHardest)) return;
+  const std::string content = Format("Tower_{0}", _DungeonDifficulty);
   Route({"Enter_Tower", Common({{"Enter_Dungeon_Name", content}}), content});
 }
 
 void SystemMgr::Tracker_PvP() { Route({"Enter_PvP", Common(), "PVP"}); }
 
-void SystemMgr::Tracker_ArtifactReinforce(bool toMaximum) {
-  Route({"Artifact_Reinforce", Common({Flag("Use_Reinforce_Max_Button", toMaximum)}),
-         toMaximum ? "Artifact_Strengthen_MAX" : "Artifact_Strengthen_1"});
+void SystemMgr::Tracker_ArtifactReinforce(bool _isMaxReinforce) {
+  Route({"Artifact_Reinforce", Common({Flag("Use_Reinforce_Max_Button", _isMaxReinforce)}),
+         _isMaxReinforce ? "Artifact_Strengthen_MAX" : "Artifact_Strengthen_1"});
 }
 
-void SystemMgr::Tracker_ArtifactAwaken(int artifactType, bool withScroll) {
-  const int grade = CSVMgr::Instance()->GetArtifactGrade(artifactType);
+void SystemMgr::Tracker_ArtifactAwaken(int _ArtifactIDX, bool _isUseScroll) {
+  const int grade = CSVMgr::Instance()->GetArtifactGrade(_ArtifactIDX);
   if (!Within(grade, 0, kTopGrade)) return;
-  Route(
-      {"Artifact_Awaken",
-       Common({Number("Artifact_IDX", artifactType), Number("Artifact_Grade", grade), Flag("Use_Scroll", withScroll)}),
-       Format("Artifact_Awaken_{0}{1}", withScroll ? "C_" : "", grade)});
+  Route({"Artifact_Awaken",
+         Common(
+             {Number("Artifact_IDX", _ArtifactIDX), Number("Artifact_Grade", grade), Flag("Use_Scroll", _isUseScroll)}),
+         Format("Artifact_Awaken_{0}{1}", _isUseScroll ? "C_" : "", grade)});
 }
 
-void SystemMgr::Tracker_ArtifactFusion(int grade, bool withScroll) {
-  if (!Within(grade, 0, kTopGrade)) return;
-  Route({"Artifact_Fusion", Common({Number("Artifact_Grade", grade), Flag("Use_Scroll", withScroll)}),
-         Format("Artifact_Grade_{0}{1}", withScroll ? "C_" : "", grade)});
+void SystemMgr::Tracker_ArtifactFusion(int _Artiface_Grade, bool _isUseScroll) {
+  if (!Within(_Artiface_Grade, 0, kTopGrade)) return;
+  Route({"Artifact_Fusion", Common({Number("Artifact_Grade", _Artiface_Grade), Flag("Use_Scroll", _isUseScroll)}),
+         Format("Artifact_Grade_{0}{1}", _isUseScroll ? "C_" : "", _Artiface_Grade)});
 }
 
-void SystemMgr::Tracker_Temple(int god, int godLevel) {
-  if (!Within(god, TempleType::Piers, TempleType::Rea) || !Within(godLevel, 0, God::kTopGrade - 1)) return;
-  const std::string content = Format("Temple_{0}_{1}", god, godLevel + 1);
-  Route({"Temple", Common({{"Select_God", content}, Number("Selected_God_Level", godLevel)}), content});
+void SystemMgr::Tracker_Temple(int _SelectedGod, int _GodLevel) {
+  if (!Within(_SelectedGod, TempleType::Piers, TempleType::Rea) || !Within(_GodLevel, 0, God::kTopGrade - 1)) return;
+  const std::string content = Format("Temple_{0}_{1}", _SelectedGod, _GodLevel + 1);
+  Route({"Temple", Common({{"Select_God", content}, Number("Selected_God_Level", _GodLevel)}), content});
 }
 
-void SystemMgr::Tracker_HeroAwaken(int awakeningBefore) {
+void SystemMgr::Tracker_HeroAwaken(int _HeroStar) {
   constexpr int kTopAwakening = 5;
-  if (!Within(awakeningBefore, 1, kTopAwakening)) return;
-  Route({"Hero_Awaken", Common({Number("Select_Hero_Star_Grade", awakeningBefore)}),
-         Format("Hero_Awaken_{0}", awakeningBefore + 1)});
+  if (!Within(_HeroStar, 1, kTopAwakening)) return;
+  Route(
+      {"Hero_Awaken", Common({Number("Select_Hero_Star_Grade", _HeroStar)}), Format("Hero_Awaken_{0}", _HeroStar + 1)});
 }
 
-void SystemMgr::Tracker_HeroPromotion(int gradeBefore) {
-  if (!Within(gradeBefore, 0, kTopGrade)) return;
-  Route({"Hero_Promotion", Common({Number("Select_Hero_Grade", gradeBefore)}),
-         Format("Hero_Grade_{0}", gradeBefore + 1)});
+void SystemMgr::Tracker_HeroPromotion(int _HeroGrade) {
+  if (!Within(_HeroGrade, 0, kTopGrade)) return;
+  Route(
+      {"Hero_Promotion", Common({Number("Select_Hero_Grade", _HeroGrade)}), Format("Hero_Grade_{0}", _HeroGrade + 1)});
 }
 
-void SystemMgr::Tracker_TutorialState(TutorialTrackingType step) {
-  constexpr TutorialTrackingType kLastStep = TutorialTrackingType::Hero_Gacha11;
-  if (!Within(step, 0, kLastStep)) return;
-  const std::string name = Format("Tutorial_{0}", step + 1);
+void SystemMgr::Tracker_TutorialState(TutorialTrackingType _GetTutoState) {
+  if (!Within(_GetTutoState, 0, TutorialTrackingType::Hero_Gacha11)) return;
+  const std::string name = Format("Tutorial_{0}", _GetTutoState + 1);
   Route({"Tutorial_Start", Common({{"Tutorial_State", name}}, {"UUID", "Nick_Name"}), Format("튜토리얼 {0} 통과", name),
          name});
-  if (step == kLastStep && IsReporting() && !IsGlobal()) LogCompleteTutorialEvent("Tutorial Complete : Rebirth 1");
+  if (IsReporting() && !IsGlobal() && _GetTutoState == TutorialTrackingType::Hero_Gacha11 &&
+      social_events::IsLoggedIn()) {
+    LogCompleteTutorialEvent("Tutorial Complete : Rebirth 1");
+  }
 }
 
 void SystemMgr::LogCompleteTutorialEvent(const std::string& contentId) { social_events::CompletedTutorial(contentId); }
 
-void SystemMgr::Tracker_ChangeNickName(const std::string& changedName, const std::string& previousName) {
+void SystemMgr::Tracker_ChangeNickName(const std::string& _ChangedName, const std::string& _PreviousName) {
   RouteOnce(
       {.event = "First_Change_Name",
-       .parameters = Common({{"Previous_Nick_Name", previousName}, {"Change_Nick_Name", changedName}}, {"Nick_Name"}),
-       .content = Format("닉네임 {0} 로 변경", changedName),
+       .parameters = Common({{"Previous_Nick_Name", _PreviousName}, {"Change_Nick_Name", _ChangedName}}, {"Nick_Name"}),
+       .content = Format("닉네임 {0} 로 변경", _ChangedName),
        .token = "Change_Name",
        .queued = false});
 }
 
-void SystemMgr::Tracker_Shop(int package) {
-  const std::string name(PackageName(package));
+void SystemMgr::Tracker_Shop(int _GetPackageID) {
+  const std::string name(PackageName(_GetPackageID));
   if (name.empty()) return;
   EventParameters parameters = Common();
   parameters.insert(parameters.begin(), {"Package_Name", name});
