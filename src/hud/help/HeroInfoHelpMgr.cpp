@@ -119,8 +119,6 @@ void HeroInfoHelpMgr::OnOffSideTab(SideTab& tab) {
   if (_CurTab) _CurTab->SetCurrent(false);
   _CurTab = &tab;
   tab.SetCurrent(true);
-  // A tab tapped at the list's edge comes wholly into view.
-  if (const auto* widget = tab.Owner().Find<Widget>()) sideList_->Reveal(*widget);
 }
 
 void HeroInfoHelpMgr::Click_Close() {

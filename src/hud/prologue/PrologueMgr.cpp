@@ -71,7 +71,6 @@ Routine PrologueMgr::PrologueStart() {
 
 void PrologueMgr::Click_Skip() {
   constexpr int kSkipQuestionText = 106;
-  PlayClick();
   AskToConfirm(kSkipQuestionText, {this, &PrologueMgr::SkipOK});
 }
 

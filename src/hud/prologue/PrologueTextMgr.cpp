@@ -62,7 +62,7 @@ Routine PrologueTextMgr::PlayRoutine() {
 
 Routine PrologueTextMgr::ShowTextRoutine(int text, float seconds, int voice) {
   _Voice = voice;
-  if (ResourceMgr::Instance()) ResourceMgr::Instance()->PlaySound("Voice", voice);
+  if (voice >= 0 && ResourceMgr::Instance()) ResourceMgr::Instance()->PlaySound("Voice", voice);
   if (text < 0) {
     _Label->SetText("");
   } else if (!CSVMgr::Instance()) {
@@ -78,8 +78,9 @@ Routine PrologueTextMgr::HideTextRoutine(float seconds) {
   _Label->SetText("");
 }
 
+// A fade of no time at all goes straight to its end, rather than dividing nothing by nothing.
 Routine PrologueTextMgr::Fade(float from, float to, float seconds) {
-  for (float elapsed = 0; elapsed < seconds; elapsed += GameClock().Delta()) {
+  for (float elapsed = 0; seconds > 0 && elapsed <= seconds; elapsed += GameClock().Delta()) {
     _Label->opacity = glm::mix(from, to, elapsed / seconds);
     co_await NextFrame();
   }
