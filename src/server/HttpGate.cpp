@@ -45,6 +45,27 @@ std::string_view TrimmedOfSpaces(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+bool IsTokenLetter(char letter) {
+  return (letter >= '0' && letter <= '9') || (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z') ||
+         std::string_view("!#$%&'*+-.^_`|~").find(letter) != std::string_view::npos;
+}
+
+bool IsControl(char letter) { return (static_cast<unsigned char>(letter) < 0x20 && letter != '\t') || letter == 0x7F; }
+
+// A method, a target and a version, such as "GET /servers.json HTTP/1.1". The library waits on some other lines as if
+// the request had not begun, and drops the connection without a word for others.
+bool IsRequestLine(std::string_view line) {
+  const size_t first = line.find(' '), last = line.rfind(' ');
+  if (first == std::string_view::npos || first == 0 || last <= first + 1) return false;
+  const std::string_view method = line.substr(0, first), target = line.substr(first + 1, last - first - 1),
+                         version = line.substr(last + 1);
+  const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+  return std::ranges::all_of(method, IsTokenLetter) &&
+         std::ranges::none_of(target, [](char letter) { return letter == ' ' || IsControl(letter); }) &&
+         version.size() == 8 && version.starts_with("HTTP/") && isDigit(version[5]) && version[6] == '.' &&
+         isDigit(version[7]);
+}
+
 bool IsNamed(std::string_view name, std::string_view lowerCase) {
   return std::ranges::equal(name, lowerCase, [](char letter, char lower) {
     return (letter >= 'A' && letter <= 'Z' ? letter + 32 : letter) == lower;
@@ -233,7 +254,9 @@ void HttpGate::Look(uint64_t id, bool peerDone) {
     case Verdict::BodyTooLarge:
       return Refuse(id, 413, fmt::format("A request's body may have at most {} bytes.", limits_.bodyBytes));
     case Verdict::Malformed:
-      return Refuse(id, 400, "A request's Content-Length must be one number of digits, and no line may be folded.");
+      return Refuse(id, 400,
+                    "A request's head must be a request line and header lines, without control characters or folded "
+                    "lines, and with at most one Content-Length, of digits only.");
   }
 }
 
@@ -256,7 +279,11 @@ HttpGate::Verdict HttpGate::Judge(std::string_view bytes) const {
       return bytes.size() - start >= *length ? Verdict::Whole : Verdict::Wait;
     }
     if (++lines > limits_.headLines) return Verdict::HeadTooLarge;
-    if (lines == 1) continue;
+    if (std::ranges::any_of(line, IsControl)) return Verdict::Malformed;
+    if (lines == 1) {
+      if (!IsRequestLine(line)) return Verdict::Malformed;
+      continue;
+    }
     if (line.front() == ' ' || line.front() == '\t') return Verdict::Malformed;
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;  // for the library to refuse

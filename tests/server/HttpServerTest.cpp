@@ -105,6 +105,7 @@ std::string Request(int lines, size_t bytes, const std::string& body = "") {
 }
 
 TEST_F(ServerHttp, AMalformedLengthOrAHeadAtTheLimitGetsOneWellFormedReply) {
+  using namespace std::string_literals;
   const HttpServer http(*server);
   const auto statusOf = [&](const std::string& request) {
     const auto reply = SendAndRead(http.Port(), request, "127.0.0.2");
@@ -123,6 +124,12 @@ TEST_F(ServerHttp, AMalformedLengthOrAHeadAtTheLimitGetsOneWellFormedReply) {
                                                                                {"99999999999", 413}}) {
     EXPECT_EQ(statusOf("POST /Time.php HTTP/1.1\r\nHost: x\r\nContent-Length: " + length + "\r\n\r\nData="), status)
         << length;
+  }
+  // Heads that the library would wait on for good or drop without a word.
+  for (const std::string& head :
+       {"GARBAGE\r\n\r\n"s, "GET\r\n\r\n"s, "GET /servers.json\r\n\r\n"s, "\0\r\n\r\n"s,
+        "GET /servers.json HTTP/1.1\r\nHost: x\0\r\n\r\n"s, "GET /servers.json HTTP/1.1\r\nHost: x\ry\r\n\r\n"s}) {
+    EXPECT_EQ(statusOf(head), 400) << testing::PrintToString(head);
   }
   constexpr size_t kLimit = 16 * 1024;
   constexpr int kMostLines = 100;
