@@ -1,12 +1,15 @@
-// The HTTP server among clients that misbehave, on loopback:
-// - Beside: a player's request while 200 connections send nothing and 200 send a header byte a second. "answered" is
-//   how many of the requests had a reply within the client's 5 s; the latencies are of those.
+// The HTTP server, listening on every address, among clients that misbehave, on loopback:
+// - Beside: a player's request from 127.0.0.2 while 800 connections from 127.0.0.1 send a header byte a second, and
+//   again after they closed. "answered" is how many of the requests had a reply within the client's 5 s; the
+//   latencies are of those, "held" is how many of the crowd's connections the server kept open.
 // - HeaderFlood: what one request of 64 MB of header lines adds to the memory of the process, and the status it gets.
 // - Throughput: requests a second from 8 clients, each waiting for its reply before it sends the next.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "common/CryptUtil.h"
@@ -17,8 +20,8 @@
 namespace tenfold::server {
 namespace {
 
-constexpr int kIdleConnections = 200;
-constexpr int kSlowConnections = 200;
+constexpr int kSlowConnections = 800;
+constexpr int kRequestsBeside = 50;
 constexpr size_t kFloodBytes = size_t{64} << 20;
 constexpr int kClients = 8;
 constexpr int kRequestsPerClient = 2000;
@@ -30,7 +33,7 @@ class Served {
       : programFolder_(std::filesystem::canonical("/proc/self/exe").parent_path()),
         settings_(Settings::Load(programFolder_ / "config/settings.json")),
         game_({.contentFolder = programFolder_ / "content", .settings = settings_}),
-        http_(game_) {}
+        http_(game_, 0, "0.0.0.0") {}
 
   int Port() const { return http_.Port(); }
 
@@ -41,6 +44,23 @@ class Served {
     const auto start = std::chrono::steady_clock::now();
     const auto reply = client.Post("/Time.php", httplib::Params{{"Data", request}});
     if (!reply || reply->status != 200) return std::nullopt;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  // The same from another address, by hand since the client library cannot choose its own.
+  std::optional<double> AskTimeFrom(const char* from) const {
+    std::string form = "Data=";
+    for (const char letter :
+         CryptUtil::AESEncryptString(R"({"Server":0,"UUID":"phone","IDX":-1})", settings_.serverKey))
+      form +=
+          std::isalnum(static_cast<unsigned char>(letter)) ? std::string(1, letter) : fmt::format("%{:02X}", letter);
+    const std::string request = fmt::format(
+        "POST /Time.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        form.size(), form);
+    const auto start = std::chrono::steady_clock::now();
+    const auto reply = SendAndRead(Port(), request, from, kClientPatience);
+    if (!reply || StatusOf(*reply) != 200) return std::nullopt;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
 
@@ -67,22 +87,35 @@ double ResidentMegabytes() {
   return 0;
 }
 
+// Median and slowest, in milliseconds, and how many had a reply.
+void Report(benchmark::State& state, const std::string& when, std::vector<double> latencies) {
+  std::ranges::sort(latencies);
+  state.counters[when + "_answered"] = static_cast<double>(latencies.size());
+  if (latencies.empty()) return;
+  state.counters[when + "_median_ms"] = 1000 * latencies[latencies.size() / 2];
+  state.counters[when + "_max_ms"] = 1000 * latencies.back();
+}
+
 void Beside(benchmark::State& state) {
   const Served served;
-  const StalledClients stalled(served.Port(), kIdleConnections, kSlowConnections);
-  std::this_thread::sleep_for(std::chrono::seconds(1));  // until the server has taken them all in
-  std::vector<double> latencies;
   for (auto _ : state) {
-    httplib::Client client = served.Client();
-    if (const auto seconds = served.AskTime(client)) latencies.push_back(*seconds);
+    std::vector<double> beside, after;
+    {
+      const StalledClients crowd(served.Port(), 0, kSlowConnections);
+      std::this_thread::sleep_for(std::chrono::seconds(1));  // until the server has taken in or turned away them all
+      state.counters["held"] = crowd.Held();
+      for (int request = 0; request < kRequestsBeside; ++request) {
+        if (const auto seconds = served.AskTimeFrom("127.0.0.2")) beside.push_back(*seconds);
+      }
+    }
+    for (int request = 0; request < kRequestsBeside; ++request) {
+      if (const auto seconds = served.AskTimeFrom("127.0.0.2")) after.push_back(*seconds);
+    }
+    Report(state, "beside", beside);
+    Report(state, "after", after);
   }
-  std::ranges::sort(latencies);
-  state.counters["answered"] = static_cast<double>(latencies.size());
-  if (latencies.empty()) return;
-  state.counters["median_ms"] = 1000 * latencies[latencies.size() / 2];
-  state.counters["max_ms"] = 1000 * latencies.back();
 }
-BENCHMARK(Beside)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(Beside)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void HeaderFlood(benchmark::State& state) {
   const Served served;

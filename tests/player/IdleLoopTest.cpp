@@ -1,4 +1,5 @@
 #include "battle/stage/StageMgr.h"
+#include "common/NameCases.h"
 #include "core/popups/TwoButtonMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "core/types/Items.h"
@@ -153,7 +154,7 @@ TEST_F(IdleLoop, RebirthSkillsAreBoughtUpToTheirMaximumAndOnlyWhenOpen) {
   ExpectNoMismatch();
 }
 
-TEST_F(IdleLoop, ANicknameMayContainABannedWordButNotBeOneNorAnotherAccountsDefaultName) {
+TEST_F(IdleLoop, ANicknameMayContainABannedWordButNotBeOneNorHideALetterNorPassForAnotherAccountsDefaultName) {
   Begin(accounts::Settled);
   const std::string given = Player().GetName();
   Tap("TopBar/Profile");
@@ -167,6 +168,19 @@ TEST_F(IdleLoop, ANicknameMayContainABannedWordButNotBeOneNorAnotherAccountsDefa
     Type("ProfileMgr/Name", typed);
     Tap("ProfileMgr/Rename");
     EXPECT_EQ(Player().GetName(), kept);
+  }
+  // What the server refuses is not sent: a letter that draws nothing, or what passes for another's default name.
+  std::vector<std::string> refused = InvisibleNames();
+  for (const std::string& alike : LookAlikes(Player().GetIDX() + 1)) refused.push_back(alike);
+  for (const std::string& typed : refused) {
+    Type("ProfileMgr/Name", typed);
+    Tap("ProfileMgr/Rename");
+    EXPECT_EQ(Player().GetName(), DefaultName(Player().GetIDX())) << testing::PrintToString(typed);
+  }
+  for (const std::string& typed : kOrdinaryNames) {
+    Type("ProfileMgr/Name", typed);
+    Tap("ProfileMgr/Rename");
+    EXPECT_EQ(Player().GetName(), typed);
   }
   ExpectNoMismatch();
 }

@@ -1,3 +1,4 @@
+#include "common/NameCases.h"
 #include "common/SheetReader.h"
 #include "common/Text.h"
 #include "server/ServerFixture.h"
@@ -51,6 +52,7 @@ TEST_F(ServerGuild, NamesAreKeptAsTypedAndMustBeFree) {
   const std::string banned = SheetReader("Word", ReadWholeFile(options.contentFolder / "text/CSV/Word.csv"))[0].Text(0);
   std::vector<std::string> refused = {"", "  ", name, banned, "muddy boots", std::string(21, 'a')};
   refused.insert(refused.end(), kDisguisedNames.begin(), kDisguisedNames.end());
+  for (const std::string& invisible : InvisibleNames()) refused.push_back(invisible);
   for (const std::string& bad : refused) {
     EXPECT_EQ(Create(other, bad)["Result"], "Failed") << bad;
     EXPECT_EQ(Ask(master, "UpdateGuildName", {{"G_IDX", guild}, {"G_Name", bad}})["Result"], "Failed") << bad;
@@ -68,6 +70,14 @@ TEST_F(ServerGuild, NamesAreKeptAsTypedAndMustBeFree) {
   EXPECT_EQ(Ask(master, "UpdateGuildName", {{"G_IDX", guild}, {"G_Name", std::string(20, 'a')}})["Result"], "OK");
   EXPECT_EQ(Ask(master, "UpdateGuildName", {{"G_IDX", guild}, {"G_Name", "Renamed"}})["Result"], "OK");
   EXPECT_EQ(List(master, "")["MyGuild"][0]["G_Name"], "Renamed");
+}
+
+TEST_F(ServerGuild, AnIntroductionLosesControlAndDirectionCharacters) {
+  using namespace std::string_literals;
+  json terms = Terms(kPrivate);
+  terms["G_Info"] = "Hi\0 all\a \u202Eereht\u202C \u2066x\u2069\u200F 모두\n"s;
+  Ask(master, "UpdateGuild", terms);
+  EXPECT_EQ(List(master, "")["MyGuild"][0]["G_Info"], "Hi all ereht x 모두");
 }
 
 TEST_F(ServerGuild, JoiningFollowsTheStoredTerms) {

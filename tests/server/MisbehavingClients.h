@@ -1,11 +1,16 @@
 #pragma once
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,31 +19,79 @@
 
 namespace tenfold::server {
 
-inline sockaddr_in Loopback(int port) {
+// The address of the machine itself that the crowds come from; the players' come from others of 127.0.0.0/8.
+inline constexpr const char* kCrowdAddress = "127.0.0.1";
+
+inline sockaddr_in Loopback(int port, const char* ip = kCrowdAddress) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  inet_pton(AF_INET, ip, &address.sin_addr);
   return address;
 }
 
-inline int ConnectToLoopback(int port) {
+/// A connection from the loopback address `from` to the server's port on 127.0.0.1.
+inline int ConnectToLoopback(int port, const char* from = kCrowdAddress) {
+  const sockaddr_in source = Loopback(0, from);
   const sockaddr_in address = Loopback(port);
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (socket < 0 || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+      connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     if (socket >= 0) close(socket);
     throw std::runtime_error("cannot connect to the server");
   }
   return socket;
 }
 
+/// Lets this process open at least `files` files, as far as its hard limit allows.
+inline void AllowOpenFiles(rlim_t files) {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  if (limit.rlim_cur >= files) return;
+  limit.rlim_cur = std::min(files, limit.rlim_max);
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// Sends `request` from the loopback address `from` and reads until the server closes the connection, for at most
+/// `patience`. The reply's bytes, or none when it came too late or the connection was refused.
+inline std::optional<std::string> SendAndRead(int port, std::string_view request, const char* from,
+                                              std::chrono::milliseconds patience = std::chrono::seconds(10)) {
+  const int socket = ConnectToLoopback(port, from);
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string reply;
+  char bytes[4096];
+  while (true) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    const timeval wait{.tv_sec = left.count() / 1000000, .tv_usec = left.count() % 1000000};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    const ssize_t received = recv(socket, bytes, sizeof bytes, 0);
+    if (received == 0) {
+      close(socket);
+      return reply;
+    }
+    if (received < 0) break;
+    reply.append(bytes, static_cast<size_t>(received));
+  }
+  close(socket);
+  return std::nullopt;
+}
+
+/// The status of a reply, or 0.
+inline int StatusOf(std::string_view reply) {
+  int status = 0;
+  return std::sscanf(std::string(reply.substr(0, 32)).c_str(), "HTTP/1.%*d %d", &status) == 1 ? status : 0;
+}
+
 /// Sends a request whose header lines add up to `bytes`, and stops early when the server answers. Returns the status of
 /// the answer, or 0 without one.
-inline int FloodHeaders(int port, size_t bytes) {
+inline int FloodHeaders(int port, size_t bytes, const char* from = kCrowdAddress) {
   constexpr size_t kLineBytes = 1024;
   constexpr int kLinesPerSend = 64;
   constexpr timeval kLongestWait{.tv_sec = 10, .tv_usec = 0};
-  const int socket = ConnectToLoopback(port);
+  const int socket = ConnectToLoopback(port, from);
   for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
     setsockopt(socket, SOL_SOCKET, option, &kLongestWait, sizeof kLongestWait);
   const std::string start = "GET /servers.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
@@ -57,17 +110,18 @@ inline int FloodHeaders(int port, size_t bytes) {
   char reply[64] = {};
   const ssize_t received = recv(socket, reply, sizeof reply - 1, 0);
   close(socket);
-  int status = 0;
-  return received > 0 && std::sscanf(reply, "HTTP/1.%*d %d", &status) == 1 ? status : 0;
+  return received > 0 ? StatusOf(reply) : 0;
 }
 
-/// Connections to a loopback port that behave as a stuck or scanning client would: some send nothing, the others begin
-/// a request and then send one more header byte a second. All are closed when this is destroyed.
+/// Connections from 127.0.0.1 to a loopback port that behave as a stuck or scanning client would: some begin a request
+/// and then send one more header byte a second, the others, which connect after them, send nothing. All are closed
+/// when this is destroyed.
 class StalledClients {
  public:
   StalledClients(int port, int idle, int slow) {
-    for (int i = 0; i < idle; ++i) idle_.push_back(ConnectToLoopback(port));
+    AllowOpenFiles(static_cast<rlim_t>(2 * (idle + slow) + 256));
     for (int i = 0; i < slow; ++i) slow_.push_back(ConnectToLoopback(port));
+    for (int i = 0; i < idle; ++i) idle_.push_back(ConnectToLoopback(port));
     constexpr std::string_view kRequestStart = "GET /servers.json HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
     for (const int socket : slow_) Send(socket, kRequestStart);
     dripper_ = std::jthread([this](std::stop_token stop) {
@@ -88,6 +142,18 @@ class StalledClients {
   }
   StalledClients(const StalledClients&) = delete;
   StalledClients& operator=(const StalledClients&) = delete;
+
+  /// How many of the connections the server still holds open.
+  int Held() const {
+    int held = 0;
+    for (const auto* sockets : {&idle_, &slow_}) {
+      for (const int socket : *sockets) {
+        char peeked = 0;
+        held += recv(socket, &peeked, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN ? 1 : 0;
+      }
+    }
+    return held;
+  }
 
  private:
   // A server that has given up on a connection is no fault here, so failures are ignored.

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/NameCases.h"
 #include "common/SheetReader.h"
 #include "common/Text.h"
 #include "server/ServerFixture.h"
@@ -156,19 +157,22 @@ TEST_F(ServerSafety, OnlyDeclaredTablesColumnsAndValuesAreWritten) {
   }
 }
 
-TEST_F(ServerSafety, APlayersNameFollowsTheGamesFieldAndHidesNothing) {
+TEST_F(ServerSafety, APlayersNameFollowsTheGamesFieldHidesNothingAndPassesForNoDefaultName) {
   const Player other = NewGuest("other");
   std::vector<std::string> refused = kDisguisedNames;
   refused.insert(refused.end(),
                  {"", "   ", "\u3000", std::string(13, 'a'), "가나다라마바사아자차카타파",
                   SheetReader("Word", ReadWholeFile(options.contentFolder / "text/CSV/Word.csv"))[0].Text(0),
                   DefaultName(other.account), "Wayfarer0"});
+  for (const std::string& invisible : InvisibleNames()) refused.push_back(invisible);
+  for (const std::string& alike : LookAlikes(other.account)) refused.push_back(alike);
   for (const std::string& name : refused) {
     SCOPED_TRACE(json(name).dump());
     ExpectRefused("POST", "/UpdateTable.php", Form(player, {{"Table", "T_Player"}, {"Name", name}}));
   }
-  for (const std::string& name : std::vector<std::string>{"Ann", " A n n ", "가나다라마바사아자차카타", "Wayfarer",
-                                                          "Wayfarer 2", DefaultName(player.account)}) {
+  std::vector<std::string> accepted = kOrdinaryNames;
+  accepted.insert(accepted.end(), {" A n n ", DefaultName(player.account), " " + DefaultName(player.account)});
+  for (const std::string& name : accepted) {
     Write(player, "Update", "T_Player", {{"Name", name}});
     EXPECT_EQ(Snapshot(player)["Name"], name);
   }

@@ -1,8 +1,8 @@
 #include "player/profile/ProfileMgr.h"
 
-#include <algorithm>
-#include <string_view>
+#include <utility>
 
+#include "common/NameRules.h"
 #include "core/device/ResourceMgr.h"
 #include "core/popups/Notices.h"
 #include "core/sheets/CSVMgr.h"
@@ -70,24 +70,14 @@ void ProfileMgr::UpdateProfileData() {
   _Labels[MaxStageData]->SetText(ToText(player.GetBestStage() + 1));
 }
 
-namespace {
-// The server names each new account "Wayfarer" and its number, and refuses another account's such name, with an error
-// that would send the player back to the title: so the game does not send one.
-bool IsAnotherAccountsDefaultName(std::string_view name, int account) {
-  constexpr std::string_view kDefaultNamePrefix = "Wayfarer";
-  if (!name.starts_with(kDefaultNamePrefix) || name.size() == kDefaultNamePrefix.size()) return false;
-  const std::string_view number = name.substr(kDefaultNamePrefix.size());
-  return std::ranges::all_of(number, [](char letter) { return letter >= '0' && letter <= '9'; }) &&
-         number != ToText(account);
-}
-}  // namespace
-
 void ProfileMgr::Click_OK() {
   PlayClick();
   PlayerMgr& player = *PlayerMgr::Instance();
   const std::string name = _NameInput->Text();
+  // The server refuses a name that hides a letter or passes for another account's default name, with an error that
+  // would send the player back to the title: so the game does not send one.
   if (name.empty() || name == player._Name || !CSVMgr::Instance()->CheckWord(name) ||
-      IsAnotherAccountsDefaultName(name, player.GetIDX())) {
+      !NameFault(name, kLongestPlayerName).empty() || LooksLikeAnotherAccountsDefaultName(name, player.GetIDX())) {
     return;
   }
 

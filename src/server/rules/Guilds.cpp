@@ -15,7 +15,8 @@ bool IsNameFree(Context& context, const std::string& name) {
          !context.db.Int("SELECT 1 FROM T_Guild WHERE Channel = ? AND G_Name = ?", context.Channel(), name);
 }
 
-// What a master chooses for a guild, besides its name.
+// What a master chooses for a guild, besides its name. The introduction, which others read, keeps no control or
+// direction character.
 struct Terms {
   std::string info;
   int levelLimit, privacy, backShape, frontShape, backColor, frontColor;
@@ -26,7 +27,7 @@ Terms ReadTerms(const Request& request) {
   constexpr Range kBackShapes = Range::Rows(15);
   constexpr Range kFrontShapes = Range::Rows(14);
   constexpr Range kColors = Range::Rows(5);
-  return {.info = request.Text("G_Info", kInfoLength),
+  return {.info = WithoutControls(request.Text("G_Info", kInfoLength)),
           .levelLimit = request.IntFromText("G_Limit", kNotNegative),
           .privacy = request.Int("G_Public", kFlag),
           .backShape = request.Int("G_Emblem0", kBackShapes),
