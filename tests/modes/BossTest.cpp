@@ -92,6 +92,21 @@ TEST_P(BossTest, FeverPaysForEveryTapOnceTheBossFalls) {
   ExpectNoMismatch();
 }
 
+TEST_P(BossTest, FeverCountsAPressedKeyAsATap) {
+  MeetBoss();
+  Enemy(0)._ATK = 0;
+  Enemy(0)._MaxHP = Enemy(0)._RemainHP = 1e9;
+  FeverMgr::Instance()->FeverSet();
+  Tap("SlotMachine/Stop");
+  Wait(0.2);
+  const int multiplier = screen::Shows("SlotMachine/'x3'") ? 3 : screen::Shows("SlotMachine/'x2'") ? 2 : 1;
+  WaitUntil([] { return screen::Shows("Tapping"); }, 1.5, "the tapping");
+  for (int tap = 0; tap < 3; ++tap) TapAt({420, 30});
+  for (int key = 0; key < 2; ++key) Post({.kind = InputEvent::Kind::Text, .text = "a"});
+  WaitUntil([] { return !screen::Shows("Tapping"); }, 5, "the end of the tapping");
+  EXPECT_DOUBLE_EQ(FeverMgr::Instance()->GetFeverGold(), Player().GetFairyReward() * 5 / 100 * multiplier);
+}
+
 TEST_P(BossTest, FeverBreaksOutInSomeFightsAtSevenTenths) {
   EnterAt(9);
   int fevers = 0;

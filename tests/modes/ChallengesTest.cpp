@@ -1,3 +1,4 @@
+#include "core/sheets/CSVMgr.h"
 #include "modes/ChallengeFixture.h"
 #include "modes/dungeon/DungeonMgr.h"
 #include "modes/event/EventStageMgr.h"
@@ -375,6 +376,38 @@ TEST_F(Festival, LeavingKeepsTheTicketAndAFallenPartyStillGetsItsPouch) {
   WaitForScene("Stage");
   EXPECT_EQ(Tickets(), 0);
   ExpectNoMismatch();
+}
+
+// The pouch holds one row of reward group 18: gold, whose amount is written out in full, or a kind without a picture.
+class FestivalPouch : public Festival {
+ protected:
+  void OpenPouchOf(const std::string& row) {
+    Enter();
+    gold = Player().GetResource(PaymentType::Gold);
+    CSVMgr::Instance()->LoadTable("RewardGroup",
+                                  "_IDX,_RewardGroup,_RewardType,_RewardID,_RewardCount,Weight,Note\n" + row);
+    TryToEnter();
+    WaitForScene("Event");
+    Lose(Loss::Wipe);
+    WaitForControl("EventResultMgr/Chest2");
+    Tap("EventResultMgr/Chest2");
+  }
+  double gold = 0;  // before the visit
+};
+
+TEST_F(FestivalPouch, WritesGoldInFull) {
+  OpenPouchOf("0,18,0,2,2500000,1,Gold\n");
+  EXPECT_TRUE(screen::Reads("2500000"));
+  EXPECT_GE(Player().GetResource(PaymentType::Gold), gold + 2500000);  // the fairy goes on earning too
+  EXPECT_EQ(Tickets(), 0);
+}
+
+TEST_F(FestivalPouch, OfAKindWithoutAPictureShowsNothingButTakesTheTicket) {
+  OpenPouchOf("0,18,9,7,2500000,1,Nothing\n");
+  EXPECT_FALSE(screen::Reads("2500000"));
+  EXPECT_EQ(Tickets(), 0);
+  Tap("EventResultMgr/Close");
+  WaitForScene("Stage");
 }
 
 TEST_F(Festival, AMissionPaysOnceAndOnlyWhenReached) {

@@ -65,7 +65,7 @@ glm::vec2 DamageEffect::Extent() const {
   return {width, size};
 }
 
-void DamageEffect::TweenEnd() { EffectMgr::Instance()->RemoveDamageEffect(*this); }
+void DamageEffect::TweenEnd() { EffectMgr::Instance()->RemoveDamageEffect(*this, _Num); }
 
 DamageEffect::Path DamageEffect::Rise() const {
   return {glm::vec2(_TweenPosition->from), glm::vec2(_TweenPosition->to), _TweenPosition->duration,

@@ -6,6 +6,7 @@
 #include "battle/effects/DamageEffect.h"
 #include "battle/effects/ParticleEffect.h"
 #include "battle/field/CameraMgr.h"
+#include "core/sheets/CSVMgr.h"
 #include "host/runtime/Clock.h"
 #include "host/runtime/Random.h"
 #include "host/runtime/Service.h"
@@ -48,29 +49,64 @@ List<Rect> ScreenPictures() {
 
 }  // namespace
 
+void EffectMgr::OnStart() {
+  constexpr int kUserSkillEffects = 20;
+  constexpr int kHitEffects = 200;
+  constexpr int kDamageKinds = 7;
+  const int skills = CSVMgr::Instance()->GetSkillCount();
+  for (PoolLists* lists : {&_EnabledSkillEffect, &_DisabledSkillEffect}) lists->assign(skills, {});
+  for (PoolLists* lists : {&_EnabledUserSkillEffect, &_DisabledUserSkillEffect}) lists->assign(kUserSkillEffects, {});
+  for (PoolLists* lists : {&_EnabledHitEffect, &_DisabledHitEffect}) lists->assign(kHitEffects, {});
+  for (PoolLists* lists : {&_EnabledDamageEffect, &_DisabledDamageEffect}) lists->assign(kDamageKinds, {});
+}
+
 template <class Effect>
-void EffectMgr::Play(Pool& pool, int number, glm::vec3 point, float yaw) {
-  if (Effect* effect = pool.Take<Effect>(number, Owner())) effect->Set(point, yaw);
+void EffectMgr::Play(PoolLists& playing, PoolLists& idle, std::string_view sub, int number, glm::vec3 point,
+                     float yaw) {
+  if (Effect* effect = TakeIdle<Effect>(playing, idle, sub, number, Owner())) effect->Set(point, yaw);
 }
 
 void EffectMgr::CreateSkillEffect(const Object& target, int number) {
-  Play<SkillEffect>(skillEffects_, number, target.WorldPosition(), target.Yaw());
+  Play<SkillEffect>(_EnabledSkillEffect, _DisabledSkillEffect, "skill", number, target.WorldPosition(), target.Yaw());
 }
 
 void EffectMgr::CreateUserSkillEffect(int number) {
   const Object& rig = CameraMgr::Instance()->MainRig();
-  Play<UserSkillEffect>(userSkillEffects_, number, rig.WorldPosition(), rig.Yaw());
+  Play<UserSkillEffect>(_EnabledUserSkillEffect, _DisabledUserSkillEffect, "UserSkill", number, rig.WorldPosition(),
+                        rig.Yaw());
 }
 
 void EffectMgr::CreateHitEffect(const Object& target, int number) {
   constexpr float kScatter = 0.15f;
   const auto stray = [] { return Service<Random>().Float(-kScatter, kScatter); };
-  Play<HitEffect>(hitEffects_, number, target.WorldPosition() + glm::vec3{stray(), stray(), stray()});
+  Play<HitEffect>(_EnabledHitEffect, _DisabledHitEffect, "hit", number,
+                  target.WorldPosition() + glm::vec3{stray(), stray(), stray()});
+}
+
+void EffectMgr::RemoveSkillEffect(Pooled& _Effect, int /*_Num*/) {
+  ReturnIdle(_EnabledSkillEffect, _DisabledSkillEffect, _Effect);
+}
+
+void EffectMgr::RemoveUserSkillEffect(Pooled& _Effect, int /*_Num*/) {
+  ReturnIdle(_EnabledUserSkillEffect, _DisabledUserSkillEffect, _Effect);
+}
+
+void EffectMgr::RemoveHitEffect(Pooled& _Effect, int /*_Num*/) {
+  ReturnIdle(_EnabledHitEffect, _DisabledHitEffect, _Effect);
+}
+
+void EffectMgr::RemoveDamageEffect(Pooled& _Effect, int /*_Num*/) {
+  ReturnIdle(_EnabledDamageEffect, _DisabledDamageEffect, _Effect);
+}
+
+void EffectMgr::RemoveDieEffect(Pooled& _Effect, int /*_Num*/) {
+  ReturnIdle(_EnabledDieEffect, _DisabledDieEffect, _Effect);
 }
 
 void EffectMgr::CreateDamageEffect(const Object& target, DamageText kind, std::string text, TextPlace place) {
   const glm::vec3 point = target.WorldPosition() + glm::vec3(0, 0.35f, 0);
-  if (auto* effect = damageEffects_.Take<DamageEffect>(static_cast<int>(kind), Owner())) {
+  if (auto* effect = TakeIdle<DamageEffect>(_EnabledDamageEffect, _DisabledDamageEffect, "damage",
+                                            static_cast<int>(kind), Owner())) {
     effect->SetText(std::move(text));
     effect->Show(point, FreeLane(point, place, *effect));
   }
@@ -163,6 +199,8 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
   return best;
 }
 
-void EffectMgr::CreateDieEffect(const Object& target) { Play<DieEffect>(dieEffects_, 0, target.WorldPosition()); }
+void EffectMgr::CreateDieEffect(const Object& target) {
+  Play<DieEffect>(_EnabledDieEffect, _DisabledDieEffect, "die", 0, target.WorldPosition());
+}
 
 }  // namespace tenfold

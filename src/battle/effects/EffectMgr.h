@@ -32,16 +32,18 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   /// Whether a floating text there would lie under the screen's own pictures, or in the part kept clear.
   bool MeetsScreenPicture(const Rect& text);
 
-  /// Each takes back an effect that has finished.
-  void RemoveSkillEffect(Pooled& effect) { skillEffects_.Return(effect); }
-  void RemoveUserSkillEffect(Pooled& effect) { userSkillEffects_.Return(effect); }
-  void RemoveHitEffect(Pooled& effect) { hitEffects_.Return(effect); }
-  void RemoveDamageEffect(Pooled& effect) { damageEffects_.Return(effect); }
-  void RemoveDieEffect(Pooled& effect) { dieEffects_.Return(effect); }
+  void OnStart() override;
+
+  /// Each takes back an effect that has finished, to the lists of its number `_Num`; the die effect has one list.
+  void RemoveSkillEffect(Pooled& _Effect, int _Num);
+  void RemoveUserSkillEffect(Pooled& _Effect, int _Num);
+  void RemoveHitEffect(Pooled& _Effect, int _Num);
+  void RemoveDamageEffect(Pooled& _Effect, int _Num);
+  void RemoveDieEffect(Pooled& _Effect, int _Num);
 
  private:
   template <class Effect>
-  void Play(Pool& pool, int number, glm::vec3 point, float yaw = 0);
+  void Play(PoolLists& playing, PoolLists& idle, std::string_view sub, int number, glm::vec3 point, float yaw = 0);
   /// A text of late: where on the canvas it was shown, how large it is, how it rises, and when it was born.
   struct PlacedText {
     glm::vec2 at;
@@ -56,11 +58,12 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   /// How far on the screen the text should lie from that point of the world to keep clear of the others.
   glm::vec2 FreeLane(glm::vec3 point, TextPlace place, const DamageEffect& text);
 
-  Pool skillEffects_{"effect", "skill"};
-  Pool userSkillEffects_{"effect", "UserSkill"};
-  Pool hitEffects_{"effect", "hit"};
-  Pool damageEffects_{"effect", "damage"};
-  Pool dieEffects_{"effect", "die"};
+  // By effect number: those playing and those idle. The die effect is always number 0.
+  PoolLists _EnabledSkillEffect, _DisabledSkillEffect;          // a list for each row of "Skill"
+  PoolLists _EnabledUserSkillEffect, _DisabledUserSkillEffect;  // 0 to 19
+  PoolLists _EnabledHitEffect, _DisabledHitEffect;              // 0 to 199
+  PoolLists _EnabledDamageEffect, _DisabledDamageEffect;        // the seven kinds of DamageText
+  PoolLists _EnabledDieEffect{1}, _DisabledDieEffect{1};
   List<PlacedText> placed_;
   std::optional<Rect> keptClear_;
   /// What the texts keep off, as it stood in that frame.

@@ -1,8 +1,10 @@
 #include "battle/effects/Hit.h"
 
 #include "battle/effects/HitMgr.h"
-#include "battle/fighters/Fighter.h"
+#include "battle/fighters/EnemyMgr.h"
+#include "battle/fighters/HeroMgr.h"
 #include "host/runtime/Clock.h"
+#include "host/runtime/Object.h"
 #include "host/world/Trigger.h"
 
 namespace tenfold {
@@ -13,34 +15,38 @@ void Hit::OnWake() {
   tip.onEnter.Add({this, &Hit::Touch});
 }
 
-void Hit::Set(Fighter& thrower) {
-  constexpr glm::vec3 kHandHeight(0, 0.25f, 0);
-  thrower_ = &thrower;
-  Owner().SetWorldPosition(thrower.Position() + kHandHeight);
-  Owner().angles = thrower.Owner().angles;
-  Owner().SetShown(true);
-  StartRoutine("AutoRemove", AutoRemove());
+void Hit::Set(const std::string& _Type, glm::vec3 /*targetPos*/, bool _Value) {
+  _TargetType = _Type;
+  _Start = _Value;
+  if (_Start) return StartRoutine("AutoRemove", AutoRemove());
+  if (const Ref<Unit> thrower = std::exchange(_Owner, nullptr)) {
+    // The projectiles are thrown by fighters only.
+    static_cast<Fighter&>(*thrower).ApplyNormalAttackDamage();
+  }
 }
 
+// It keeps the way its thrower faced, and stops where it is if the thrower is gone.
 void Hit::OnFrame() {
-  if (!thrower_) return;
+  if (!_Start || !_Owner) return;
   const float yaw = glm::radians(Owner().Yaw());
   Owner().position += glm::vec3(std::sin(yaw), 0, std::cos(yaw)) * (_Speed * GameClock().Delta());
 }
 
 void Hit::Touch(Object& other) {
-  const Fighter* touched = other.Find<Fighter>();
-  if (!thrower_ || !touched || touched->IsHero() == thrower_->IsHero() || touched->GetRemainHP() <= 0) return;
-  const Ref<Fighter> thrower = std::exchange(thrower_, nullptr);
-  HitMgr::Instance()->RemoveHit(*this);
-  thrower->ApplyNormalAttackDamage();
+  if (!_Start || other.name.find(_TargetType) == std::string::npos) return;
+  const Fighter* touched = nullptr;
+  if (_TargetType == "Enemy") touched = other.Find<EnemyMgr>();
+  if (_TargetType == "Hero") touched = other.Find<HeroMgr>();
+  if (!touched || touched->GetRemainHP() <= 0) return;
+  _Start = false;
+  HitMgr::Instance()->RemoveHit(*this, _Num);
 }
 
 Routine Hit::AutoRemove() {
   constexpr float kLongestFlight = 5;
   co_await RealSeconds(kLongestFlight);
-  thrower_ = nullptr;
-  HitMgr::Instance()->RemoveHit(*this);
+  _Owner = nullptr;
+  HitMgr::Instance()->RemoveHit(*this, _Num);
 }
 
 }  // namespace tenfold

@@ -25,9 +25,9 @@ class ParticleEffect : public Pooled {
 };
 
 /// One family of them, known by the way back to its pool.
-template <void (EffectMgr::*Remove)(Pooled&), bool kIsSkillEffect>
+template <void (EffectMgr::*Remove)(Pooled&, int), bool kIsSkillEffect>
 class ParticleFamily final : public ParticleEffect {
-  void Reset() override { (*EffectMgr::Instance().*Remove)(*this); }
+  void Reset() override { (*EffectMgr::Instance().*Remove)(*this, _Num); }
   bool IsSkillEffect() const override { return kIsSkillEffect; }
 };
 

@@ -4,25 +4,18 @@
 
 namespace tenfold {
 
-void Pool::Return(Pooled& object) {
-  object.Owner().SetShown(false);
-  idle_[object._Num].push_back(&object);
+void ReturnIdle(PoolLists& playing, PoolLists& idle, Pooled& effect) {
+  playing[effect._Num].Remove(&effect);
+  effect.Owner().SetShown(false);
+  idle[effect._Num].push_back(&effect);
 }
 
-Pooled* Pool::TakeIdle(int number) {
-  auto& idle = idle_[number];
-  if (idle.empty()) return nullptr;
-  Pooled* oldest = idle.front().Get();
-  idle.pop_front();
-  return oldest;
-}
-
-Object* Pool::Make(int number, Object& parent) const {
-  if (number < 0) return nullptr;
-  const Ref<Object> object = ResourceMgr::Instance()->GetPrefab(type_, sub_, number);
+Object* MakeEffect(std::string_view sub, int number, Object& parent) {
+  const Ref<Object> object = ResourceMgr::Instance()->GetPrefab("effect", sub, number);
   if (!object) return nullptr;
   object->SetShown(false);
   object->SetParent(parent);
+  object->scale = glm::vec3(1);
   return object.Get();
 }
 

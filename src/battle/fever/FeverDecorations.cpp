@@ -8,16 +8,27 @@
 namespace tenfold {
 namespace {
 
-/// One of the items that whirl past on a reel: a random multiplier on a label, or a random face on a sprite.
+/// One of the items that whirl past on a reel: a random multiplier on its label, or a random face on its sprite, drawn
+/// once as it wakes.
 class BossFeverItemCtl final : public Component {
  public:
+  void Bind(Binder& layout) override { layout.Setting("isRate", _isRate); }
+
+  // The item's own label or sprite.
   void OnWake() override {
-    if (Label* label = Owner().Find<Label>()) {
-      label->SetText(ReelMultiplier(Service<Random>().Int(0, 3)));
+    _MyLabel = Owner().Find<Label>();
+    _MySprite = Owner().Find<Sprite>();
+    if (_isRate) {
+      _MyLabel->SetText(ReelMultiplier(Service<Random>().Int(0, 3)));
     } else {
-      Owner().Get<Sprite>().SetSprite(ReelFace(Service<Random>().Int(0, 2)));
+      _MySprite->SetSprite(ReelFace(Service<Random>().Int(0, 2)));
     }
   }
+
+ private:
+  Ref<Label> _MyLabel;
+  Ref<Sprite> _MySprite;
+  bool _isRate = false;  // a multiplier rather than a face
 };
 
 /// Takes its sprite round the colours, by pouring red into green, green into blue and blue into red.

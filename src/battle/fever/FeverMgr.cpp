@@ -55,9 +55,14 @@ void FeverMgr::OnFrame() {
   if (PlayerMgr::Instance()->GetResurrection() <= 0) return SetEnabled(false);
   if (!FeverTimeCheck) CheckTrigger();
   if (!FeverTime) return;
+  // One tap a frame for whatever went down in it, key or pointer, at the pointer's place.
+  bool tapped = false;
   for (const InputEvent& event : Service<Runtime>().Input()) {
-    if (event.kind == InputEvent::Kind::PointerDown) CountTap(event.position);
+    using enum InputEvent::Kind;
+    if (event.kind == PointerDown || event.kind == PointerMove || event.kind == PointerUp) pointer_ = event.position;
+    tapped |= event.kind == PointerDown || event.kind == Text || event.kind == Submit || event.kind == Erase;
   }
+  if (tapped) CountTap(pointer_);
 }
 
 void FeverMgr::CheckTrigger() {
@@ -78,7 +83,6 @@ void FeverMgr::FeverSet() {
   FeverTouchCount = 0;
   _SlotMachineTitmeText->SetText(TextOf(kTitleText));
   SetFeverRate(true);
-  ShowScore();
   Obj_Fever->SetShown(true);
   _FeverResultWindow->Owner().SetShown(true);
   Obj_FeverValue->SetShown(true);

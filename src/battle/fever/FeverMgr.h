@@ -40,6 +40,7 @@ class FeverMgr final : public SingleTon<FeverMgr> {
   int FeverType = 0;  // the reel's face, which changes nothing: 1 is the happy one
   int GoldPoint = 0;  // the next coin burst to use
   double ResultGold = 0;
+  glm::vec2 pointer_{0};  // where the pointer was last seen
 
   Ref<Object> Obj_Fever;
   Ref<Object> Obj_FeverValue;

@@ -43,7 +43,8 @@ void CameraMgr::OnStart() {
   isStage = SystemMgr::Instance()->_Scene == "Stage";
   _OriginalPosistion = _ShakeCamera->position;
   ShowMainRig();
-  _CamDistance = UnitMgr::Instance()->GetCameraDistance();
+  _UnitMgr = UnitMgr::Instance();
+  _CamDistance = _UnitMgr->GetCameraDistance();
   RestartRoutine("GetCameraDistance", GetCameraDistance());
 }
 
@@ -53,20 +54,20 @@ Object& CameraMgr::MainRig() const { return _Camera[kMain]->Owner(); }
 Routine CameraMgr::GetCameraDistance() {
   constexpr float kEverySeconds = 0.5f;
   co_await NextFrame();
-  while (UnitMgr::Instance()->GetHeroListCnt() > 0) {
-    _CamDistance = UnitMgr::Instance()->GetCameraDistance();
+  while (_UnitMgr->GetHeroListCnt() > 0) {
+    _CamDistance = _UnitMgr->GetCameraDistance();
     co_await GameSeconds(kEverySeconds);
   }
 }
 
 void CameraMgr::OnAfterFrame() {
-  if (UnitMgr::Instance()->GetHeroListCnt() == 0) return;
+  if (_UnitMgr->GetHeroListCnt() == 0) return;
   // A stage that loads during a tutorial would otherwise leave the view on the grid's middle, away from the party.
   if (!std::exchange(_Placed, true) || !IsTutorialPlaying()) Follow();
 }
 
 void CameraMgr::Follow() {
-  const UnitMgr& units = *UnitMgr::Instance();
+  const UnitMgr& units = *_UnitMgr;
   Object& rig = MainRig();
   rig.position = units.GetCameraPosition(rig.position);
   if (isStage) rig.position += _EditCamera[units.GetStageDirection()].addPos;

@@ -11,6 +11,7 @@ namespace tenfold {
 class Camera;
 class Tween;
 class Unit;
+class UnitMgr;
 
 /// Keeps the main rig over the party, wide enough to see all of it, and cuts to a second rig for an active skill.
 class CameraMgr final : public SingleTon<CameraMgr> {
@@ -52,6 +53,7 @@ class CameraMgr final : public SingleTon<CameraMgr> {
                                      {StageDirection::Down, glm::vec3(0)},
                                      {StageDirection::Up, glm::vec3(0)}}}};
   bool isStage = false;
+  Ref<UnitMgr> _UnitMgr;
   bool _Placed = false;
   Ref<Unit> _Focus;
 

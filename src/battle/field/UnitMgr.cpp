@@ -109,7 +109,9 @@ void UnitMgr::SetHeroBackPosition(int x, int z) {
   if (x == 0 && z == 0) side = SideOf(static_cast<StageDirection>(Service<Random>().Int(0, 4)));
   if (DirectionOf(side) != StageDirection::None) direction = DirectionOf(side);
 
-  _HeroPosition = LineUpInRows(RangesOf(_HeroList), side, HeroMgr::GetHeroBetweenSpace());
+  // The spacing is the first hero's; with nobody left standing there is nobody to place.
+  const float spacing = _HeroList.empty() ? 0 : _HeroList[0]->GetHeroBetweenSpace();
+  _HeroPosition = LineUpInRows(RangesOf(_HeroList), side, spacing);
   _FixHeroPosition.clear();
   for (int i = 0; i < _HeroList.Count(); ++i) _FixHeroPosition[_HeroList[i]->Owner().name] = _HeroPosition[i];
 }
@@ -124,7 +126,8 @@ void UnitMgr::SetEnemyPosition(int type) {
 glm::vec3 UnitMgr::GetEnemyRandomPosition() { return TakeAny(_EnemyPosition); }
 
 void UnitMgr::SetEnemyFrontPosition() {
-  _EnemyPosition = LineUpInRows(RangesOf(_EnemyList), -SideOf(direction), EnemyMgr::GetEnemyBetweenSpace());
+  const float spacing = _EnemyList.empty() ? 0 : _EnemyList[0]->GetEnemyBetweenSpace();
+  _EnemyPosition = LineUpInRows(RangesOf(_EnemyList), -SideOf(direction), spacing);
 }
 
 glm::vec3 UnitMgr::GetEnemyPosition() { return Take(_EnemyPosition, 0); }

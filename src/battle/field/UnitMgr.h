@@ -21,13 +21,13 @@ class UnitMgr final : public SingleTon<UnitMgr> {
 
   int GetHeroMgrCnt() const { return _HeroMgr.Count(); }
   int GetEnemyMgrCnt() const { return _EnemyMgr.Count(); }
-  Ref<HeroMgr> GetHeroMgr(int slot) const { return _HeroMgr[slot]; }
-  Ref<EnemyMgr> GetEnemyMgr(int slot) const { return _EnemyMgr[slot]; }
+  Ref<HeroMgr> GetHeroMgr(int i) const { return _HeroMgr[i]; }
+  Ref<EnemyMgr> GetEnemyMgr(int i) const { return _EnemyMgr[i]; }
 
   int GetHeroListCnt() const { return _HeroList.Count(); }
   int GetEnemyListCnt() const { return _EnemyList.Count(); }
-  Ref<HeroMgr> GetHeroList(int position) const { return _HeroList[position]; }
-  Ref<EnemyMgr> GetEnemyList(int position) const { return _EnemyList[position]; }
+  Ref<HeroMgr> GetHeroList(int i) const { return _HeroList[i]; }
+  Ref<EnemyMgr> GetEnemyList(int i) const { return _EnemyList[i]; }
   // Copies of the living lists, safe to walk while fighters die or search.
   List<Ref<Fighter>> Heroes() const;
   List<Ref<Fighter>> Enemies() const;

@@ -31,7 +31,7 @@ class EnemyMgr : public Fighter {
 
   bool IsHero() const override { return false; }
   bool IsBoss() const override { return isBoss_; }
-  static float GetEnemyBetweenSpace() { return 0.5f; }
+  float GetEnemyBetweenSpace() const { return _UnitBetweenSpace != 0 ? _UnitBetweenSpace : 0.5f; }
 
   Ref<HeroMgr> _Hero;
 

@@ -1,5 +1,8 @@
 #include "battle/fighters/Fighter.h"
 
+#include <limits>
+#include <string_view>
+
 #include "battle/effects/EffectMgr.h"
 #include "battle/effects/Hit.h"
 #include "battle/effects/HitMgr.h"
@@ -39,12 +42,14 @@ List<Ref<Fighter>> Fighter::Opponents() const {
 
 bool Fighter::CanAttack() const { return Target() && Target()->GetState() != NPCState::Dead; }
 
-float Fighter::GetTargetDistancePow2() const {
+float Fighter::GetTargetDistancePow2() {
+  if (!Target()) return std::numeric_limits<float>::max();
   const glm::vec3 gap = Target()->Position() - Position();
-  return glm::dot(gap, gap);
+  _Distance = glm::dot(gap, gap);
+  return _Distance;
 }
 
-bool Fighter::IsTargetInRange() const { return Target() && GetTargetDistancePow2() <= _Range * _Range; }
+bool Fighter::IsTargetInRange() { return GetTargetDistancePow2() <= _RangePow2; }
 
 void Fighter::FindStart() {
   SetState(NPCState::Find);
@@ -93,9 +98,13 @@ Routine Fighter::Attack() {
 }
 
 void Fighter::AttackDamage() {
+  static const List<std::string_view> kScenesWithProjectiles{"Boss", "Colosseum", "Dungeon", "Raid", "Stage", "Tower"};
   const int projectile = CSVMgr::Instance()->GetHeroHit(_TableNum);
-  if (projectile >= 0 && SystemMgr::Instance()->_Scene != "Event") {
-    _projectileFx = HitMgr::Instance()->CreateHit(*this, projectile);
+  if (projectile >= 0 && kScenesWithProjectiles.Contains(SystemMgr::Instance()->_Scene)) {
+    // Where the target stands is not used; one that has fallen in the meantime leaves the thrower's own place.
+    const glm::vec3 aim = Target() ? Target()->Position() : Position();
+    _projectileFx = HitMgr::Instance()->CreateHit(&Owner(), aim, IsHero() ? "Enemy" : "Hero", projectile);
+    if (_projectileFx) _projectileFx->_Owner = this;
   }
   if (!_projectileFx && CanAttack() && IsTargetInRange()) ApplyNormalAttackDamage();
 }
@@ -257,7 +266,6 @@ void Fighter::SetDamage(DamageParam hit) {
 void Fighter::TakeAttack(const DamageParam& hit, double amount) {
   if (!hit.CalcIsHit(GetAvoid())) return ShowText(IsHero() ? DamageText::Avoid : DamageText::Miss, MissText(IsHero()));
   _RemainHP -= amount;
-  Flinch();
   const DamageText plain = IsHero() ? DamageText::OnHero : DamageText::OnEnemy;
   const DamageText critical = IsHero() ? DamageText::CriticalOnHero : DamageText::CriticalOnEnemy;
   ShowText(hit._IsCritical ? critical : plain, SystemMgr::GetDoubleString(amount, false));
@@ -266,14 +274,6 @@ void Fighter::TakeAttack(const DamageParam& hit, double amount) {
 void Fighter::ShowText(DamageText kind, std::string text) {
   const TextPlace place = IsBoss() ? TextPlace::Beside : TextPlace::Overhead;
   EffectMgr::Instance()->CreateDamageEffect(Owner(), kind, std::move(text), place);
-}
-
-// A flash runs out before the next begins, and a boss's is faint: or a hail of blows would blot the figure out.
-void Fighter::Flinch() {
-  if (_Animation->FlashColor().a > 0) return;
-  const Color color = IsHero() ? Rgb(255, 90, 80) : IsBoss() ? Rgb(255, 200, 140) : kWhite;
-  const float strength = IsBoss() ? 0.16f : 0.5f;
-  _Animation->Flash({glm::vec3(color), strength});
 }
 
 void Fighter::TakeBuff(const DamageParam& hit, double chance) {

@@ -89,14 +89,14 @@ class Fighter : public Unit {
   void AutoSkillDamage();
   void ActiveSkillDamage();
   void ActiveSkillEnd();
-  float GetTargetDistancePow2() const;
-  bool IsTargetInRange() const;
+  /// Squared; the largest value without a target.
+  float GetTargetDistancePow2();
+  bool IsTargetInRange();
   List<Ref<Fighter>> Allies() const;
   List<Ref<Fighter>> Opponents() const;
   DamageParam MakeHit(int skill, DamageTag tag) const;
   void ShowSkill(int effect, int sound);
   void ShowText(DamageText kind, std::string text);
-  void Flinch();
   void TakeAttack(const DamageParam& hit, double amount);
   void TakeBuff(const DamageParam& hit, double chance);
   double Grown(double base, float perGrade, AbilityType rate, AbilityType value, int sources) const;

@@ -19,6 +19,13 @@ int StageNumber() { return PlayerMgr::Instance()->GetStageFull() + 1; }
 
 }  // namespace
 
+void HeroMgr::OnStart() { _CSVMgr = CSVMgr::Instance(); }
+
+CSVMgr& HeroMgr::Sheets() const {
+  if (!_CSVMgr) _CSVMgr = CSVMgr::Instance();
+  return *_CSVMgr;
+}
+
 int HeroMgr::HeroInSlot(int slot) const { return PlayerMgr::Instance()->GetHeroSlot(slot); }
 
 int HeroMgr::FightingLevel() const { return PlayerMgr::Instance()->GetHeroLv(_TableNum); }
@@ -46,19 +53,22 @@ void HeroMgr::SetList() {
 }
 
 void HeroMgr::SetStatus() {
-  CSVMgr::Instance()->SetPassiveSkill(_SlotNum, _TableNum);
+  Sheets().SetPassiveSkill(_SlotNum, _TableNum);
   _Grade = PlayerMgr::Instance()->GetHeroGrade(_TableNum);
   _Awaken = PlayerMgr::Instance()->GetHeroAwaken(_TableNum);
   ReadSheet(FightingLevel());
   LearnActiveSkill();
+  // Here rather than at the set-up alone, so that a hero who grows in mid-fight does not lose the boost and come out
+  // weaker than before.
   AddStageStatus();
 
+  // Ending the buffs must not leave a hero standing on HP at or below 0, where no hit could reach it any more.
   _RemainHP = GetRemainHP();
   ResetActiveBuff();
 }
 
 void HeroMgr::AddStageStatus() {
-  const CSVMgr& sheets = *CSVMgr::Instance();
+  const CSVMgr& sheets = Sheets();
   const bool inItsScene = _AddStatScene.find(SystemMgr::Instance()->_Scene) != std::string_view::npos;
   _CanStartStat = inItsScene && sheets.CanApplyStartStat(StageNumber(), PlayerMgr::Instance()->GetResurrection(), _LV);
   if (!_CanStartStat) return;
@@ -67,7 +77,7 @@ void HeroMgr::AddStageStatus() {
 }
 
 void HeroMgr::InitHP(bool fill) {
-  const CSVMgr& sheets = *CSVMgr::Instance();
+  const CSVMgr& sheets = Sheets();
   _MaxHP = sheets.GetTotalHP(_TableNum, _LV);
   if (_CanStartStat) _MaxHP += sheets.GetStartStatAddHP(StageNumber());
   if (fill) _RemainHP = GetMaxHP();
@@ -83,7 +93,7 @@ Fighter::Collection HeroMgr::GetCollection() const {
 
 float HeroMgr::Cooldown(int skill) const {
   const float reduction = GetTotalBuffAbilityRate(AbilityType::ReduceSkillDelayRate, _PowerSources);
-  return std::max(1.0f, (1 - reduction) * Unit::Cooldown(skill));
+  return std::max(1.0f, (1 - reduction) * static_cast<float>(Sheets().GetSkillCoolDown(skill)));
 }
 
 Fighter* HeroMgr::Target() const { return _Enemy.Get(); }

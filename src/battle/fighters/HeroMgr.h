@@ -6,12 +6,14 @@
 
 namespace tenfold {
 
+class CSVMgr;
 class EnemyMgr;
 
 /// The fighter of one party slot. As it stands it fields the normal line-up, each hero at its own level; a mode's
 /// heroes override what differs.
 class HeroMgr : public Fighter {
  public:
+  void OnStart() override;
   /// Takes the line-up's hero of that slot, or hides if there is none.
   void SetHero(int slot);
   /// May be called again in mid-fight: the buffs end, but the HP stays.
@@ -25,7 +27,7 @@ class HeroMgr : public Fighter {
   float GetTotalEquipAbility(AbilityType ability) const override;
   float GetPlayerLvRate() const override;
   bool IsHero() const override { return true; }
-  static float GetHeroBetweenSpace() { return 0.6f; }
+  float GetHeroBetweenSpace() const { return _UnitBetweenSpace != 0 ? _UnitBetweenSpace : 0.6f; }
 
   Ref<EnemyMgr> _Enemy;
   bool _CanStartStat = false;  // it has the newcomer boost
@@ -53,6 +55,10 @@ class HeroMgr : public Fighter {
 
   void SetList();
   void AddStageStatus();
+  /// The sheets, taken at the start, or at first use if that comes sooner.
+  CSVMgr& Sheets() const;
+
+  mutable Ref<CSVMgr> _CSVMgr;
 };
 
 }  // namespace tenfold

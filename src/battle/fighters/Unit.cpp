@@ -50,6 +50,7 @@ void Unit::ReadSheet(int level) {
   _Type = sheets.GetType(_TableNum);
   _AutoSkillID = sheets.GetSkillID(_TableNum, kAutoSkillSlot);
   _Range = sheets.GetRange(_TableNum);
+  _RangePow2 = _Range * _Range;
   _Critical = sheets.GetCritical(_TableNum);
   _CriticalAtk = sheets.GetCriticalATK(_TableNum);
   _Peneration = sheets.GetPenetration(_TableNum);
@@ -83,10 +84,10 @@ double Unit::GetAddedHP() const {
 
 float Unit::Cooldown(int skill) const { return static_cast<float>(CSVMgr::Instance()->GetSkillCoolDown(skill)); }
 
-void Unit::ApplySkillCool(float part) { _SkillCool = SystemMgr::GetTimestamp() + part * Cooldown(_SkillID); }
+void Unit::ApplySkillCool(float percent) { _SkillCool = SystemMgr::GetTimestamp() + percent * Cooldown(_SkillID); }
 
-void Unit::ApplyAutoSkillCool(float part) {
-  _AutoSkillCool = SystemMgr::GetTimestamp() + part * Cooldown(_AutoSkillID);
+void Unit::ApplyAutoSkillCool(float percent) {
+  _AutoSkillCool = SystemMgr::GetTimestamp() + percent * Cooldown(_AutoSkillID);
 }
 
 int Unit::GetSkillCoolSec() const { return ToInt(_SkillCool - SystemMgr::GetTimestamp()); }
@@ -100,21 +101,21 @@ float Unit::GetSkillCoolPercent() const {
 
 const Unit::PartyBuffs& Unit::GetPartyBuffs() const { return PlayerMgr::Instance()->_PartyBuff; }
 
-float Unit::GetTotalBuffAbilityValue(AbilityType ability, int sources) const {
+float Unit::GetTotalBuffAbilityValue(AbilityType ability, int flags) const {
   float sum = 0;
-  if (sources & GetBuffAbilityFlag::PassiveSkill) {
+  if (flags & GetBuffAbilityFlag::PassiveSkill) {
     for (const BuffTable& row : _PassiveBuff) sum += static_cast<float>(row[ability]);
   }
-  if (sources & GetBuffAbilityFlag::ActiveSkill) sum += static_cast<float>(_ActiveBuff[ability]);
-  if (sources & GetBuffAbilityFlag::PartyEffect) {
+  if (flags & GetBuffAbilityFlag::ActiveSkill) sum += static_cast<float>(_ActiveBuff[ability]);
+  if (flags & GetBuffAbilityFlag::PartyEffect) {
     for (const auto& effect : GetPartyBuffs()) sum += static_cast<float>(effect.at(ability));
   }
-  if (sources & GetBuffAbilityFlag::PlayerSkill) sum += PlayerMgr::Instance()->GetPlayerSkillBuff(ability);
+  if (flags & GetBuffAbilityFlag::PlayerSkill) sum += PlayerMgr::Instance()->GetPlayerSkillBuff(ability);
   return sum;
 }
 
-float Unit::GetTotalBuffAbilityRate(AbilityType ability, int sources) const {
-  return GetTotalBuffAbilityValue(ability, sources) / 1000;
+float Unit::GetTotalBuffAbilityRate(AbilityType ability, int flags) const {
+  return GetTotalBuffAbilityValue(ability, flags) / 1000;
 }
 
 bool Unit::GetApplyBuff(AbilityType ability) const {
@@ -210,7 +211,10 @@ void Unit::SetState(NPCState state) {
   SetMotion(kPoses[state].clip);
 }
 
-void Unit::SetMotion(std::string_view clip) { _Animation->Play(clip); }
+void Unit::SetMotion(std::string_view clip) {
+  _Motion = clip;
+  _Animation->Play(clip);
+}
 
 void Unit::BattleStop() {
   for (const std::string_view routine : {"Find", "Attack", "AutoSkill", "ActiveSkill"}) StopRoutine(routine);
@@ -245,8 +249,11 @@ void Unit::WalkStart(glm::vec3 destination) {
 }
 
 Routine Unit::Walk() {
-  constexpr float kArrivedWithin = 0.1f;
-  while (_NPCState == NPCState::Walk && glm::distance(Position(), _Agent->Destination()) > kArrivedWithin) {
+  constexpr float kArrivedWithinPow2 = 0.01f;
+  while (_NPCState == NPCState::Walk) {
+    const glm::vec3 way = _Agent->Destination() - Position();
+    _Distance = glm::dot(way, way);
+    if (_Distance <= kArrivedWithinPow2) break;
     co_await GameSeconds(1);
   }
   WalkEnd();

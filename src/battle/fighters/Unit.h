@@ -2,6 +2,7 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,14 +39,14 @@ class Unit : public Component {
   double GetRemainHP() const { return _RemainHP + GetAddedHP(); }
 
   // The skill is ready after that part of its cooldown. Cooldowns run on the wall clock, whatever the play speed.
-  void ApplySkillCool(float part);
-  void ApplyAutoSkillCool(float part);
+  void ApplySkillCool(float percent);
+  void ApplyAutoSkillCool(float percent);
   int GetSkillCoolSec() const;
   float GetSkillCoolPercent() const;
 
-  /// `sources` is a set of GetBuffAbilityFlag bits.
-  virtual float GetTotalBuffAbilityValue(AbilityType ability, int sources) const;
-  float GetTotalBuffAbilityRate(AbilityType ability, int sources) const;
+  /// `flags` is a set of GetBuffAbilityFlag bits.
+  virtual float GetTotalBuffAbilityValue(AbilityType ability, int flags) const;
+  float GetTotalBuffAbilityRate(AbilityType ability, int flags) const;
   bool GetApplyBuff(AbilityType ability) const;
   /// Adds the skill to that row of `_PassiveBuff`, if it is a passive that reaches this member of the team.
   void AddPassiveSkill(int skill, int row, bool isOwnSkill);
@@ -84,6 +85,7 @@ class Unit : public Component {
   double _ATK = 0;
   double _DEF = 0;
   float _Range = 0;
+  float _RangePow2 = 0;  // `_Range` squared
   // Per mille.
   int _Critical = 0;
   int _CriticalAtk = 0;
@@ -95,6 +97,7 @@ class Unit : public Component {
   double _SkillCool = 0;  // when it is ready, in seconds since 1970
   int _AutoSkillID = -1;
   double _AutoSkillCool = 0;
+  float _UnitBetweenSpace = 0;  // the spacing in a line-up; 0 for the side's own
 
   Array<BuffTable, kPartySize> _PassiveBuff{};  // a row for what each member of its side contributes
   BuffTable _ActiveBuff{};
@@ -124,6 +127,8 @@ class Unit : public Component {
   Ref<Model> _Animation;
   float _AttackAnimLength = 0;
   float _Skill2AnimLength = 0;
+  float _Distance = 0;  // squared, to the walk's destination or the target, when it was last measured
+  std::string _Motion;  // the clip last started
 
  private:
   struct BuffTimer {

@@ -43,6 +43,7 @@ void ChallengeHelpMgr::SetScreen() {
 
 void ChallengeHelpMgr::Select(Tabs selected) {
   PlayClick();
+  _Selected = selected;
   ShowTabs(_TabButtons, selected);
   for (const Tabs tab : {Dungeon, Raid}) _TabViews[tab]->SetShown(tab == selected);
 }

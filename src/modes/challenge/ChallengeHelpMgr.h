@@ -27,6 +27,7 @@ class ChallengeHelpMgr final : public NormalPopup<ChallengeHelpMgr> {
   Array<Ref<Label>, kLabelCount> _Labels;
   Array<Ref<Button>, TabCount> _TabButtons;
   Array<Ref<Object>, TabCount> _TabViews;
+  int _Selected = Dungeon;
 };
 
 }  // namespace tenfold

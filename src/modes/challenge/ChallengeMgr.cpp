@@ -45,8 +45,6 @@ std::string TicketsText(ChargedItemType ticket) {
 void ChallengeMgr::ScrollChallenge::Bind(Binder& layout) {
   layout.Field("title", title);
   layout.Field("enteranceCount", enteranceCount);
-  layout.Field("picture", picture);
-  layout.Field("lock", lock);
 }
 
 void ChallengeMgr::Bind(Binder& layout) {
@@ -92,12 +90,9 @@ Routine ChallengeMgr::UpdateContents() {
 }
 
 void ChallengeMgr::ShowEntry(ChallengeType type) {
-  const ScrollChallenge& entry = *scrollChallenges[type];
   const bool locked = !IsUnlocked(type);
-  entry.picture->grey = locked;
-  entry.lock->SetShown(locked);
-  entry.enteranceCount->color = ThemeColor(locked ? "red" : "gold");
-  entry.enteranceCount->SetText(locked ? Format(TextOf(kNeedsRebirthText), LimitValue[type]) : EntriesText(type));
+  scrollChallenges[type]->enteranceCount->SetText(locked ? Format(TextOf(kNeedsRebirthText), LimitValue[type])
+                                                         : EntriesText(type));
 }
 
 std::string ChallengeMgr::EntriesText(ChallengeType type) {

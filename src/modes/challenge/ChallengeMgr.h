@@ -21,8 +21,6 @@ class ChallengeMgr final : public NormalPopup<ChallengeMgr> {
 
     Ref<Label> title;
     Ref<Label> enteranceCount;  // the entries left, or what the mode needs
-    Ref<Sprite> picture;
-    Ref<Object> lock;
   };
 
   void Bind(Binder& layout) override;

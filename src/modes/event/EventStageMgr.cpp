@@ -36,16 +36,23 @@ class EventEnemyMgr final : public EnemyMgr {
 class EventUIMgr final : public SingleTon<EventUIMgr> {
  public:
   void Bind(Binder& layout) override {
+    layout.Field("_LabelEpisode", _LabelEpisode);
     layout.Field("_LabelPlayer", _LabelPlayer);
     layout.Handler("Click_Exit", &EventUIMgr::Click_Exit);
   }
 
-  void OnStart() override {
+  void OnStart() override { SetScreen(); }
+
+  void SetScreen() {
+    constexpr int kEventStageText = 1804;
+    _LabelEpisode[kFirstLine]->SetText(TextOf(kEventStageText));
+    _LabelEpisode[kSecondLine]->SetText("");
     _LabelPlayer[kLevel]->SetText(Format("LV\n{0}", PlayerMgr::Instance()->GetLv() + 1));
     _LabelPlayer[kName]->SetText(PlayerMgr::Instance()->_Name);
   }
 
  private:
+  enum EpisodeLines { kFirstLine, kSecondLine, kLineCount };
   enum Labels { kLevel, kName, kLabelCount };
 
   void Click_Exit() {
@@ -53,6 +60,7 @@ class EventUIMgr final : public SingleTon<EventUIMgr> {
     EventStageMgr::Instance()->Next();
   }
 
+  Array<Ref<Label>, kLineCount> _LabelEpisode;
   Array<Ref<Label>, kLabelCount> _LabelPlayer;
 };
 

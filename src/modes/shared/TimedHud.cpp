@@ -27,11 +27,15 @@ void TimedHud::SetTitles(std::string title, std::string subTitle) {
   _Label[SubTitle]->SetText(std::move(subTitle));
 }
 
+void TimedHud::ClearSteps() {
+  for (const auto& step : _Step) step->SetSprite(_Off_Step);
+}
+
 void TimedHud::StartTime(float fullTime) {
-  constexpr int kHurrySeconds = 10;
   const int seconds = static_cast<int>(fullTime);
-  _Label[Time]->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
-  _Label[Time]->color = seconds < kHurrySeconds ? Rgb(255, 122, 112) : kWhite;
+  _Min = seconds / 60;
+  _Sec = seconds % 60;
+  _Label[Time]->SetText(Format("{0}:{1:00}", _Min, _Sec));
 }
 
 void TimedHud::SetStepObj(int stepSize) {
@@ -43,7 +47,7 @@ void TimedHud::SetStepObj(int stepSize) {
 }
 
 void TimedHud::AddStep() {
-  if (stepCount < _Step.Count()) _Step[stepCount++]->SetSprite("Icon_step_on");
+  if (stepCount < _Step.Count()) _Step[stepCount++]->SetSprite(_On_Step);
 }
 
 // It reads the clock once a second of game time. The surrender is offered once the clock has been set, and stays.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "host/runtime/Component.h"
 
@@ -27,14 +28,21 @@ class TimedHud : public Component {
  protected:
   static const SideBattle& TimedBattle();
   void SetTitles(std::string title, std::string subTitle);
+  /// Every light out.
+  void ClearSteps();
   /// The clock, which also offers the surrender.
   Routine UpdateContents(const SideBattle& battle);
 
  private:
   enum Labels { Title, SubTitle, Time, LabelCount };
 
+  static constexpr std::string_view _On_Step = "Icon_step_on";
+  static constexpr std::string_view _Off_Step = "Icon_step_off";
+
   Array<Ref<Label>, LabelCount> _Label;
   List<Ref<Sprite>> _Step;
+  int _Min = 0;  // as shown
+  int _Sec = 0;
   int stepCount = 0;
 };
 

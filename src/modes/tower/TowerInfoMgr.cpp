@@ -5,7 +5,6 @@
 #include "core/popups/TwoButtonMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "core/widgets/HeroCard.h"
-#include "core/widgets/RewardPicture.h"
 #include "features/store/StoreMgr.h"
 #include "heroes/party/HeroListMgr.h"
 #include "host/platform/Format.h"
@@ -71,7 +70,6 @@ void TowerInfoMgr::Bind(Binder& layout) {
   layout.Field("_HeroInfo", _HeroInfo);
   layout.Field("_Button", _Button);
   layout.Field("_PartyObj", _PartyObj);
-  layout.Field("_Prize", _Prize);
   layout.Handler("Click_Store", &TowerInfoMgr::Click_Store);
   layout.Handler("Click_Register", &TowerInfoMgr::Click_Register);
   layout.Handler("Click_Enter", &TowerInfoMgr::Click_Enter);
@@ -93,17 +91,14 @@ void TowerInfoMgr::SetScreen() {
   constexpr int kInfoText = 526;
   const PlayerMgr& player = *PlayerMgr::Instance();
   _Floor = player.GetFloor();
+  _Tower = player.GetTower();
   ShowStartFloors(false);
   ShowParty();
 
-  SetHeader(TextOf(kTitleText), TextOf(kInfoText), player.GetTower(), player.GetMaxTower());
-  _Labels[Floor]->SetText(ToText(_Floor));
-  _Labels[BestFloor]->SetText(ToText(HighestFloor()));
+  SetHeader(TextOf(kTitleText), TextOf(kInfoText), _Tower, player.GetMaxTower());
   _Labels[Double_Receive_Price]->SetText(ToText(DoublingPrice()));
-  const auto [kind, id, amount] = PrizeOf(_Floor, 1);
-  _Prize->Show(kind, id, _Floor > 0 ? amount : 0);
 
-  const bool hasEntry = player.GetTower() > 0;
+  const bool hasEntry = _Tower >= 1;
   SetMainButton(*_Button[Enter], hasEntry);
   SetSideButton(*_Button[Receive], hasEntry && _Floor > 0);
   SetSideButton(*_Button[Double_Receive], hasEntry && _Floor > 0);
@@ -203,8 +198,6 @@ void TowerInfoMgr::Reward() {
 void TowerDifficultyItem::Bind(Binder& layout) {
   layout.Field("_Label", _Label);
   layout.Field("_Button", _Button);
-  layout.Field("_Lock", _Lock);
-  layout.Field("picture", picture_);
   layout.Handler("Click_Enter", &TowerDifficultyItem::Click_Enter);
 }
 
@@ -221,8 +214,6 @@ void TowerDifficultyItem::SetScreen() {
   _Label[Title]->SetText(TextOf(kFirstTitleText + _Num));
   _Label[Info]->SetText(TextOf(kFirstInfoText + _Num));
   _Label[Enter]->SetText(TextOf(kEnterText));
-  picture_->SetSprite(Format("TowerStart{0}", _Num));
-  _Lock->SetShown(!isOpen);
   SetMainButton(*_Button, isOpen);
 }
 

@@ -6,8 +6,6 @@
 namespace tenfold {
 
 class HeroCard;
-class RewardPicture;
-class Sprite;
 
 /// A floor on which a climb may begin, once the player has been that high.
 class TowerDifficultyItem final : public DynamicScrollItem {
@@ -25,8 +23,6 @@ class TowerDifficultyItem final : public DynamicScrollItem {
   int StartFloor() const;
 
   Array<Ref<Label>, LabelCount> _Label;
-  Ref<Object> _Lock;
-  Ref<Sprite> picture_;  // shows how high up the climb begins
 };
 
 /// The tower's front door: the tower line-up, the way in, and the prize for the floor reached. Climbing is free; the
@@ -50,7 +46,7 @@ class TowerInfoMgr final : public ModeMenu<TowerInfoMgr> {
   TowerDifficultyItem* GetTowerDifficultyItem(int index) const { return RowOf<TowerDifficultyItem>(index); }
 
  private:
-  enum MoreLabels { Attack_Value = Count + 1, Defence_Value, HP_Value, Double_Receive_Price, Floor, BestFloor };
+  enum MoreLabels { Attack_Value = Count + 1, Defence_Value, HP_Value, Double_Receive_Price };
   enum Buttons { Register, Enter, Receive, Double_Receive, ButtonCount };
 
   void ShowParty();
@@ -62,8 +58,8 @@ class TowerInfoMgr final : public ModeMenu<TowerInfoMgr> {
   Array<Ref<HeroCard>, kPartySize> _HeroInfo;
   Array<Ref<Button>, ButtonCount> _Button;
   Ref<Object> _PartyObj;
-  Ref<RewardPicture> _Prize;
   int _Floor = 0;
+  int _Tower = 0;  // the entries, as at the last refresh
   int _RewardMul = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "modes/tower/TowerMgr.h"
 
+#include <algorithm>
+
 #include "battle/field/UnitMgr.h"
 #include "battle/fighters/EnemyMgr.h"
 #include "core/popups/FadeMgr.h"
@@ -45,6 +47,7 @@ class TowerUIMgr final : public SingleTon<TowerUIMgr, TimedHud> {
     constexpr int kTitleText = 521;
     constexpr int kFloorText = 1686;
     SetTitles(TextOf(kTitleText), Format("{0} {1}", TextOf(kFloorText), Floor() + 1));
+    ClearSteps();
   }
 };
 
@@ -88,13 +91,13 @@ void TowerMgr::PlayPhase() {
 // The waves share the floor's enemy slots, and each one's arrival heals those left over from before.
 Routine TowerMgr::SetEnemy() {
   constexpr int kTightRing = 1;
-  int slotsUsed = 0;
+  int EnemyNum = 0;  // the floor's enemy slots used so far, by every wave
   for (const glm::vec3 place : _WavePosition) {
     if (_WaveNum > 0) co_await GameSeconds(_WaveTime);
     const List<int> enemies = ZoneEnemies(kTowerZones, Floor(), _WaveNum);
     UnitMgr::Instance()->SetEnemyPosition(kTightRing);
-    co_await BringIn(enemies, slotsUsed, place);
-    slotsUsed += enemies.Count();
+    co_await BringIn(enemies, EnemyNum, place);
+    EnemyNum = std::min(EnemyNum + enemies.Count(), UnitMgr::Instance()->GetEnemyMgrCnt());
     BattleRestart();
     TowerUIMgr::Instance()->AddStep();
     ++_WaveNum;
