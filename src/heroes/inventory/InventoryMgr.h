@@ -64,7 +64,7 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
   const Entry& Selected() const { return entries_[_SelectedItem]; }
   void ShowArtifact(int id);
   void ShowItem(InventoryItemType kind, int item);
-  void ShowPrice(int currency, int price);
+  void ShowPrice();
 
   void Click_Use();
   void UseTicket(int item);
@@ -79,7 +79,17 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
   Array<Ref<Tab>, kTabCount> _MainTab;
   Ref<ArtifactCard> card_;
   Tabs _SelectTab = Tabs::All;
+  InventoryItemType _SelectItemType = InventoryItemType::Artifact;
   int _SelectedItem = kNothing;
+  int _IDX = kNothing;  // the selected entry's sale currency
+  double _Price = 0;
+  double _Payment = 0;
+  int _A_Awaken = 0;
+  int _A_Enchant = 0;
+  int _A_Type = 0;
+  int _EnchantPriceValue = 0;
+  int _EnchantAddPriceValue = 0;
+  int _DecompositionReward = 0;
 };
 
 }  // namespace tenfold

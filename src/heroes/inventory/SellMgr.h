@@ -39,6 +39,7 @@ class SellMgr final : public NormalPopup<SellMgr> {
   int _ItemIDX = 0;
   int _ItemMax = 0;
   int _Count = 0;
+  float _StepPerValue = 1;  // the slider's distance for one unit
 };
 
 }  // namespace tenfold
