@@ -99,10 +99,10 @@ void InventoryMgr::SetAlarm(bool on) {
 
 // ---- The list ----
 
-void InventoryMgr::OnOffTab(Tabs newTab) {
+void InventoryMgr::OnOffTab(Tabs _NewTab) {
   PlayClick();
-  _SelectTab = newTab;
-  ShowTabs(_MainTab, static_cast<int>(newTab), {.offCaption = _Button_Color});
+  _SelectTab = _NewTab;
+  ShowTabs(_MainTab, static_cast<int>(_NewTab), {.offCaption = _Button_Color});
   RestartRoutine("GetItem", GetItem());
 }
 
@@ -147,11 +147,11 @@ void InventoryMgr::SetScroll() {
 
 // ---- The selected entry ----
 
-void InventoryMgr::SelectItem(int position) {
-  _SelectedItem = position;
+void InventoryMgr::SelectItem(int _Num) {
+  _SelectedItem = _Num;
   _DynamicScroll[0]->ChangeItemData();
-  _Obj[Main]->SetShown(position != kNothing);
-  if (position == kNothing) {
+  _Obj[Main]->SetShown(_Num != kNothing);
+  if (_Num == kNothing) {
     _IDX = kNothing;
     return ShowPrice();
   }

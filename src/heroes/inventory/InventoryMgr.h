@@ -29,7 +29,7 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
 
   const Entry& GetEntry(int position) const { return entries_[position]; }
   bool IsSelected(int position) const { return position == _SelectedItem; }
-  void SelectItem(int position);
+  void SelectItem(int _Num);
 
   /// Something has arrived: lights the top bar's badge.
   void NewInventory() { SetAlarm(true); }
@@ -53,7 +53,7 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
   void Tab_All() { OnOffTab(Tabs::All); }
   void Tab_Piece() { OnOffTab(Tabs::Piece); }
   void Tab_Normal() { OnOffTab(Tabs::Normal); }
-  void OnOffTab(Tabs newTab);
+  void OnOffTab(Tabs _NewTab);
   Routine GetItem();
   void AddArtifacts();
   void AddItems(std::initializer_list<InventoryItemType> kinds);

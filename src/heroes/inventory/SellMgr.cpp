@@ -39,11 +39,11 @@ bool SellMgr::IsSellable(InventoryItemType kind, int item) {
   return kind != InventoryItemType::Ticket && CSVMgr::Instance()->GetItemSellIDX(item) >= 0;
 }
 
-void SellMgr::Show(InventoryItemType kind, int item) {
-  if (!IsSellable(kind, item)) return;
+void SellMgr::Show(InventoryItemType _Type, int _IDX) {
+  if (!IsSellable(_Type, _IDX)) return;
   Open();
-  _ItemType = kind;
-  _ItemIDX = item;
+  _ItemType = _Type;
+  _ItemIDX = _IDX;
   SetScreen();
 }
 

@@ -15,7 +15,7 @@ class SellMgr final : public NormalPopup<SellMgr> {
   static bool IsSellable(InventoryItemType kind, int item);
 
   /// Opens only for what can be sold.
-  void Show(InventoryItemType kind, int item);
+  void Show(InventoryItemType _Type, int _IDX);
   void Click_Close();
 
   void Bind(Binder& layout) override;
