@@ -86,7 +86,7 @@ TEST_F(GrowthTest, TheFairyPaysOnceAPeriodWithTheScreenClosedAndTheGamePaused) {
   ExpectNoMismatch();
 }
 
-TEST_F(GrowthTest, TheFirstStageAfterALaunchKeepsTheRunningPeriod) {
+TEST_F(GrowthTest, TheFirstStageAfterALaunchBeginsANewPeriod) {
   Begin(accounts::Settled);
   Wait(1);
   Leave(1);
@@ -98,7 +98,7 @@ TEST_F(GrowthTest, TheFirstStageAfterALaunchKeepsTheRunningPeriod) {
   WaitUntil([] { return screen::Shows("BottomUIMgr/Party0"); });
   Wait(1);
   ASSERT_LT(SystemMgr::GetTimestamp() - started, Player().GetFairyTime());
-  EXPECT_EQ(Player()._FairyWorkTime, started);
+  EXPECT_GT(Player()._FairyWorkTime, started);
 }
 
 TEST_F(GrowthTest, TheFairyRestsAfterARestartSoThatTheOfflineRewardIsKept) {

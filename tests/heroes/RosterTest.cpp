@@ -9,6 +9,7 @@
 #include "heroes/party/HeroViewMgr.h"
 #include "heroes/party/TeamColorMgr.h"
 #include "host/platform/Format.h"
+#include "host/world/Model.h"
 #include "player/state/PlayerMgr.h"
 #include "playtest/Playtest.h"
 
@@ -186,13 +187,16 @@ TEST_F(RosterTest, PiecesSummonAHeroAndTapsHurryTheReveal) {
       [](server::AccountStore& store, int account) { store.SetBalance(account, kFirstPieceItem + kNewcomer, 12); });
   Tap("HeroListMgr/BookTab");
   const auto bookStars = [&] { return screen::Find(Format("HeroViewMgr/{0}/Stars", kNewcomer))->size.x; };
+  const auto bookFrame = [&] { return screen::Shows(Format("HeroViewMgr/{0}/GradeFrame", kNewcomer)); };
   EXPECT_EQ(bookStars(), 0);  // nobody's stars yet
+  EXPECT_FALSE(bookFrame());  // nor a grade
   Tap("HeroViewMgr/3/Card");
   Confirm("HeroInfoMgr/Summon");
   EXPECT_EQ(Player().GetHeroLv(kNewcomer), 0);
   EXPECT_EQ(Player().GetHeroAwakenItem(kNewcomer), 2);
   const int stars = Player().GetHeroAwaken(kNewcomer) + 1;
   EXPECT_EQ(bookStars(), (stars < 4 ? 18 : 15) * stars);
+  EXPECT_TRUE(bookFrame());
 
   Tap("SummonEffectMgr/Backdrop");
   Wait(0.2);
@@ -204,6 +208,20 @@ TEST_F(RosterTest, PiecesSummonAHeroAndTapsHurryTheReveal) {
   Tap("HeroInfoMgr/Awaken");
   EXPECT_TRUE(screen::Reads("You need more of this hero's pieces."));
   ExpectNoMismatch();
+}
+
+TEST_F(RosterTest, TheModelKeepsTheTurnGivenToItsMountAndOnceTappedStrikesOn) {
+  Begin(accounts::Settled);
+  HeroInfoMgr& detail = *HeroInfoMgr::Instance();
+  detail.Show(1);
+  detail.Drag_Hero(30);
+  detail.Show(2);
+  const Model& model = *screen::Find("HeroInfoMgr/Showcase")->Owner().FindBelow<Model>();
+  EXPECT_EQ(model.Owner().angles, glm::vec3(0));
+  EXPECT_EQ(model.Owner().Parent()->angles.y, 30);
+  Tap("HeroInfoMgr/Model");
+  Wait(model.ClipLength("Attack") * 2.5);
+  EXPECT_TRUE(model.IsPlaying("Attack"));
 }
 
 TEST_F(RosterTest, AwakeningAndPromotionRunUpToTheirCapsAndTheirShowsEndEvenInAPause) {

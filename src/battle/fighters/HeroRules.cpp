@@ -48,9 +48,10 @@ float EquippedAbility(int hero, AbilityType ability) {
   return sum;
 }
 
-void LightWeapon(const Object& model, int awaken) {
+void LightWeapon(const Object& model, int awaken) { LightWeapon(model.AllBelow<Particles>(), awaken); }
+
+void LightWeapon(const List<Ref<Particles>>& glows, int awaken) {
   const List<Color>& colors = _WeaponColor[std::clamp(awaken - 1, 0, _WeaponColor.Count() - 1)];
-  const auto glows = model.AllBelow<Particles>();
   for (int i = 0; i < glows.Count(); ++i) {
     glows[i]->Owner().SetShown(awaken > 0);
     glows[i]->color = colors[i % colors.Count()];

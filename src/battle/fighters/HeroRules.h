@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/types/Abilities.h"
+#include "host/runtime/List.h"
+#include "host/runtime/Ref.h"
 
 // What holds for a hero on the battlefield and on the screens alike.
 namespace tenfold {
 
 class Object;
+class Particles;
 
 // For each grade in the owner's collection.
 constexpr float kHpPerGrade = 500;
@@ -24,5 +27,7 @@ float EquippedAbility(int hero, AbilityType ability);
 
 /// Gives the model's weapon the glow of that awakening; there is none at 0.
 void LightWeapon(const Object& model, int awaken);
+/// The same for the model's particle systems, in the model's order.
+void LightWeapon(const List<Ref<Particles>>& glows, int awaken);
 
 }  // namespace tenfold

@@ -31,7 +31,9 @@ void HeroCard::Show(int hero, int grade, int awaken) {
   vacant_->SetShown(hero < 0);
   if (hero < 0) return;
   face_->SetTexture(ResourceMgr::Instance()->GetTexture("face", hero));
-  grade_->SetSprite(Format("Grade_0{0}", grade));
+  // A grade of -1, a hero not owned, has no frame.
+  grade_->SetShown(grade >= 0);
+  if (grade >= 0) grade_->SetSprite(Format("Grade_0{0}", grade));
   race_->SetSprite(Format("Race{0}", CSVMgr::Instance()->GetRace(hero)));
   class_->SetSprite(Format("Class{0}", CSVMgr::Instance()->GetType(hero)));
   ShowStars(*stars_, awaken);

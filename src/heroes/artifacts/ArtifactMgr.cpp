@@ -66,8 +66,9 @@ void ArtifactMgr::Bind(Binder& layout) {
 
 void ArtifactMgr::Show(int openArtifact) {
   Open();
+  // The enhance button of an equipped artifact leads to enchanting it, whichever tab was left open.
   if (openArtifact != kNoArtifact) {
-    _A_IDX = openArtifact;
+    _A_IDX = _OpenArtifact = openArtifact;
     _SelectTab = ArtifactType::Enchant;
   }
   SetScreen();
@@ -80,16 +81,18 @@ void ArtifactMgr::Click_Close() {
 }
 
 void ArtifactMgr::SetScreen() {
+  _UseScroll = false;
+  _Waiting->SetShown(false);
   _Label[Labels::Title]->SetText(TextOf(kTitleText));
   if (_SelectTab == ArtifactType::Enchant) return Tab_Enchant();
   OpenUpgradeTab(_SelectTab);
 }
 
-void ArtifactMgr::OnOffTab(ArtifactType newTab) {
+void ArtifactMgr::OnOffTab(ArtifactType _NewTab) {
   PlayClick();
-  _SelectTab = newTab;
-  ShowTabs(_MainTab, static_cast<int>(newTab), {.offCaption = _Button_Color});
-  const bool enchanting = newTab == ArtifactType::Enchant;
+  _SelectTab = _NewTab;
+  ShowTabs(_MainTab, static_cast<int>(_NewTab), {.offCaption = _Button_Color});
+  const bool enchanting = _NewTab == ArtifactType::Enchant;
   enchantPage_->SetShown(enchanting);
   upgradePage_->SetShown(!enchanting);
   _PaymentType = enchanting ? PaymentType::RebirthStone : PaymentType::Scroll;
@@ -144,19 +147,19 @@ void ArtifactMgr::Tab_Enchant() {
   SetList(true);
 }
 
-void ArtifactMgr::SelectEnchant(int id) {
+void ArtifactMgr::SelectEnchant(int p_A_IDX) {
   using enum Labels_Enchant;
-  _A_IDX = id;
+  _A_IDX = p_A_IDX;
   _DynamicScroll[0]->ChangeItemData();
-  enchantCard_->ShowOwned(id);
-  enchantHint_->SetShown(id == kNoArtifact);
+  enchantCard_->ShowOwned(p_A_IDX);
+  enchantHint_->SetShown(p_A_IDX == kNoArtifact);
   for (const Ref<Label>& label : _LabelEnchant) label->SetText("");
   _LabelEnchant[Enchant]->SetText(TextOf(kEnchantText));
   // With nothing chosen there is no price to name, and the caption alone takes the middle of the button.
   Object& caption = _LabelEnchant[Enchant]->Owner();
   if (!pricedCaptionY_) pricedCaptionY_ = caption.position.y;
-  caption.position.y = id == kNoArtifact ? 0 : *pricedCaptionY_;
-  if (id == kNoArtifact) {
+  caption.position.y = p_A_IDX == kNoArtifact ? 0 : *pricedCaptionY_;
+  if (p_A_IDX == kNoArtifact) {
     _SpriteEnchant->SetSprite("Empty");
     _ButtonEnchant->SetSprite(_Off_Button);
     return;
@@ -164,16 +167,16 @@ void ArtifactMgr::SelectEnchant(int id) {
 
   const PlayerMgr& player = *PlayerMgr::Instance();
   const CSVMgr& sheets = *CSVMgr::Instance();
-  const int type = player.GetArtifactType(id);
-  const int enchant = player.GetArtifactEnchant(id);
-  const int maximum = player.GetArtifactMaxEnchant(id);
+  const int type = player.GetArtifactType(p_A_IDX);
+  const int enchant = player.GetArtifactEnchant(p_A_IDX);
+  const int maximum = player.GetArtifactMaxEnchant(p_A_IDX);
   const bool canGrow = enchant < maximum;
   _PriceType = sheets.GetArtifactPriceType(type);
   _PriceValue = sheets.GetArtifactPriceValue(type) + sheets.GetArtifactAddPriceValue(type) * enchant;
 
-  _LabelEnchant[Name]->SetText(player.GetArtifactName(id));
+  _LabelEnchant[Name]->SetText(player.GetArtifactName(p_A_IDX));
   _LabelEnchant[Stat]->SetText(Format("+{0} (MAX {1})", enchant, maximum));
-  _LabelEnchant[Info]->SetText(player.GetArtifactDescription(id));
+  _LabelEnchant[Info]->SetText(player.GetArtifactDescription(p_A_IDX));
   _LabelEnchant[Cost]->SetText(canGrow ? ToText(_PriceValue) : TextOf(kMaxText));
   _SpriteEnchant->SetSprite(Format("Item{0}", _PriceType));
   _ButtonEnchant->SetSprite(canGrow && player.GetResource(_PriceType) >= _PriceValue ? _On_Button : _Off_Button);

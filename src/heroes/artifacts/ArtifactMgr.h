@@ -32,21 +32,21 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   void Show(int openArtifact);
   void Click_Close();
   ArtifactType GetTab() const { return _SelectTab; }
-  int GetArtifactIDX(int position) const { return _ArtifactIDX[position]; }
+  int GetArtifactIDX(int _Num) const { return _ArtifactIDX[_Num]; }
   /// Whether the artifact is the one being worked on, or in a slot.
   bool IsPicked(int id) const;
   /// The artifact is gone, and another may get its id.
   void Forget(int id);
-  void SelectEnchant(int id);
+  void SelectEnchant(int p_A_IDX);
 
   // ---- Awakening and composing (ArtifactUpgrade.cpp) ----
 
-  bool IsInUpgradeList(int id) const;
+  bool IsInUpgradeList(int _A_IDX) const;
   /// The artifact in the target slot, or kNoArtifact.
   int GetUpgradeArray() const;
   /// Puts it into the first empty slot.
-  void SelectUpgrade(int id);
-  void Click_ResetSlot(int slot);
+  void SelectUpgrade(int _A_IDX);
+  void Click_ResetSlot(int _Slot);
 
  private:
   /// Caption of the tabs not chosen; the chosen one's is black.
@@ -74,7 +74,7 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   void Tab_Enchant();
   void Tab_Awaken() { OpenUpgradeTab(ArtifactType::Awaken); }
   void Tab_Compose() { OpenUpgradeTab(ArtifactType::Compose); }
-  void OnOffTab(ArtifactType newTab);
+  void OnOffTab(ArtifactType _NewTab);
   void ShowBalance();
   void GetList();
   void SetList(bool posReset);
@@ -117,6 +117,7 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   Ref<Button> _ButtonEnchant;
   std::optional<float> pricedCaptionY_;  // where the layout puts the caption above a price
   int _A_IDX = kNoArtifact;
+  int _OpenArtifact = kNoArtifact;
   int _PriceType = 0;
   int _PriceValue = 0;
 

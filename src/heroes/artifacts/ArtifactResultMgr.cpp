@@ -20,9 +20,6 @@ constexpr int kCommonLeftText = 1844;
 constexpr int kComposedText = 1845;
 constexpr Array<int, 4> kOutcomes{{kAwakenedText, kNotAwakenedText, kComposedText, kCommonLeftText}};
 
-constexpr int kRevealSound = 36;
-constexpr int kRefusalSound = 39;
-
 }  // namespace
 
 void ArtifactResultMgr::Bind(Binder& layout) {
@@ -45,14 +42,14 @@ void ArtifactResultMgr::SetScreen() {
   using enum ArtifactResultType;
   const bool success = _Result == AwakenSuccess || _Result == ComposeSuccess;
   _Label[Reuslt]->SetText(TextOf(success ? kSuccessText : kFailureText));
-  _Label[Info]->SetText(TextOf(kOutcomes[_Result]));
+  // Below the picture of the artifact, where there is one.
+  _Label[Info]->SetText((_Result == AwakenFail ? "" : "\n\n\n") + TextOf(kOutcomes[_Result]));
   _Label[Button]->SetText(TextOf(kOkText));
   _Label[Name]->SetText(CSVMgr::Instance()->GetArtifactName(_IDX));
   _Obj[Artifact]->SetShown(_Result != AwakenFail);
   _Obj[Asleep]->SetShown(_Result == AwakenFail);
   _Obj[Particle]->SetShown(success);
   card_->Show(_IDX, _Awaken, 0);
-  ResourceMgr::Instance()->PlaySound("FX", success ? kRevealSound : kRefusalSound);
 }
 
 void ArtifactResultMgr::Click_Close() {

@@ -18,11 +18,11 @@ void ArtifactSlot::Bind(Binder& layout) {
   layout.Handler("OnClick", &ArtifactSlot::OnClick);
 }
 
-void ArtifactSlot::SetArtifact(int id) {
-  _Array = id;
+void ArtifactSlot::SetArtifact(int _A_IDX) {
+  _Array = _A_IDX;
   _TweenPosition->ResetToBeginning();
-  _TweenPosition->Owner().SetShown(id != ArtifactMgr::kNoArtifact);
-  card_->ShowOwned(id);
+  _TweenPosition->Owner().SetShown(_A_IDX != ArtifactMgr::kNoArtifact);
+  card_->ShowOwned(_A_IDX);
 }
 
 void ArtifactSlot::FlyToCentre() { _TweenPosition->PlayForward(); }

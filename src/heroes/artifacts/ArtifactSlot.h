@@ -11,7 +11,7 @@ class Tween;
 class ArtifactSlot final : public Component {
  public:
   /// -1 empties it.
-  void SetArtifact(int id);
+  void SetArtifact(int _A_IDX);
   int GetArtifact() const { return _Array; }
   void FlyToCentre();
 

@@ -53,26 +53,26 @@ void ArtifactMgr::EmptySlots() {
   for (const Ref<ArtifactSlot>& slot : _UpgradeArtifacts) slot->SetArtifact(kNoArtifact);
 }
 
-bool ArtifactMgr::IsInUpgradeList(int id) const {
-  return std::ranges::count(_UpgradeArtifacts, id, &ArtifactSlot::GetArtifact) > 0;
+bool ArtifactMgr::IsInUpgradeList(int _A_IDX) const {
+  return std::ranges::count(_UpgradeArtifacts, _A_IDX, &ArtifactSlot::GetArtifact) > 0;
 }
 
 int ArtifactMgr::GetUpgradeArray() const { return _UpgradeArtifacts[_Target_Array]->GetArtifact(); }
 
-void ArtifactMgr::SelectUpgrade(int id) {
-  if (GetUpgradeArray() != kNoArtifact && PlayerMgr::Instance()->GetArtifactGrade(id) != _TargetGrade) {
+void ArtifactMgr::SelectUpgrade(int _A_IDX) {
+  if (GetUpgradeArray() != kNoArtifact && PlayerMgr::Instance()->GetArtifactGrade(_A_IDX) != _TargetGrade) {
     return ShowNotice(kSameGradeOnlyText);
   }
   const auto free = std::ranges::find(_UpgradeArtifacts, kNoArtifact, &ArtifactSlot::GetArtifact);
   if (free == _UpgradeArtifacts.end()) return;
-  (*free)->SetArtifact(id);
+  (*free)->SetArtifact(_A_IDX);
   SetUpgrade();
 }
 
-void ArtifactMgr::Click_ResetSlot(int slot) {
-  if (_UpgradeArtifacts[slot]->GetArtifact() == kNoArtifact) return;
+void ArtifactMgr::Click_ResetSlot(int _Slot) {
+  if (_UpgradeArtifacts[_Slot]->GetArtifact() == kNoArtifact) return;
   PlayClick();
-  slot == _Target_Array ? EmptySlots() : _UpgradeArtifacts[slot]->SetArtifact(kNoArtifact);
+  _Slot == _Target_Array ? EmptySlots() : _UpgradeArtifacts[_Slot]->SetArtifact(kNoArtifact);
   SetUpgrade();
 }
 
@@ -146,7 +146,6 @@ void ArtifactMgr::Click_Upgrade() {
 
 bool ArtifactMgr::SpendScroll() {
   if (!PlayerMgr::Instance()->UseResource(PaymentType::Scroll, 1)) return false;
-  ShowBalance();
   _UseScroll = true;
   _Porbability = WithScroll(_Porbability);
   return true;
@@ -189,7 +188,6 @@ void ArtifactMgr::Compose() {
 Routine ArtifactMgr::UpgradeEffect() {
   constexpr double kGatherSeconds = 0.5;
   constexpr double kBlazeSeconds = 3;
-  constexpr int kChargeSound = 13;
 
   _Waiting->SetShown(true);
   _DynamicScroll[0]->SetEnabled(false);  // A list that still glides must not bind a row to a melted artifact.
@@ -198,7 +196,6 @@ Routine ArtifactMgr::UpgradeEffect() {
 
   EmptySlots();
   _LevelUpParticleSystem->SetShown(true);
-  ResourceMgr::Instance()->PlaySound("FX", kChargeSound);
   co_await GameSeconds(kBlazeSeconds);
 
   _LevelUpParticleSystem->SetShown(false);

@@ -17,7 +17,7 @@ class EquipMgr final : public ScrollPopup<EquipMgr> {
   /// The number of the highest open cell, counted from 0.
   static int GetSlotCnt();
   int GetArtifactIDXCnt() const { return _ArtifactIDX.Count(); }
-  int GetArtifactIDX(int cell) const { return _ArtifactIDX[cell]; }
+  int GetArtifactIDX(int _Num) const { return _ArtifactIDX[_Num]; }
 
   void Bind(Binder& layout) override;
 

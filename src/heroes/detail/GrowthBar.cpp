@@ -22,9 +22,10 @@ void GrowthBar::Bind(Binder& layout) {
   layout.Field("_Slider", _Slider);
 }
 
-void GrowthBar::Show(int item, double cost) {
+void GrowthBar::Show(int item, double cost, bool singlePrecision) {
   const double held = PlayerMgr::Instance()->GetResource(item);
-  Draw(item, static_cast<float>(held / cost), Format("{0}/{1}", held, cost), held >= cost);
+  const bool affordable = singlePrecision ? static_cast<float>(held / cost) >= 1 : held / cost >= 1;
+  Draw(item, static_cast<float>(held / cost), Format("{0}/{1}", held, cost), affordable);
 }
 
 void GrowthBar::ShowMax(int item) { Draw(item, 1, "MAX", false); }

@@ -14,7 +14,8 @@ class Sprite;
 /// The items gathered towards one step of a hero's growth, and the button that takes the step.
 class GrowthBar final : public Component {
  public:
-  void Show(int item, double cost);
+  /// With `singlePrecision` the button lights when the share gathered, taken as a float, reaches 1.
+  void Show(int item, double cost, bool singlePrecision);
   void ShowMax(int item);
 
   void Bind(Binder& layout) override;

@@ -1,7 +1,5 @@
 #include "heroes/detail/HeroAwakeEffectMgr.h"
 
-#include "battle/fighters/HeroRules.h"
-#include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "heroes/detail/HeroLooks.h"
 #include "heroes/detail/Linger.h"
@@ -9,15 +7,12 @@
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Animator.h"
 #include "host/ui/Label.h"
-#include "host/world/Model.h"
 #include "player/state/PlayerMgr.h"
 
 namespace tenfold {
 namespace {
 
 const LayoutClass<HeroAwakeEffectMgr> kHeroAwakeEffectMgr("HeroAwakeEffectMgr");
-
-constexpr int kNewStarSound = 35;
 
 }  // namespace
 
@@ -43,21 +38,19 @@ Routine HeroAwakeEffectMgr::AwakeEffect() {
   Animator& stars = *_Animators[Stars];
 
   name_->SetText(CSVMgr::Instance()->GetHeroName(_HeroIDX));
+  // The stars gained before stand in their sockets; the animation drops the new one in.
   for (int star = 0; star < stars_.Count(); ++star) stars_[star]->SetShown(star < _Awaken);
   stars.SetInt("awaken", -1);
-  const Ref<Model> model = MountHero(*_ModelPos, _HeroIDX);
+  stars.SetInt("end_only", 0);
+  MountHero(*_ModelPos, _HeroIDX);
   co_await EndOfFrame();
   co_await Until([&] { return opening.StateName() != "play"; });
 
   stars.SetInt("awaken", _Awaken);
-  model->Play("Skill1");
-  LightWeapon(model->Owner(), _Awaken);
-  ResourceMgr::Instance()->PlaySound("FX", kNewStarSound);
   co_await NextFrame();
   co_await Until([&] { return stars.StateName() != Format("{0}.play", _Awaken); });
 
   stars.SetInt("awaken", -1);
-  model->Play("Idle");
   co_await Linger(kAdmireSeconds);
   Close();
 }

@@ -18,6 +18,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
 #include "host/world/Model.h"
+#include "host/world/Particles.h"
 #include "hud/bars/BottomUIMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
@@ -117,11 +118,13 @@ void HeroInfoMgr::Click_Close() {
 void HeroInfoMgr::SetScreen() {
   const CSVMgr& sheets = *CSVMgr::Instance();
   ResourceMgr& resources = *ResourceMgr::Instance();
-  StopRoutine("Strike");
-  _HeroTr->angles = {};
-  _Hero = MountHero(*_HeroTr, _HeroNum);
-  LightWeapon(_Hero->Owner(), PlayerMgr::Instance()->GetHeroAwaken(_HeroNum));
+  StopRoutine("Strike");  // It plays the model that goes now.
+  _Animation = MountHero(*_HeroTr, _HeroNum);
+  _Hero = &_Animation->Owner();
   resources.PlaySound("Voice", sheets.GetHeroIntroVoice(_HeroNum));
+  _ParticleSystem = _Hero->AllBelow<Particles>();
+  _Awaken = PlayerMgr::Instance()->GetHeroAwaken(_HeroNum);
+  LightWeapon(_ParticleSystem, _Awaken);
   _Textures[Race]->SetTexture(resources.GetTexture("race", sheets.GetRace(_HeroNum)));
   _Textures[Class]->SetTexture(resources.GetTexture("class", sheets.GetType(_HeroNum)));
   ShowInfo();
@@ -130,12 +133,16 @@ void HeroInfoMgr::SetScreen() {
 
 void HeroInfoMgr::SetHeroModelActive(bool shown) { _HeroTr->SetShown(shown); }
 
-void HeroInfoMgr::Click_Hero() { RestartRoutine("Strike", Strike()); }
+// The model's clips loop here, so once tapped it goes on striking until the next hero is shown.
+void HeroInfoMgr::Click_Hero() {
+  if (!IsRoutineRunning("Strike")) StartRoutine("Strike", Strike());
+}
 
 Routine HeroInfoMgr::Strike() {
-  _Hero->Play("Attack");
-  co_await RealSeconds(_Hero->ClipLength("Attack"));
-  _Hero->Play("Idle");
+  for (;;) {
+    _Animation->Play("Attack");
+    co_await RealSeconds(_Animation->ClipLength("Attack"));
+  }
 }
 
 // The side towards the player follows the finger.
@@ -149,9 +156,14 @@ void HeroInfoMgr::ShowInfo() {
   _Labels[RaceLabel]->SetText(RaceName(sheets.GetRace(_HeroNum)));
   _Labels[ClassLabel]->SetText(ClassName(sheets.GetType(_HeroNum)));
   _Labels[Story]->SetText(sheets.GetHeroDescription(_HeroNum));
+  _Awaken = PlayerMgr::Instance()->GetHeroAwaken(_HeroNum);
+  if (IsOwned()) {
+    _MaxAwaken = sheets.GetHeroMaxAwaken(_HeroNum);
+    _Grade = PlayerMgr::Instance()->GetHeroGrade(_HeroNum);
+    _MaxGrade = sheets.GetHeroMaxGrade(_HeroNum);
+  }
   constexpr StarSteps kDetailStars{25, 22, 30};
-  const int awaken = IsOwned() ? PlayerMgr::Instance()->GetHeroAwaken(_HeroNum) : sheets.GetAwaken(_HeroNum);
-  ShowStars(*_StarSprite, awaken, kDetailStars);
+  ShowStars(*_StarSprite, IsOwned() ? _Awaken : sheets.GetAwaken(_HeroNum), kDetailStars);
   ShowBars();
   ReadStats();
 }
@@ -166,9 +178,9 @@ void HeroInfoMgr::ShowBars() {
 
   const int piece = CSVMgr::Instance()->GetAwakenItem(_HeroNum);
   const int stone = CSVMgr::Instance()->GetUpgradeItem(_HeroNum);
-  if (!IsOwned()) return summon.Show(piece, GetHeroSummonItem(_HeroNum));
-  CanAwaken() ? awaken.Show(piece, GetHeroAwakenItem(_HeroNum)) : awaken.ShowMax(piece);
-  CanUpgrade() ? upgrade.Show(stone, GetHeroUpgradeItem(_HeroNum)) : upgrade.ShowMax(stone);
+  if (!IsOwned()) return summon.Show(piece, GetHeroSummonItem(_HeroNum), true);
+  _Awaken < _MaxAwaken ? awaken.Show(piece, GetHeroAwakenItem(_HeroNum), false) : awaken.ShowMax(piece);
+  _Grade < _MaxGrade ? upgrade.Show(stone, GetHeroUpgradeItem(_HeroNum), true) : upgrade.ShowMax(stone);
 }
 
 void HeroInfoMgr::ShowPage(InfoType page) {
@@ -212,14 +224,6 @@ int HeroInfoMgr::GetHeroUpgradeItem(int hero) {
 
 int HeroInfoMgr::HeroLevel() const { return PlayerMgr::Instance()->GetHeroLv(_HeroNum); }
 
-bool HeroInfoMgr::CanAwaken() const {
-  return IsOwned() && PlayerMgr::Instance()->GetHeroAwaken(_HeroNum) < CSVMgr::Instance()->GetHeroMaxAwaken(_HeroNum);
-}
-
-bool HeroInfoMgr::CanUpgrade() const {
-  return IsOwned() && PlayerMgr::Instance()->GetHeroGrade(_HeroNum) < CSVMgr::Instance()->GetHeroMaxGrade(_HeroNum);
-}
-
 void HeroInfoMgr::Click_Summon() {
   PlayClick();
   if (IsOwned()) return;
@@ -231,7 +235,7 @@ void HeroInfoMgr::Click_Summon() {
 
 void HeroInfoMgr::Click_Awaken() {
   PlayClick();
-  if (!CanAwaken()) return;
+  if (_Awaken >= _MaxAwaken || !IsOwned()) return;
   if (PlayerMgr::Instance()->GetHeroAwakenItem(_HeroNum) < GetHeroAwakenItem(_HeroNum)) {
     return ShowNotice(kTooFewPiecesText);
   }
@@ -240,53 +244,64 @@ void HeroInfoMgr::Click_Awaken() {
 
 void HeroInfoMgr::Click_Upgrade() {
   PlayClick();
-  if (!CanUpgrade()) return;
+  if (_Grade >= _MaxGrade || !IsOwned()) return;
   if (PlayerMgr::Instance()->GetHeroUpgradeItem(_HeroNum) < GetHeroUpgradeItem(_HeroNum)) {
     return ShowNotice(kTooFewStonesText);
   }
   AskToConfirm(kUpgradeQuestionText, {this, &HeroInfoMgr::Upgrade});
 }
 
+// A balance that fell short while the question was open grows nothing for free.
 void HeroInfoMgr::Summon() {
   PlayerMgr& player = *PlayerMgr::Instance();
   if (!player.UseResource(CSVMgr::Instance()->GetAwakenItem(_HeroNum), GetHeroSummonItem(_HeroNum))) return;
   player.AddHero(_HeroNum, HeroSource::Summon, true);
   SummonEffectMgr::Instance()->Show(_HeroNum, false, false);
   ShowGrowth();
+  HeroListMgr::Instance()->CheckInParty(_HeroNum);
 }
 
 void HeroInfoMgr::Awaken() {
   PlayerMgr& player = *PlayerMgr::Instance();
-  SystemMgr::Instance()->Tracker_HeroAwaken(player.GetHeroAwaken(_HeroNum));
+  SystemMgr::Instance()->Tracker_HeroAwaken(_Awaken);
   if (!player.UseResource(CSVMgr::Instance()->GetAwakenItem(_HeroNum), GetHeroAwakenItem(_HeroNum))) return;
   player.AddHeroAwaken(_HeroNum);
+  SetFighterStatus();
   ShowGrowth();
-  if (player.GetHeroAwaken(_HeroNum) >= kSixStarAwakening) {
+  if (_Awaken >= kSixStarAwakening) {
     SummonEffectMgr::Instance()->Show(_HeroNum, false, true);
   } else {
     HeroAwakeEffectMgr::Instance()->Show(_HeroNum);
   }
+  ShowFighterButtons();
 }
 
 void HeroInfoMgr::Upgrade() {
   PlayerMgr& player = *PlayerMgr::Instance();
-  SystemMgr::Instance()->Tracker_HeroPromotion(player.GetHeroGrade(_HeroNum));
+  SystemMgr::Instance()->Tracker_HeroPromotion(_Grade);
   if (!player.UseResource(CSVMgr::Instance()->GetUpgradeItem(_HeroNum), GetHeroUpgradeItem(_HeroNum))) return;
   player.AddHeroGrade(_HeroNum);
+  SetFighterStatus();
   ShowGrowth();
-  UpgradeResultMgr::Instance()->Show(player.GetHeroGrade(_HeroNum));
+  UpgradeResultMgr::Instance()->Show(_Grade);
+  ShowFighterButtons();
 }
 
-// Wherever the hero is to be seen.
+// A scene without a battlefield has no fighter to change.
+void HeroInfoMgr::SetFighterStatus() {
+  if (UnitMgr::Instance()) UnitMgr::Instance()->SetStatus(_HeroNum);
+}
+
+void HeroInfoMgr::ShowFighterButtons() {
+  if (UnitMgr::Instance()) BottomUIMgr::Instance()->SetHeroButtons();
+  HeroListMgr::Instance()->CheckInParty(_HeroNum);
+}
+
+// Wherever the hero is to be seen, the growth popup's row of it too.
 void HeroInfoMgr::ShowGrowth() {
-  if (UnitMgr::Instance()) {
-    UnitMgr::Instance()->SetStatus(_HeroNum);
-    BottomUIMgr::Instance()->SetHeroButtons();
-  }
   ShowInfo();
   ShowStat();
   HeroListMgr::Instance()->Refresh();
-  HeroListMgr::Instance()->CheckInParty(_HeroNum);
   HeroViewMgr::Instance()->SetList(false);
   HeroAndFairyMgr::Instance()->SetScreen();
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/ScrollPopup.h"
 #include "core/types/Abilities.h"
+#include "core/types/Heroes.h"
 
 namespace tenfold {
 
@@ -9,6 +10,7 @@ class Button;
 class GrowthBar;
 class Label;
 class Model;
+class Particles;
 class Sprite;
 
 /// One hero up close, owned or not: the model, the stats and skills, and the place to summon, awaken and promote it.
@@ -73,23 +75,23 @@ class HeroInfoMgr final : public ScrollPopup<HeroInfoMgr> {
 
   void ReadStats();
   void ShowStat();
-  double Grown(double base, float perGrade, AbilityType rate, AbilityType value) const;
+  double Grown(double base, float perGrade, AbilityType rate, AbilityType value, int sources) const;
   float GetGradeRate() const;
   static float GetPlayerLvRate();
   float GetTotalEquipAbility(AbilityType ability) const;
-  /// Outside a battle no skill is at work, so those two sources add nothing.
-  static float GetTotalBuffAbilityValue(AbilityType ability, GetBuffAbilityFlag sources);
+  /// Outside a battle no skill is at work: the skill tables stay empty.
+  float GetTotalBuffAbilityValue(AbilityType ability, int sources) const;
 
   // ---- Growth ----
 
   int HeroLevel() const;
   bool IsOwned() const { return HeroLevel() >= 0; }
-  bool CanAwaken() const;
-  bool CanUpgrade() const;
   void Summon();
   void Awaken();
   void Upgrade();
   void ShowGrowth();
+  void SetFighterStatus();
+  void ShowFighterButtons();
 
   Ref<Object> _HeroTr;
   Array<Ref<Label>, LabelCount> _Labels;
@@ -99,11 +101,19 @@ class HeroInfoMgr final : public ScrollPopup<HeroInfoMgr> {
   Ref<Sprite> _StarSprite;
   Array<Ref<Label>, StatusCount> _Status;
   Array<Ref<Sliders>, 3> _Sliders;
-  Ref<Model> _Hero;
+  Ref<Object> _Hero;
+  Ref<Model> _Animation;
+  List<Ref<Particles>> _ParticleSystem;
   InfoType curInfoType = Stat;
   double _AttackData = 0;
   double _DefenceData = 0;
   double _HPData = 0;
+  int _Awaken = -1;  // The hero on show, as the player state holds it, and its caps from the sheet.
+  int _MaxAwaken = 0;
+  int _Grade = -1;
+  int _MaxGrade = 0;
+  Array<Array<int, AbilityType::Count>, kPartySize> _PassiveBuff{};
+  Array<int, AbilityType::Count> _ActiveBuff{};
 };
 
 }  // namespace tenfold

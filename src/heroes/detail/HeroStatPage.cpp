@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/fighters/HeroRules.h"
 #include "core/sheets/CSVMgr.h"
 #include "heroes/detail/HeroInfoMgr.h"
@@ -32,7 +34,7 @@ void HeroInfoMgr::ShowStat() {
   write(Attack, amount(_AttackData + sheets.GetAddATK(_HeroNum)));
   write(Defence, amount(_DefenceData + sheets.GetAddDEF(_HeroNum)));
   write(HP, amount(_HPData + sheets.GetAddHP(_HeroNum)));
-  const float attackSeconds = RoundHalfEven(_Hero->ClipLength("Attack") * 1000) * 0.001f;
+  const float attackSeconds = RoundHalfEven(_Animation->ClipLength("Attack") * 1000) * 0.001f;
   write(AttackSpeed, Format("{0:0.##}{1}", attackSeconds, TextOf(kSecondsText)));
   write(Critical, percent(sheets.GetCritical(_HeroNum)));
   write(CriticalAmount, percent(sheets.GetCriticalATK(_HeroNum)));
@@ -43,26 +45,29 @@ void HeroInfoMgr::ShowStat() {
 
 double HeroInfoMgr::GetNormalAttackDamage() const {
   return Grown(CSVMgr::Instance()->GetTotalATK(_HeroNum, HeroLevel()), kPowerPerGrade, AbilityType::AddAttackRate,
-               AbilityType::AddAttackValue);
+               AbilityType::AddAttackValue, GetBuffAbilityFlag::All);
 }
 
 double HeroInfoMgr::GetDefense() const {
   return Grown(CSVMgr::Instance()->GetTotalDEF(_HeroNum, HeroLevel()), kPowerPerGrade, AbilityType::AddDefenseRate,
-               AbilityType::AddDefenseValue);
+               AbilityType::AddDefenseValue, GetBuffAbilityFlag::All);
 }
 
 double HeroInfoMgr::GetMaxHP() const {
-  return Grown(CSVMgr::Instance()->GetTotalHP(_HeroNum, HeroLevel()), kHpPerGrade, AbilityType::AddHpRate,
-               AbilityType::AddHpValue);
+  constexpr int kAllButActive = GetBuffAbilityFlag::All & ~GetBuffAbilityFlag::ActiveSkill;
+  const double base = CSVMgr::Instance()->GetTotalHP(_HeroNum, HeroLevel());
+  const double rate = GetTotalBuffAbilityValue(AbilityType::AddHpRate, GetBuffAbilityFlag::ActiveSkill) * 0.001;
+  const double activePart = std::max(base * (1 + rate) - base, 0.0) +
+                            GetTotalBuffAbilityValue(AbilityType::AddHpValue, GetBuffAbilityFlag::ActiveSkill);
+  return Grown(base, kHpPerGrade, AbilityType::AddHpRate, AbilityType::AddHpValue, kAllButActive) + activePart;
 }
 
-double HeroInfoMgr::Grown(double base, float perGrade, AbilityType rate, AbilityType value) const {
+double HeroInfoMgr::Grown(double base, float perGrade, AbilityType rate, AbilityType value, int sources) const {
   const PlayerMgr& player = *PlayerMgr::Instance();
-  const double factor = 1.0 + GetTotalBuffAbilityValue(rate, GetBuffAbilityFlag::All) * 0.001f +
-                        GetTotalEquipAbility(rate) * 0.001 + player.GetHeroCollectionBuff() * 0.001 + GetGradeRate() +
-                        GetPlayerLvRate();
+  const double factor = 1.0 + GetTotalBuffAbilityValue(rate, sources) * 0.001f + GetTotalEquipAbility(rate) * 0.001 +
+                        player.GetHeroCollectionBuff() * 0.001 + GetGradeRate() + GetPlayerLvRate();
   return RoundHalfEven(player.GetHeroGradeBuff() * perGrade + base * factor + GetTotalEquipAbility(value) +
-                       GetTotalBuffAbilityValue(value, GetBuffAbilityFlag::All));
+                       GetTotalBuffAbilityValue(value, sources));
 }
 
 float HeroInfoMgr::GetGradeRate() const {
@@ -73,9 +78,13 @@ float HeroInfoMgr::GetPlayerLvRate() { return PlayerLevelRate(); }
 
 float HeroInfoMgr::GetTotalEquipAbility(AbilityType ability) const { return EquippedAbility(_HeroNum, ability); }
 
-float HeroInfoMgr::GetTotalBuffAbilityValue(AbilityType ability, GetBuffAbilityFlag sources) {
+float HeroInfoMgr::GetTotalBuffAbilityValue(AbilityType ability, int sources) const {
   const PlayerMgr& player = *PlayerMgr::Instance();
   float sum = 0;
+  if (sources & GetBuffAbilityFlag::PassiveSkill) {
+    for (const auto& row : _PassiveBuff) sum += static_cast<float>(row[ability]);
+  }
+  if (sources & GetBuffAbilityFlag::ActiveSkill) sum += static_cast<float>(_ActiveBuff[ability]);
   if (sources & GetBuffAbilityFlag::PartyEffect) {
     for (const auto& effect : player._PartyBuff) sum += static_cast<float>(effect.at(ability));
   }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "heroes/detail/HeroInfoMgr.h"
 #include "heroes/detail/HeroLooks.h"
@@ -19,8 +18,6 @@ namespace {
 const LayoutClass<SummonEffectMgr> kSummonEffectMgr("SummonEffectMgr");
 
 constexpr int kDuplicateText = 118;
-constexpr int kChargeSound = 13;
-constexpr int kRevealSound = 36;
 
 }  // namespace
 
@@ -32,8 +29,8 @@ void SummonEffectMgr::Bind(Binder& layout) {
   layout.Field("_GearEffect", _GearEffect);
   layout.Field("_Starts", _Starts);
   layout.Field("_EmptyStartRoot", _EmptyStartRoot);
-  layout.Field("starRow", starRow_);
   layout.Field("name", name_);
+  layout.Field("starRow", starRow_);
   layout.Handler("Click_BG", &SummonEffectMgr::Click_BG);
 }
 
@@ -41,10 +38,13 @@ void SummonEffectMgr::Show(int hero, bool duplicate, bool sixStar) {
   Open();
   _HeroIDX = hero;
   _Awaken = CSVMgr::Instance()->GetAwaken(hero);
+  HeroInfoMgr::Instance()->SetHeroModelActive(false);
   _OverlapHero = duplicate;
+  _OverlapHeroLabel->SetText("");
   _SixStar = sixStar;
   _SkipReady = _SkipEnd = false;
-  HeroInfoMgr::Instance()->SetHeroModelActive(false);
+  _EmptyStartRoot->SetShown(false);
+  for (const Ref<Object>& star : _Starts) star->SetShown(false);
   RestartRoutine("Summon", Summon());
 }
 
@@ -53,11 +53,14 @@ Routine SummonEffectMgr::Summon() {
   constexpr float kAdmireSeconds = 3;
   constexpr int kRareAwakening = 2;
 
+  // A reveal begun again while open would otherwise keep the model it had.
   ClearMount(*_HeroPos);
   _EmptyStartRoot->SetShown(false);
-  _ThunderEffect->SetShown(_Awaken >= kRareAwakening);
-  _GearEffect->SetShown(true);
-  ResourceMgr::Instance()->PlaySound("FX", kChargeSound);
+  for (const Ref<Object>& star : _Starts) star->SetShown(false);
+  if (!_SkipReady) {
+    _ThunderEffect->SetShown(_Awaken >= kRareAwakening);
+    _GearEffect->SetShown(true);
+  }
   co_await Linger(kChargeSeconds, [this] { return _SkipReady; });
   if (_SkipReady) HideChargeUp();
 
@@ -75,7 +78,6 @@ Routine SummonEffectMgr::Summon() {
 }
 
 Ref<Model> SummonEffectMgr::Reveal() {
-  ResourceMgr::Instance()->PlaySound("FX", kRevealSound);
   name_->SetText(CSVMgr::Instance()->GetHeroName(_HeroIDX));
   const int pieces = _OverlapHero ? DuplicatePieces(_Awaken) : 0;
   _OverlapHeroLabel->SetText(pieces > 0 ? Format(TextOf(kDuplicateText), pieces) : "");

@@ -60,9 +60,6 @@ Routine UpgradeResultMgr::CloseTimer() {
   Click_Close();
 }
 
-void UpgradeResultMgr::Click_Close() {
-  StopRoutine("CloseTimer");
-  Close();
-}
+void UpgradeResultMgr::Click_Close() { Close(); }
 
 }  // namespace tenfold

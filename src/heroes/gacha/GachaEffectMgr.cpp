@@ -20,10 +20,6 @@ namespace {
 
 const LayoutClass<GachaEffectMgr> kGachaEffectMgr("GachaEffectMgr");
 
-enum Sounds { kSwishSound = 10, kChargeSound = 13, kHolySound = 21, kRevealSound = 36 };
-
-void Play(Sounds sound) { ResourceMgr::Instance()->PlaySound("FX", sound); }
-
 bool IsPlaying(const Animator& intro) { return intro.StateName() == "Playing"; }
 
 // The fewer the cards, the larger they are.
@@ -59,12 +55,12 @@ void GachaEffectMgr::Bind(Binder& layout) {
   layout.Handler("Click_Skip", &GachaEffectMgr::Click_Skip);
   layout.Handler("Click_OK", &GachaEffectMgr::Click_OK);
   layout.Handler("Foretell", &GachaEffectMgr::Foretell);
-  layout.Handler("DealCards", &GachaEffectMgr::DealCards);
 }
 
 void GachaEffectMgr::Show() {
   Close();  // A draw that arrives during a reveal starts afresh.
   Open();
+  _Flag = 0;
   _WasClick = false;
   _WasSkip = false;
   _IsPlay = true;
@@ -80,9 +76,9 @@ void GachaEffectMgr::SetScreen() {
   for (const Ref<Sprite>& light : omens_) light->color = GachaItem::OmenOf(GachaItem::Basic);
   _OKLabel->SetText(TextOf(kOkText));
   _OKButton->SetShown(false);
-  skipButton_->SetShown(true);
   aboutPanel_->SetShown(false);
   _AuraEffect->SetShown(true);
+  skipButton_->SetShown(true);
   RestartRoutine("ShowGacha", ShowGacha());
 }
 
@@ -93,13 +89,13 @@ Routine GachaEffectMgr::ShowGacha() {
   constexpr float kClosingSeconds = 2;
   co_await PlayIntro();
   Foretell();
-  DealCards();
 
+  const int count = _Items.Count() - FirstCard();
   for (int index = FirstCard(); index < _Items.Count(); ++index) {
     const Ref<GachaItem> card = _Items[index];
     if (!_WasSkip && card->GetGachaType() == GachaRewardType::Hero) co_await PresentHero(card);
+    card->Deal(CardPlace(index - FirstCard(), count), CardScale(count));
     card->Turn();
-    Play(card->GetRarity() <= GachaItem::Second ? kRevealSound : kSwishSound);
     if (!_WasSkip) co_await WaitOnClick(kSecondsPerCard);
   }
 
@@ -118,7 +114,6 @@ Routine GachaEffectMgr::PlayIntro() {
     _MagicCircle->SetTrigger("Skip");
     _Godness->SetTrigger("Skip");
   };
-  Play(kChargeSound);
   // An intro that never ends is simply no longer waited for.
   for (float waited = 0; waited < kLongestSeconds; waited += GameClock().Delta()) {
     if (!IsPlaying(*_MagicCircle) && !IsPlaying(*_Godness)) co_return;
@@ -134,13 +129,6 @@ void GachaEffectMgr::Foretell() {
   for (const Ref<Sprite>& light : omens_) light->color = GachaItem::OmenOf(best);
 }
 
-void GachaEffectMgr::DealCards() {
-  if (_Items.back()->Owner().IsShown()) return;
-  Play(kHolySound);
-  const int count = _Items.Count() - FirstCard();
-  for (int card = 0; card < count; ++card) _Items[FirstCard() + card]->Deal(CardPlace(card, count), CardScale(count));
-}
-
 Routine GachaEffectMgr::PresentHero(Ref<GachaItem> card) {
   _AuraEffect->SetShown(false);
   SummonEffectMgr::Instance()->Show(card->GetGachaIDX(), card->GetOverlapHero(), false);
@@ -149,8 +137,8 @@ Routine GachaEffectMgr::PresentHero(Ref<GachaItem> card) {
   _AuraEffect->SetShown(true);
 }
 
-Routine GachaEffectMgr::WaitOnClick(float seconds) {
-  for (float waited = 0; waited <= seconds && !_WasClick; waited += GameClock().Delta()) co_await NextFrame();
+Routine GachaEffectMgr::WaitOnClick(float _WaitSeconds) {
+  for (float waited = 0; waited <= _WaitSeconds && !_WasClick; waited += GameClock().Delta()) co_await NextFrame();
   _WasClick = false;
 }
 

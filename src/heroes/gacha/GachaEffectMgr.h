@@ -14,8 +14,8 @@ class Sprite;
 class GachaEffectMgr final : public NormalPopup<GachaEffectMgr> {
  public:
   void ClearItem() { results_.clear(); }
-  /// `type` is a GachaRewardType; `overlap` marks a hero who was owned already.
-  void AddItem(int type, int id, bool overlap) { results_.push_back({type, id, overlap}); }
+  /// `_Type` is a GachaRewardType; `_Overlap` marks a hero who was owned already.
+  void AddItem(int _Type, int _IDX, bool _Overlap) { results_.push_back({_Type, _IDX, _Overlap}); }
   void Show();
   void Close();
 
@@ -38,14 +38,13 @@ class GachaEffectMgr final : public NormalPopup<GachaEffectMgr> {
   /// The draw's cards are the last ones; this is the first of them.
   int FirstCard() const;
 
-  /// The intro calls these two as it plays.
+  /// The intro calls this as it plays.
   void Foretell();
-  void DealCards();
 
   Routine ShowGacha();
   Routine PlayIntro();
   Routine PresentHero(Ref<GachaItem> card);
-  Routine WaitOnClick(float seconds);
+  Routine WaitOnClick(float _WaitSeconds);
 
   Ref<Animator> _MagicCircle;
   Ref<Animator> _Godness;
@@ -58,6 +57,7 @@ class GachaEffectMgr final : public NormalPopup<GachaEffectMgr> {
   Ref<Label> about_;
   List<Ref<Sprite>> omens_;  // the lights that take the colour of the draw's best card
   List<Result> results_;
+  int _Flag = 0;
   bool _WasClick = false;  // a tap on the background has not been used yet
   bool _WasSkip = false;
 };

@@ -32,19 +32,19 @@ void GachaItem::Bind(Binder& layout) {
   layout.Field("newTag", newTag_);
 }
 
-void GachaItem::SetScreen(int type, int id, bool overlapHero) {
-  _GachaType = type;
-  _GachaIDX = id;
-  _OverlapHero = overlapHero;
+void GachaItem::SetScreen(int _Type, int _IDX, bool _OverlapHero) {
+  _GachaType = _Type;
+  _GachaIDX = _IDX;
+  this->_OverlapHero = _OverlapHero;
 
   _GachaPortrait->SetTexture(nullptr);
   _GachaArtifact->SetSprite("Empty");
   stars_->SetSprite("Empty");
-  pieces_->Owner().Parent()->SetShown(type == GachaRewardType::HeroPiece);
+  pieces_->Owner().Parent()->SetShown(_Type == GachaRewardType::HeroPiece);
   newTag_->SetShown(false);
-  if (type == GachaRewardType::HeroPiece) {
+  if (_Type == GachaRewardType::HeroPiece) {
     DressAsPieces();
-  } else if (type == GachaRewardType::Artifact) {
+  } else if (_Type == GachaRewardType::Artifact) {
     DressAsArtifact();
   } else {
     DressAsHero();

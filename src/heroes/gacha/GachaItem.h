@@ -20,7 +20,7 @@ class GachaItem final : public Component {
   enum Rarity { Top, Second, Basic, Plain };
 
   /// `type` is a GachaRewardType.
-  void SetScreen(int type, int id, bool overlapHero);
+  void SetScreen(int _Type, int _IDX, bool _OverlapHero);
   void Deal(glm::vec2 place, float scale);
   void Turn();
 

@@ -43,16 +43,16 @@ void GachaPercentMgr::Bind(Binder& layout) {
   layout.Handler("Click_Close", &GachaPercentMgr::Click_Close);
 }
 
-void GachaPercentMgr::Show(int package, int count) {
-  package_ = package;
-  _GachaPercentList = ChancesOf(package);
+void GachaPercentMgr::Show(int _Package, int _Count) {
+  package_ = _Package;
+  _GachaPercentList = ChancesOf(_Package);
   _GachaNameList.clear();
   for (int row = 0; row < _GachaPercentList.Count(); ++row) {
-    _GachaNameList.push_back(CSVMgr::Instance()->GetGachaName(package, row));
+    _GachaNameList.push_back(CSVMgr::Instance()->GetGachaName(_Package, row));
   }
 
   // One pull of eleven is sure to be a hero. The sheet lists the heroes first and in one order, so the rows match.
-  const bool hasSureHero = count == kElevenDraw && package != kArtifactPackage;
+  const bool hasSureHero = _Count == kElevenDraw && _Package != kArtifactPackage;
   if (hasSureHero) {
     const List<float> sureHero = ChancesOf(kHeroesOnlyPackage);
     for (int row = 0; row < sureHero.Count(); ++row) _GachaPercentList[row] += sureHero[row];
@@ -69,7 +69,7 @@ void GachaPercentMgr::SetScreen() {
   _DynamicScroll[0]->ShowFromStart(_GachaNameList.Count());
 }
 
-std::string GachaPercentMgr::GetGachaPercent(int row) const { return Format("{0:0.###}%", _GachaPercentList[row]); }
+std::string GachaPercentMgr::GetGachaPercent(int _Num) const { return Format("{0:0.###}%", _GachaPercentList[_Num]); }
 
 void GachaPercentMgr::Click_Close() {
   PlayClick();

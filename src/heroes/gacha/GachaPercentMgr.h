@@ -12,10 +12,10 @@ class RewardPicture;
 /// Lists everything that a gacha package can give, with its chance.
 class GachaPercentMgr final : public ScrollPopup<GachaPercentMgr> {
  public:
-  void Show(int package, int count);
+  void Show(int _Package, int _Count);
   int GetPackage() const { return package_; }
-  const std::string& GetGachaName(int row) const { return _GachaNameList[row]; }
-  std::string GetGachaPercent(int row) const;
+  const std::string& GetGachaName(int _Num) const { return _GachaNameList[_Num]; }
+  std::string GetGachaPercent(int _Num) const;
   void Click_Close();
 
   void Bind(Binder& layout) override;

@@ -46,8 +46,8 @@ Routine HeroAndFairyMgr::UpdateContents_Fairy() {
 void HeroAndFairyMgr::FairyWork() {
   PlayerMgr& player = *PlayerMgr::Instance();
   if (!StageMgr::Instance()) return;
-  // Her very first period begins here; one that is running is left to the gauge.
-  if (player._FairyWorkTime == 0) return player.StartFairyWork();
+  // Until the gauge has looked at the clock for the first time, a new period begins.
+  if (_WorkStartedTime == 0) return player.StartFairyWork();
   _Labels[Fairy_WorkTime]->SetText(Countdown(static_cast<int>(_WorkDuration - _TotalWorkTime)));
 }
 
@@ -57,7 +57,7 @@ Routine HeroAndFairyMgr::UpdateContents_Gauge() {
   for (;;) {
     PlayerMgr& player = *PlayerMgr::Instance();
     _WorkStartedTime = player._FairyWorkTime;
-    // A period that never began pays nothing.
+    // A period that never began pays nothing: its start of 0 would be decades ago.
     if (_WorkStartedTime != 0) {
       _TotalWorkTime = SystemMgr::GetTimestamp() - _WorkStartedTime;
       _WorkDuration = player.GetFairyTime();

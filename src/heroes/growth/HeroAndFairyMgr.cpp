@@ -11,7 +11,6 @@
 #include "host/ui/Button.h"
 #include "host/ui/Gauge.h"
 #include "host/ui/Label.h"
-#include "host/ui/Tween.h"
 #include "hud/bars/BottomUIMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
@@ -40,7 +39,6 @@ void HeroAndFairyMgr::Bind(Binder& layout) {
   layout.Field("_FairyWorkGage", _FairyWorkGage);
   layout.Field("_LvUpValueButton", _LvUpValueButton);
   layout.Field("_FairyLvUpButton", _FairyLvUpButton);
-  layout.Field("fairyBounce", fairyBounce_);
   layout.Handler("Click_LevelUp_1", &HeroAndFairyMgr::Click_LevelUp_1);
   layout.Handler("Click_LevelUp_10", &HeroAndFairyMgr::Click_LevelUp_10);
   layout.Handler("Click_LevelUp_100", &HeroAndFairyMgr::Click_LevelUp_100);
@@ -65,20 +63,20 @@ void HeroAndFairyMgr::SetScreen() {
 void HeroAndFairyMgr::ShowParty() {
   const PlayerMgr& player = *PlayerMgr::Instance();
   const CSVMgr& sheets = *CSVMgr::Instance();
-  double attack = 0, defence = 0, hp = 0;
+  _TotalATK = _TotalDEF = _TotalHP = 0;
   for (int slot = 0; slot < kPartySize; ++slot) {
     const int hero = player.GetHeroSlot(slot);
     _HeroLvUpItems[slot]->SetItem(slot, hero);
     _HeroAddItems[slot]->SetItem(slot, hero);
     if (hero < 0) continue;
     const int level = player.GetHeroLv(hero);
-    attack += sheets.GetTotalATK(hero, level);
-    defence += sheets.GetTotalDEF(hero, level);
-    hp += sheets.GetTotalHP(hero, level);
+    _TotalATK += sheets.GetTotalATK(hero, level);
+    _TotalDEF += sheets.GetTotalDEF(hero, level);
+    _TotalHP += sheets.GetTotalHP(hero, level);
   }
-  _Labels[Party_Attack_Value]->SetText(Amount(attack));
-  _Labels[Party_Defence_Value]->SetText(Amount(defence));
-  _Labels[Party_HP_Value]->SetText(Amount(hp));
+  _Labels[Party_Attack_Value]->SetText(Amount(_TotalATK));
+  _Labels[Party_Defence_Value]->SetText(Amount(_TotalDEF));
+  _Labels[Party_HP_Value]->SetText(Amount(_TotalHP));
 }
 
 void HeroAndFairyMgr::ShowFairy() {
@@ -122,7 +120,6 @@ void HeroAndFairyMgr::Tutorial_Click_FairyLvUp() {
 
 void HeroAndFairyMgr::RaiseFairy() {
   PlayerMgr::Instance()->AddFairyLv(Step());
-  fairyBounce_->Restart();
   SetScreen();
 }
 

@@ -11,7 +11,6 @@ class HeroAddItem;
 class HeroLVUPItem;
 class Label;
 class Sprite;
-class Tween;
 
 /// The screen on which gold buys levels for the party and the fairy. It also pays the fairy's wages, whether it is
 /// open or not.
@@ -79,7 +78,9 @@ class HeroAndFairyMgr final : public NormalPopup<HeroAndFairyMgr> {
   Ref<Gauge> _FairyWorkGage;
   Array<Ref<Button>, 3> _LvUpValueButton;
   Ref<Button> _FairyLvUpButton;
-  Ref<Tween> fairyBounce_;
+  double _TotalATK = 0;
+  double _TotalDEF = 0;
+  double _TotalHP = 0;
   // The running period, as the gauge last saw it.
   double _WorkStartedTime = 0;  // 0 before the very first
   double _TotalWorkTime = 0;

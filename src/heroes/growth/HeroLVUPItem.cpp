@@ -15,7 +15,6 @@
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
-#include "host/ui/Tween.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 
@@ -31,7 +30,6 @@ void HeroLVUPItem::Bind(Binder& layout) {
   layout.Field("_Label", _Label);
   layout.Field("_LvUpButton", _LvUpButton);
   layout.Field("card", card_);
-  layout.Field("bounce", bounce_);
   layout.Handler("Click_Portrait", &HeroLVUPItem::Click_Portrait);
   layout.Handler("Click_LvUp", &HeroLVUPItem::Click_LvUp);
 }
@@ -88,7 +86,6 @@ void HeroLVUPItem::Click_LvUp() {
 
   const int levels = PrefsMgr::Instance()->GetUp();
   player.SetHeroLv(_HeroIDX, levels);
-  bounce_->Restart();
   HeroAndFairyMgr::Instance()->SetScreen();
   const Ref<HeroMgr> fighter = UnitMgr::Instance() ? UnitMgr::Instance()->GetHeroMgr(_SlotNum) : nullptr;
   if (fighter && fighter->_TableNum >= 0) fighter->SetStatus();

@@ -7,7 +7,6 @@ namespace tenfold {
 class Button;
 class HeroCard;
 class Label;
-class Tween;
 
 /// One party member on the growth screen, with the button that buys its levels.
 class HeroLVUPItem final : public Component {
@@ -34,7 +33,6 @@ class HeroLVUPItem final : public Component {
   Ref<Object> _Visible;
   Array<Ref<Label>, LabelCount> _Label;
   Ref<HeroCard> card_;
-  Ref<Tween> bounce_;
   int _SlotNum = 0;
   int _HeroIDX = -1;
   int _HeroLv = 0;

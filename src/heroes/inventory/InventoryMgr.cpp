@@ -53,16 +53,6 @@ std::string ItemDescription(int item) {
   return Format(sheets.GetItemDescription(item), canDonate ? sheets.GetTempleStep(god, grade) : 0, grade + 1);
 }
 
-// The sale price, and about half of what the enchantments cost.
-int DecompositionReward(int id) {
-  const CSVMgr& sheets = *CSVMgr::Instance();
-  const int type = PlayerMgr::Instance()->GetArtifactType(id);
-  const int enchant = PlayerMgr::Instance()->GetArtifactEnchant(id);
-  const int halfAverageCost =
-      (sheets.GetArtifactAddPriceValue(type) * (enchant - 1) + 2 * sheets.GetArtifactPriceValue(type)) / 4;
-  return sheets.GetArtifactSellPrice(type) + enchant * halfAverageCost;
-}
-
 }  // namespace
 
 void InventoryMgr::Bind(Binder& layout) {
@@ -109,10 +99,10 @@ void InventoryMgr::SetAlarm(bool on) {
 
 // ---- The list ----
 
-void InventoryMgr::OnOffTab(Tabs newTab) {
+void InventoryMgr::OnOffTab(Tabs _NewTab) {
   PlayClick();
-  _SelectTab = newTab;
-  ShowTabs(_MainTab, static_cast<int>(newTab), {.offCaption = _Button_Color});
+  _SelectTab = _NewTab;
+  ShowTabs(_MainTab, static_cast<int>(_NewTab), {.offCaption = _Button_Color});
   RestartRoutine("GetItem", GetItem());
 }
 
@@ -157,13 +147,17 @@ void InventoryMgr::SetScroll() {
 
 // ---- The selected entry ----
 
-void InventoryMgr::SelectItem(int position) {
-  _SelectedItem = position;
+void InventoryMgr::SelectItem(int _Num) {
+  _SelectedItem = _Num;
   _DynamicScroll[0]->ChangeItemData();
-  _Obj[Main]->SetShown(position != kNothing);
-  if (position == kNothing) return ShowPrice(kNothing, 0);
+  _Obj[Main]->SetShown(_Num != kNothing);
+  if (_Num == kNothing) {
+    _IDX = kNothing;
+    return ShowPrice();
+  }
 
   const Entry& entry = Selected();
+  _SelectItemType = entry._ItemType;
   const bool isArtifact = entry._ItemType == InventoryItemType::Artifact;
   card_->ShowOwned(isArtifact ? entry._ItemIDX : kNothing);
   _Obj[Item]->SetShown(!isArtifact);
@@ -173,6 +167,11 @@ void InventoryMgr::SelectItem(int position) {
 
 void InventoryMgr::ShowArtifact(int id) {
   const PlayerMgr& player = *PlayerMgr::Instance();
+  _A_Type = player.GetArtifactType(id);
+  _A_Awaken = player.GetArtifactAwaken(id);
+  _A_Enchant = player.GetArtifactEnchant(id);
+  _Price = CSVMgr::Instance()->GetArtifactSellPrice(_A_Type);
+  _IDX = player.GetArtifactSellIDX(id);
   _Obj[Use]->SetShown(true);
   _Obj[Sell]->SetShown(true);
   _Label[Name]->SetText(player.GetArtifactName(id));
@@ -180,11 +179,13 @@ void InventoryMgr::ShowArtifact(int id) {
   _Label[Count]->SetText("");
   _Label[UseCaption]->SetText(TextOf(player.GetArtifactEquip(id) > 0 ? kUnequipText : kEquipText));
   _Label[SellCaption]->SetText(TextOf(kDecomposeText));
-  ShowPrice(player.GetArtifactSellIDX(id), CSVMgr::Instance()->GetArtifactSellPrice(player.GetArtifactType(id)));
+  ShowPrice();
 }
 
 void InventoryMgr::ShowItem(InventoryItemType kind, int item) {
   const CSVMgr& sheets = *CSVMgr::Instance();
+  _Price = sheets.GetItemSellPrice(item);
+  _IDX = sheets.GetItemSellIDX(item);
   _Obj[Piece]->SetShown(kind == InventoryItemType::Piece);
   _Obj[Use]->SetShown(kind == InventoryItemType::Ticket);
   _Obj[Sell]->SetShown(SellMgr::IsSellable(kind, item));
@@ -194,19 +195,19 @@ void InventoryMgr::ShowItem(InventoryItemType kind, int item) {
   _Label[Count]->SetText(Format("{0} {1}", PlayerMgr::Instance()->GetResourceDivision(item), TextOf(kUnitsText)));
   _Label[UseCaption]->SetText(TextOf(kUseText));
   _Label[SellCaption]->SetText(TextOf(kSellText));
-  ShowPrice(sheets.GetItemSellIDX(item), sheets.GetItemSellPrice(item));
+  ShowPrice();
 }
 
-void InventoryMgr::ShowPrice(int currency, int price) {
-  _Obj[Sale]->SetShown(currency >= 0);
-  _Obj[Balance]->SetShown(currency >= 0);
-  if (currency < 0) return;
+void InventoryMgr::ShowPrice() {
+  _Obj[Sale]->SetShown(_IDX >= 0);
+  _Obj[Balance]->SetShown(_IDX >= 0);
+  if (_IDX < 0) return;
 
-  const bool isGold = currency == PaymentType::Gold;
-  const double balance = PlayerMgr::Instance()->GetResource(currency);
-  _Label[Price]->SetText(isGold ? SystemMgr::GetDoubleString(price, false) : ToText(price));
-  _Label[Payment]->SetText(isGold ? SystemMgr::GetDoubleString(balance, false) : Format("{0:n0}", balance));
-  for (const Sprites icon : {PriceIcon, PaymentIcon}) _Sprite[icon]->SetSprite(Format("Item{0}", currency));
+  const bool isGold = _IDX == PaymentType::Gold;
+  _Payment = PlayerMgr::Instance()->GetResource(_IDX);
+  _Label[Price]->SetText(isGold ? SystemMgr::GetDoubleString(_Price, false) : ToText(_Price));
+  _Label[Payment]->SetText(isGold ? SystemMgr::GetDoubleString(_Payment, false) : Format("{0:n0}", _Payment));
+  for (const Sprites icon : {PriceIcon, PaymentIcon}) _Sprite[icon]->SetSprite(Format("Item{0}", _IDX));
 }
 
 // ---- Using, equipping, selling and decomposing ----
@@ -215,7 +216,8 @@ void InventoryMgr::Click_Use() {
   PlayClick();
   PlayerMgr& player = *PlayerMgr::Instance();
   const Entry entry = Selected();
-  if (entry._ItemType == InventoryItemType::Ticket) return UseTicket(entry._ItemIDX);
+  if (_SelectItemType == InventoryItemType::Ticket) return UseTicket(entry._ItemIDX);
+  if (_SelectItemType != InventoryItemType::Artifact) return;
   if (player.GetArtifactEquip(entry._ItemIDX) <= 0) return AskToConfirm(kAskEquipText, {this, &InventoryMgr::UseOK});
   player.SetArtifactEquip(entry._ItemIDX, 0);
   SetScreen();
@@ -254,21 +256,26 @@ void InventoryMgr::UseOK() {
 void InventoryMgr::Click_Sell() {
   PlayClick();
   const Entry& entry = Selected();
-  if (entry._ItemType != InventoryItemType::Artifact) return SellMgr::Instance()->Show(entry._ItemType, entry._ItemIDX);
+  if (_SelectItemType != InventoryItemType::Artifact) return SellMgr::Instance()->Show(entry._ItemType, entry._ItemIDX);
 
-  const bool awakened = PlayerMgr::Instance()->GetArtifactAwaken(entry._ItemIDX) > 0;
-  const std::string question = TextOf(awakened ? kAskDecomposeAwakenedText : kAskDecomposeText);
-  AskToConfirm(Format(question, DecompositionReward(entry._ItemIDX)), {this, &InventoryMgr::DecompositionOK});
+  // The sale price, and about half of what the enchantments cost.
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  _EnchantPriceValue = sheets.GetArtifactPriceValue(_A_Type);
+  _EnchantAddPriceValue = sheets.GetArtifactAddPriceValue(_A_Type);
+  const int price = static_cast<int>(_Price);
+  _DecompositionReward = price + _A_Enchant * ((_EnchantAddPriceValue * (_A_Enchant - 1) + 2 * _EnchantPriceValue) / 4);
+  const std::string question = TextOf(_A_Awaken > 0 ? kAskDecomposeAwakenedText : kAskDecomposeText);
+  AskToConfirm(Format(question, _DecompositionReward), {this, &InventoryMgr::DecompositionOK});
 }
 
 void InventoryMgr::DecompositionOK() {
   const int id = Selected()._ItemIDX;
-  const int reward = DecompositionReward(id);
-  PlayerMgr::Instance()->AddResource(PaymentType::RebirthStone, reward, true);
+  PlayerMgr::Instance()->AddResource(PaymentType::RebirthStone, _DecompositionReward, true);
   PlayerMgr::Instance()->RemoveArtifact(id);
   ArtifactMgr::Instance()->Forget(id);
+  _SelectedItem = kNothing;
   SetScreen();
-  ShowReward(kDecomposedText, ItemType::Goods, PaymentType::RebirthStone, reward);
+  ShowReward(kDecomposedText, ItemType::Goods, PaymentType::RebirthStone, _DecompositionReward);
 }
 
 }  // namespace tenfold

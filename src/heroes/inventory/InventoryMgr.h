@@ -29,7 +29,7 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
 
   const Entry& GetEntry(int position) const { return entries_[position]; }
   bool IsSelected(int position) const { return position == _SelectedItem; }
-  void SelectItem(int position);
+  void SelectItem(int _Num);
 
   /// Something has arrived: lights the top bar's badge.
   void NewInventory() { SetAlarm(true); }
@@ -53,7 +53,7 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
   void Tab_All() { OnOffTab(Tabs::All); }
   void Tab_Piece() { OnOffTab(Tabs::Piece); }
   void Tab_Normal() { OnOffTab(Tabs::Normal); }
-  void OnOffTab(Tabs newTab);
+  void OnOffTab(Tabs _NewTab);
   Routine GetItem();
   void AddArtifacts();
   void AddItems(std::initializer_list<InventoryItemType> kinds);
@@ -64,7 +64,7 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
   const Entry& Selected() const { return entries_[_SelectedItem]; }
   void ShowArtifact(int id);
   void ShowItem(InventoryItemType kind, int item);
-  void ShowPrice(int currency, int price);
+  void ShowPrice();
 
   void Click_Use();
   void UseTicket(int item);
@@ -79,7 +79,17 @@ class InventoryMgr final : public ScrollPopup<InventoryMgr> {
   Array<Ref<Tab>, kTabCount> _MainTab;
   Ref<ArtifactCard> card_;
   Tabs _SelectTab = Tabs::All;
+  InventoryItemType _SelectItemType = InventoryItemType::Artifact;
   int _SelectedItem = kNothing;
+  int _IDX = kNothing;  // the selected entry's sale currency
+  double _Price = 0;
+  double _Payment = 0;
+  int _A_Awaken = 0;
+  int _A_Enchant = 0;
+  int _A_Type = 0;
+  int _EnchantPriceValue = 0;
+  int _EnchantAddPriceValue = 0;
+  int _DecompositionReward = 0;
 };
 
 }  // namespace tenfold

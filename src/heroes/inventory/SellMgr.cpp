@@ -39,11 +39,11 @@ bool SellMgr::IsSellable(InventoryItemType kind, int item) {
   return kind != InventoryItemType::Ticket && CSVMgr::Instance()->GetItemSellIDX(item) >= 0;
 }
 
-void SellMgr::Show(InventoryItemType kind, int item) {
-  if (!IsSellable(kind, item)) return;
+void SellMgr::Show(InventoryItemType _Type, int _IDX) {
+  if (!IsSellable(_Type, _IDX)) return;
   Open();
-  _ItemType = kind;
-  _ItemIDX = item;
+  _ItemType = _Type;
+  _ItemIDX = _IDX;
   SetScreen();
 }
 
@@ -57,7 +57,8 @@ void SellMgr::SetScreen() {
   _Sprite[Piece]->SetSprite(_ItemType == InventoryItemType::Piece ? "Item_piece" : "Empty");
   _Sprite[Item]->SetSprite(Format("Item{0}", _ItemIDX));
   _Sprite[Currency]->SetSprite(Format("Item{0}", sheets.GetItemSellIDX(_ItemIDX)));
-  SetCount(1);
+  _StepPerValue = 1.0f / static_cast<float>(_ItemMax);
+  _Slider->SetValue(_StepPerValue);
 }
 
 void SellMgr::Slider_Value() { SetCount(RoundToInt(static_cast<double>(_Slider->Value()) * _ItemMax)); }
@@ -76,12 +77,12 @@ double SellMgr::Proceeds() const {
 
 void SellMgr::Click_Minus() {
   PlayClick();
-  SetCount(_Count - 1);
+  if (_Count > 0) _Slider->SetValue(_Slider->Value() - _StepPerValue);
 }
 
 void SellMgr::Click_Plus() {
   PlayClick();
-  if (_Count < _ItemMax) SetCount(_Count + 1);
+  if (_Count < _ItemMax) _Slider->SetValue(_Slider->Value() + _StepPerValue);
 }
 
 void SellMgr::Click_Sell() {

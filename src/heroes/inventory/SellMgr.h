@@ -15,7 +15,7 @@ class SellMgr final : public NormalPopup<SellMgr> {
   static bool IsSellable(InventoryItemType kind, int item);
 
   /// Opens only for what can be sold.
-  void Show(InventoryItemType kind, int item);
+  void Show(InventoryItemType _Type, int _IDX);
   void Click_Close();
 
   void Bind(Binder& layout) override;
@@ -39,6 +39,7 @@ class SellMgr final : public NormalPopup<SellMgr> {
   int _ItemIDX = 0;
   int _ItemMax = 0;
   int _Count = 0;
+  float _StepPerValue = 1;  // the slider's distance for one unit
 };
 
 }  // namespace tenfold

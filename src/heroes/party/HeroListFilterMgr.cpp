@@ -41,8 +41,6 @@ class FilterItem final : public Component {
 class HeroListFilterMgr::Filter final : public Component {
  public:
   void Bind(Binder& layout) override { layout.Field("_FilterItems", _FilterItems); }
-  void OnWake() override { ShowTicks(); }
-
   void Tick(int button) {
     _Selected[button / kGroupSize] = button % kGroupSize;
     ShowTicks();
@@ -84,9 +82,12 @@ void HeroListFilterMgr::Bind(Binder& layout) {
 
 void HeroListFilterMgr::Show(HeroListType tab) {
   Open();
-  if (!std::exchange(clearsWithEditor_, true)) {
-    HeroListMgr::Instance()->VisibleAction.Add({this, &HeroListFilterMgr::FilterClear});
+  // The panels' texts and their buttons' numbers are the layout's.
+  if (!notInit) {
+    FilterClear();
+    notInit = true;
   }
+  HeroListMgr::Instance()->VisibleAction.Add({this, &HeroListFilterMgr::FilterClear});
   curListType = tab;
   _Filter[tab]->Owner().SetShown(true);
 }
@@ -94,7 +95,6 @@ void HeroListFilterMgr::Show(HeroListType tab) {
 void HeroListFilterMgr::SelectNumAndEffect(int button) { _Filter[curListType]->Tick(button); }
 
 void HeroListFilterMgr::FilterClear() {
-  clearsWithEditor_ = false;
   for (const Ref<Filter>& panel : _Filter) panel->Clear();
 }
 

@@ -23,7 +23,7 @@ class HeroListFilterMgr final : public NormalPopup<HeroListFilterMgr> {
 
   Array<Ref<Filter>, 3> _Filter;
   HeroListType curListType = HeroListType::Party;
-  bool clearsWithEditor_ = false;
+  bool notInit = false;
 };
 
 }  // namespace tenfold

@@ -41,7 +41,7 @@ void HeroListItem::SetScreen() {
 
 void HeroListItem::ChangeItemData() {
   const HeroListMgr& editor = *HeroListMgr::Instance();
-  const bool isInParty = editor.HasHeroInParty(_HeroNum);
+  isInParty = editor.HasHeroInParty(_HeroNum);
   _Obj[InParty]->SetShown(isInParty);
   _Obj[ChangeButton]->SetShown(!isInParty && editor._Selected >= 0);
   _Obj[Back]->SetShown(!isInParty && editor._Selected < 0);

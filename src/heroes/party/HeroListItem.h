@@ -21,6 +21,7 @@ class HeroListItem final : public DynamicScrollItem {
 
   Array<Ref<Object>, ObjectCount> _Obj;
   int _HeroNum = -1;
+  bool isInParty = false;
 
  private:
   Ref<HeroCard> card_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/field/UnitMgr.h"
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/TextLookup.h"
 #include "core/widgets/Tabs.h"
@@ -141,7 +142,7 @@ void HeroListMgr::SelectNumAndEffect(int slot) {
   SelectParticleOnOff(false);
   _Selected = slot == _Selected ? -1 : slot;
   SelectParticleOnOff(true);
-  ChangeHeroListData();
+  if (_ListType == HeroListType::Party) ChangeHeroListData();
 }
 
 void HeroListMgr::SelectParticleOnOff(bool on) {
@@ -181,7 +182,7 @@ void HeroListMgr::Click_OK() {
 void HeroListMgr::AllowParty() {
   PlayerMgr& player = *PlayerMgr::Instance();
   Click_Close();
-  for (int slot = 0; slot < kPartySize; ++slot) player.SetHeroSlot(slot, _HeroSlot[slot]);
+  for (int slot = 0; slot < UnitMgr::Instance()->GetHeroMgrCnt(); ++slot) player.SetHeroSlot(slot, _HeroSlot[slot]);
   player.CheckTeamColor();
   NetworkMgr::Instance()->UpdatePlayerHeroSlot();
   SystemMgr::Instance()->MoveScene("Stage", false);
@@ -210,6 +211,7 @@ void HeroListMgr::AllowTowerParty() {
 void HeroListMgr::SetSortPopup() {
   _SortPopup->choices = {TextOf(kByLevelText), TextOf(kByGradeText), TextOf(kByStarsText)};
   _SortPopup->SetValue(TextOf(kByLevelText));
+  Refresh();
 }
 
 void HeroListMgr::Change_Sort() {

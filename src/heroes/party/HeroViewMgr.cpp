@@ -1,7 +1,6 @@
 #include "heroes/party/HeroViewMgr.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/sheets/CSVMgr.h"
 #include "core/widgets/HeroCard.h"
@@ -35,11 +34,9 @@ class HeroBookItem final : public DynamicScrollItem {
     const int pieces = ToInt(player.GetHeroAwakenItem(_HeroNum));
     const int cost = HeroInfoMgr::GetHeroSummonItem(_HeroNum);
 
-    // Stars stand closer from four on. A hero not owned has none, on its grade's frame greyed out.
+    // Stars stand closer from four on. A hero not owned has neither stars nor a grade's frame.
     constexpr StarSteps kBookStars{18, 15, 17};
-    const CSVMgr& sheets = *CSVMgr::Instance();
-    card_->Show(_HeroNum, owned ? player.GetHeroGrade(_HeroNum) : sheets.GetGrade(_HeroNum),
-                player.GetHeroAwaken(_HeroNum), kBookStars);
+    card_->Show(_HeroNum, player.GetHeroGrade(_HeroNum), player.GetHeroAwaken(_HeroNum), kBookStars);
     card_->SetGrey(!owned);
     card_->SetCaption(owned ? LevelCaption(_HeroNum) : "");
     _Obj[On]->SetShown(owned);
@@ -72,7 +69,13 @@ const LayoutClass<HeroViewMgr> kHeroViewMgr("HeroViewMgr");
 
 void HeroViewMgr::Show() {
   Open();
-  if (!std::exchange(isClear, true)) HeroListMgr::Instance()->VisibleAction.Add({this, &HeroViewMgr::ListClear});
+  _HeroList = {};
+  HeroListMgr::Instance()->VisibleAction.Add({this, &HeroViewMgr::ListClear});
+  if (!isClear) {
+    isClear = true;
+    _Race = RaceType::All;
+    _Class = ClassType::All;
+  }
   GetList();
   SetList(true);
 }

@@ -32,7 +32,8 @@ List<int> ListHeroes(RaceType race, ClassType heroClass) {
 
 int HeroCompare::Compare(int x, int y) const {
   const auto order = Merits(y, _Sorting) <=> Merits(x, _Sorting);
-  return order < 0 ? -1 : order > 0 ? 1 : 0;
+  _Result = order < 0 ? -1 : order > 0 ? 1 : 0;
+  return _Result;
 }
 
 }  // namespace tenfold

@@ -25,6 +25,7 @@ struct HeroCompare {
   bool operator()(int x, int y) const { return Compare(x, y) < 0; }
 
   HeroSortingType _Sorting;
+  mutable int _Result = 0;  // the last comparison's
 };
 
 }  // namespace tenfold

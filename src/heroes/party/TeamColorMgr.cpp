@@ -24,15 +24,17 @@ class TeamColorItem final : public DynamicScrollItem {
 
   void SetScreen() override {
     const CSVMgr& sheets = *CSVMgr::Instance();
-    const int effect = TeamColorMgr::Instance()->GetTeamColorIDX(_Num);
-    _Info[Title]->SetText(sheets.GetPartyEffectName(effect));
-    _Info[Info]->SetText(sheets.GetPartyEffectDescription(effect));
+    _PE_IDX = TeamColorMgr::Instance()->GetTeamColorIDX(_Num);
+    _Info[Title]->SetText(sheets.GetPartyEffectName(_PE_IDX));
+    _Info[Info]->SetText(sheets.GetPartyEffectDescription(_PE_IDX));
+    // One row of places serves every kind.
+    partyEffectType = sheets.GetPartyEffectType(_PE_IDX);
     for (int place = 0; place < kPartySize; ++place) {
-      const bool used = place < sheets.GetPartyEffectTargetCnt(effect);
+      const bool used = place < sheets.GetPartyEffectTargetCnt(_PE_IDX);
       _Obj[place]->SetShown(used);
-      if (used) ShowTarget(place, sheets.GetPartyEffectType(effect), sheets.GetPartyEffectTarget(effect, place));
+      if (used) ShowTarget(place, partyEffectType, sheets.GetPartyEffectTarget(_PE_IDX, place));
     }
-    const bool applies = PlayerMgr::Instance()->GetTeamColor().Contains(effect);
+    const bool applies = PlayerMgr::Instance()->GetTeamColor().Contains(_PE_IDX);
     _BlackBG->SetShown(!applies);
     active_->SetShown(applies);
   }
@@ -61,6 +63,8 @@ class TeamColorItem final : public DynamicScrollItem {
   Array<Ref<Label>, kPartySize> _Label;
   Ref<Object> _BlackBG;
   Ref<Object> active_;
+  int _PE_IDX = -1;
+  PartyEffectType partyEffectType = PartyEffectType::Race;
 };
 
 const LayoutClass<TeamColorItem> kTeamColorItem("TeamColorItem");

@@ -56,7 +56,6 @@ const TourStop kSummons("summons", [](Tour& tour) {
   Buy(tour, "StoreMgr/Normal/2/Buy");
   tour.Shot("summons-circle", 1.6);
   tour.Shot("summons-omen", 0.7);
-  tour.Shot("summons-dealt", 1.8);
   tour.Tap("GachaEffectMgr/Skip");
   tour.Shot("summons-heroes", 2);
   tour.Tap("GachaEffectMgr/OK");
