@@ -5,13 +5,13 @@
 namespace tenfold {
 
 void LimitSheets::LoadResetItem(std::string_view _CSV) {
-  _ResetItemTable = ReadTable<ResetItem>("ResetItem", _CSV,
-                                         [](const SheetRow& row, ResetItem& r) { row.Read(r._IDX, r._Max, r._Reset); });
+  ReadInto(_ResetItemTable, "ResetItem", _CSV,
+           [](const SheetRow& row, ResetItem& r) { row.Read(r._IDX, r._Max, r._Reset); });
 }
 
 void LimitSheets::LoadChargedItem(std::string_view _CSV) {
-  _ChargedItemTable = ReadTable<ChargedItem>(
-      "ChargedItem", _CSV, [](const SheetRow& row, ChargedItem& r) { row.Read(r._IDX, r._ChargeMax, r._ChargeTime); });
+  ReadInto(_ChargedItemTable, "ChargedItem", _CSV,
+           [](const SheetRow& row, ChargedItem& r) { row.Read(r._IDX, r._ChargeMax, r._ChargeTime); });
 }
 
 PurchaseLimitType LimitSheets::GetPurchaseLimitType(int _RI_IDX) const {

@@ -6,7 +6,8 @@
 #include "common/SheetReader.h"
 #include "core/sheets/Table.h"
 
-// What the loaders share. They take plain text, and a malformed row throws SheetError and leaves the old table.
+// What the loaders share. They take plain text, and a malformed row throws SheetError. ReadTable and ReadGroups leave
+// the old table then; ReadInto leaves the rows that came before the malformed one.
 
 namespace tenfold {
 
@@ -20,6 +21,17 @@ Table<Record> ReadTable(std::string_view sheet, std::string_view _CSV, auto read
     table.Add(record);
   }
   return table;
+}
+
+/// Empties `table` and appends one record per row, so that a malformed row leaves the rows read before it.
+template <class Record>
+void ReadInto(Table<Record>& table, std::string_view sheet, std::string_view _CSV, auto read) {
+  table = {};
+  for (const SheetRow& row : SheetReader(sheet, _CSV)) {
+    Record record{};
+    read(row, record);
+    table.Add(record);
+  }
 }
 
 /// Reads columns that go slot by slot (a0, b0, a1, b1, ...) into their arrays, and returns the first column not read.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <functional>
 
 #include "common/SheetReader.h"
 #include "host/platform/Localization.h"
@@ -195,6 +196,28 @@ TEST_F(SheetsTest, ARowOutsideItsGroupsIsMalformed) {
   };
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { Load(bad.first, bad.second); }, ThrowsMessage<SheetError>(HasSubstr(bad.first)));
+  }
+}
+
+TEST_F(SheetsTest, AMalformedGoodsOrStoreRowKeepsTheRowsBeforeIt) {
+  struct Case {
+    const char* sheet;
+    std::string row;
+    std::function<int()> count;
+  };
+  const Case cases[] = {
+      {"item", Row(6), [&] { return sheets.GetItemCnt(); }},
+      {"RewardGroup", Row(6, {{5, "1"}}), [&] { return static_cast<int>(sheets.GetRewardGroup(1).size()); }},
+      {"Store_Normal", Row(16, {{4, "0"}}), [&] { return sheets.GetStore_NormalTabCnt(3); }},
+      {"Store_Daily", Row(13, {{3, "0"}}), [&] { return sheets.GetStore_DailyCnt(); }},
+      {"Package", Row(25), [&] { return sheets.GetPackageRowCnt(); }},
+      {"ResetItem", Row(3), [&] { return sheets.GetResetItemCnt(); }},
+      {"ChargedItem", Row(3), [&] { return sheets.GetChargedItemCnt(); }},
+  };
+  for (const Case& sheet : cases) {
+    Load(sheet.sheet, sheet.row + sheet.row + sheet.row);
+    EXPECT_THROW(Load(sheet.sheet, sheet.row + "0,x\n" + sheet.row), SheetError) << sheet.sheet;
+    EXPECT_EQ(sheet.count(), 1) << sheet.sheet << ": neither the old rows nor none";
   }
 }
 
