@@ -95,23 +95,27 @@ bool TutorialMgr::Covers(const Object& popup) const { return isOpen && DepthOf(p
 
 // ---- What is shown ----
 
-void TutorialMgr::SetBottomDialogue(int title, int info) {
-  _Obj[BottomDialogue]->SetShown(title != kNone);
-  if (title == kNone) return;
-  _Label[BottomTitle]->SetText(TextOf(title));
-  _Label[BottomInfo]->SetText(TextOf(info));
-  Chirp(info);
+void TutorialMgr::SetBottomDialogue(int _Title, int _Info) {
+  _Obj[BottomDialogue]->SetShown(_Title != kNone);
+  if (_Title == kNone) return;
+  _Label[BottomTitle]->SetText(TextOf(_Title));
+  _Label[BottomInfo]->SetText(TextOf(_Info));
+  Chirp(_Info);
 }
 
-void TutorialMgr::OnMiddleDialogue(int info) {
+void TutorialMgr::OnMiddleDialogue(int _Info) {
   _Obj[MiddleDialogue]->SetShown(true);
-  _Label[MiddleInfo]->SetText(TextOf(info));
-  Chirp(info);
+  _Label[MiddleInfo]->SetText(TextOf(_Info));
+  Chirp(_Info);
 }
 
 void TutorialMgr::OffMiddleDialogue() { _Obj[MiddleDialogue]->SetShown(false); }
 
-void TutorialMgr::SetObject(Object* object) { Service<Canvas>().Lift(object, DepthOf(*_Visible[Middle]) + 1); }
+void TutorialMgr::SetObject(Object* object, bool hiding) {
+  if (lifted_ && hiding && lifted_.Get() != object) lifted_->SetShown(false);
+  lifted_ = object;
+  Service<Canvas>().Lift(object, DepthOf(*_Visible[Middle]) + 1);
+}
 
 void TutorialMgr::OnTouchIcon(bool takesTaps) {
   _Obj[TouchIcon]->SetShown(true);
@@ -126,9 +130,9 @@ void TutorialMgr::OffTouchIcon() {
   screenCatcher_->SetShown(true);
 }
 
-void TutorialMgr::ClearOverlay() {
+void TutorialMgr::ClearOverlay(bool hiding) {
   subject_ = nullptr;
-  SetObject(nullptr);
+  SetObject(nullptr, hiding);
   SetBottomDialogue(kNone, kNone);
   OffMiddleDialogue();
   OffTouchIcon();
@@ -205,7 +209,6 @@ void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
 // card at its picture, and Pip's talk card at the chevron that says a tap goes on.
 void TutorialMgr::PlaceTouchIcon(const Rect& control) {
   constexpr float kFrameWidth = 6;
-  constexpr float kSmallestTapArea = 150;
   // The ring at rest and at its widest, and what the bobbing hand covers, in the hand's own space as Tutorial.xml draws
   // them: it reaches in from the lower right, and the other sides mirror it.
   constexpr float kRingRadius = 16;
@@ -309,8 +312,7 @@ void TutorialMgr::PlaceTouchIcon(const Rect& control) {
   }
   MoveTo(*hand_, bestPoint);
   hand_->scale = {bestSide.x, -bestSide.y, 1};
-  Cover(*_ArrowCollider, Rect::Around(control.Centre(), glm::max(control.Size(), kSmallestTapArea))
-                             .Union(Rect::Around(bestPoint, glm::vec2(kSmallestTapArea))));
+  Cover(*_ArrowCollider, Rect::Around(bestPoint, tapArea_));
 }
 
 }  // namespace tenfold

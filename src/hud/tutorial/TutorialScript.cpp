@@ -42,6 +42,16 @@ Step Step::WithTheGameRunning() && {
   return std::move(*this);
 }
 
+Step Step::PuttingBackHidden() && {
+  hidesLifted = true;
+  return std::move(*this);
+}
+
+Step Step::WithTapArea(float width, float height) && {
+  tapArea = {width, height};
+  return std::move(*this);
+}
+
 Step Say(int text) { return {.kind = Step::Kind::Say, .text = text}; }
 
 Step Remark(int text, Control subject) {

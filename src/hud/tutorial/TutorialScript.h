@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <glm/vec2.hpp>
 
 #include "host/runtime/List.h"
 
@@ -39,6 +42,10 @@ struct Step {
   Step OnTap(Deed deed) &&;
   /// From here to the end of the tutorial the game is not paused.
   Step WithTheGameRunning() &&;
+  /// What the step before lifted goes back switched off, its screen having closed under it.
+  Step PuttingBackHidden() &&;
+  /// From this step on, until a step sets it again, a tap this wide and high about the hand goes on.
+  Step WithTapArea(float width, float height) &&;
 
   Kind kind = Kind::Wait;
   int text = -1;
@@ -49,6 +56,8 @@ struct Step {
   Deed onLeave;
   int times = 1;
   bool releasesClock = false;
+  bool hidesLifted = false;
+  std::optional<glm::vec2> tapArea;
 };
 
 using Script = List<Step>;

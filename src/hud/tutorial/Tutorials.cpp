@@ -30,8 +30,8 @@ Script AttendanceTutorial() {
   return {
       Say(kHelloText),
       Point(SideMenuButton()),
-      Point(CalendarEntry()).After(kSideMenuSeconds),
-      Remark(kDailyGiftText, TodaysReward()).OnTap(showTheCalendarAgain),
+      Point(CalendarEntry()).After(kSideMenuSeconds).WithTapArea(220, 250),
+      Remark(kDailyGiftText, TodaysReward()).OnTap(showTheCalendarAgain).WithTapArea(150, 150),
   };
 }
 
@@ -249,10 +249,10 @@ Script DungeonTutorial() {
       Say(kSideRoadsText),
       Point(ChallengeButton()),
       Say(kDungeonText),
-      Point(ChallengeEntry(ChallengeType::Daily)),
-      Say(kThreeEntriesText),
+      Point(ChallengeEntry(ChallengeType::Daily)).WithTapArea(450, 150),
+      Say(kThreeEntriesText).WithTapArea(150, 150),
       Point(DungeonDoor(0)),
-      Point(DungeonDifficulty(0)),
+      Point(DungeonDifficulty(0)).PuttingBackHidden(),
   };
 }
 
@@ -264,10 +264,10 @@ Script RaidTutorial() {
       Say(kSnoringText),
       Point(ChallengeButton()),
       Say(kTwoBossesText),
-      Point(ChallengeEntry(ChallengeType::Boss)),
-      Say(kThreeMinutesText),
+      Point(ChallengeEntry(ChallengeType::Boss)).WithTapArea(450, 250),
+      Say(kThreeMinutesText).WithTapArea(150, 150),
       Point(RaidKind(0)),
-      Point(RaidDifficulty(0)),
+      Point(RaidDifficulty(0)).PuttingBackHidden(),
   };
 }
 
@@ -280,8 +280,8 @@ Script TowerTutorial() {
       Say(kStairsText),
       Point(ChallengeButton()),
       Say(kMinuteAFloorText),
-      Point(ChallengeEntry(ChallengeType::Tower)),
-      Say(kOwnPartyText),
+      Point(ChallengeEntry(ChallengeType::Tower)).WithTapArea(450, 250),
+      Say(kOwnPartyText).WithTapArea(150, 150),
       Point(TowerPartyButton()),
       Point(PartySlot(0)), Point(RosterCell(0)),
       Point(PartySlot(1)), Point(RosterCell(1)),
