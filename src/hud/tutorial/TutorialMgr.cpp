@@ -177,7 +177,7 @@ void TutorialMgr::Present(const Step& step) {
   if (step.kind == Step::Kind::Say) {
     SetBottomDialogue(kGuideNameText, step.text);
   } else if (step.kind == Step::Kind::Remark) {
-    OnMiddleDialogue(step.text);
+    OnMiddleDialogue(step.text, subject_->WorldPosition(), glm::vec3(step.correction, 0));
   } else {
     OnTouchIcon(step.kind == Step::Kind::Point);
   }

@@ -63,7 +63,7 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
 
   /// A title of -1 hides it.
   void SetBottomDialogue(int _Title, int _Info);
-  void OnMiddleDialogue(int _Info);
+  void OnMiddleDialogue(int _Info, glm::vec3 _Position, glm::vec3 _Correction);
   void OffMiddleDialogue();
   /// Lifts the object above the shade, in place of the one lifted before, which `hiding` switches off. It stays a
   /// part of its own screen.
@@ -80,7 +80,8 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   void PlaceTouchIcon(const Rect& control);
 
   Ref<PlayerMgr> _PlayerMgr;
-  glm::vec2 tapArea_{150, 150};  // of the hand, as the last step that set it left it
+  glm::vec2 tapArea_{150, 150};
+  glm::vec3 bubbleCorrection_{};  // of the hand, as the last step that set it left it
   const tutorial::Tutorial* tutorial_ = nullptr;
   tutorial::Script script_;             // With repeated steps written out.
   tutorial::Deed _TutorialTouchAction;  // what the next tap does before the next step

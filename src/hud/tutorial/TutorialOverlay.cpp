@@ -16,7 +16,6 @@
 namespace tenfold {
 namespace {
 
-constexpr float kScreenMargin = 16;
 constexpr int kNone = -1;
 
 bool ShowsPicture(const Widget& widget, float opacity = 1) {
@@ -103,8 +102,11 @@ void TutorialMgr::SetBottomDialogue(int _Title, int _Info) {
   Chirp(_Info);
 }
 
-void TutorialMgr::OnMiddleDialogue(int _Info) {
+void TutorialMgr::OnMiddleDialogue(int _Info, glm::vec3 _Position, glm::vec3 _Correction) {
   _Obj[MiddleDialogue]->SetShown(true);
+  _Obj[MiddleDialogue]->SetWorldPosition(_Position);
+  _Obj[MiddleDialogue]->position += _Correction;
+  bubbleCorrection_ = _Correction;
   _Label[MiddleInfo]->SetText(TextOf(_Info));
   Chirp(_Info);
 }
@@ -182,21 +184,16 @@ void TutorialMgr::PlaceBottomDialogue(const std::optional<Rect>& subject) {
   MoveTo(dialogue.Owner(), {0, Canvas::kScreen.max.y - (inWindow ? 0 : kTopBarHeight) - dialogue.size.y / 2});
 }
 
-// Above its subject if there is room, and else below.
+// It keeps its place beside its subject while the subject's screen slides or grows into place. The tail points from
+// the bubble's nearer edge at the subject.
 void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
-  constexpr float kGap = 22;
   constexpr float kTailInset = 40;
   Widget& bubble = _Obj[MiddleDialogue]->Get<Widget>();
+  bubble.Owner().SetWorldPosition(subject_->WorldPosition());
+  bubble.Owner().position += bubbleCorrection_;
   const glm::vec2 half = bubble.size / 2.0f;
-  const glm::vec2 limit = Canvas::kScreen.max - kScreenMargin - half;
-  const bool above = subject.max.y + kGap + half.y <= limit.y;
-  float aboveY = subject.max.y + kGap + half.y;
-  if (const std::optional<float> header = HeaderTop(*subject_); header && *header + kGap + half.y <= limit.y) {
-    aboveY = std::max(aboveY, *header + kGap + half.y);
-  }
-  const glm::vec2 centre(std::clamp(subject.Centre().x, -limit.x, limit.x),
-                         above ? aboveY : subject.min.y - kGap - half.y);
-  MoveTo(bubble.Owner(), centre);
+  const glm::vec2 centre(bubble.Owner().position);
+  const bool above = centre.y > subject.Centre().y;
 
   const float reach = half.x - kTailInset;
   MoveTo(*tail_, {std::clamp(subject.Centre().x - centre.x, -reach, reach), above ? -half.y : half.y});

@@ -50,6 +50,7 @@ struct Step {
   Kind kind = Kind::Wait;
   int text = -1;
   Control control;
+  glm::vec2 correction{};  // of a remark's bubble, from the position of what it talks about
   Deed onEnter;
   float seconds = 0;
   Condition until;
@@ -64,8 +65,8 @@ using Script = List<Step>;
 
 /// The guide speaks, until a tap anywhere.
 Step Say(int text);
-/// The guide speaks in a bubble beside the subject, until a tap anywhere.
-Step Remark(int text, Control subject);
+/// The guide speaks in a bubble beside the subject, offset from its position by `correction`, until a tap anywhere.
+Step Remark(int text, Control subject, glm::vec2 correction);
 /// The hand points at the control, until a tap there presses it.
 Step Point(Control control);
 /// The hand points, but taps go to the control itself, and its screen says when to go on.
