@@ -63,14 +63,6 @@ void Cover(Widget& widget, const Rect& area) {
 
 int DepthOf(const Object& object) { return object.FindBelow<Panel>()->depth.value_or(0); }
 
-/// The guide has a few chirps, and always the same one for the same words.
-void Chirp(int text) {
-  constexpr int kFirstVoice = 30;
-  constexpr int kVoices = 4;
-  for (int voice = 0; voice < kVoices; ++voice) ResourceMgr::Instance()->StopSound("Voice", kFirstVoice + voice);
-  ResourceMgr::Instance()->PlaySound("Voice", kFirstVoice + text % kVoices);
-}
-
 }  // namespace
 
 void TutorialMgr::Bind(Binder& layout) {
@@ -99,7 +91,6 @@ void TutorialMgr::SetBottomDialogue(int _Title, int _Info) {
   if (_Title == kNone) return;
   _Label[BottomTitle]->SetText(TextOf(_Title));
   _Label[BottomInfo]->SetText(TextOf(_Info));
-  Chirp(_Info);
 }
 
 void TutorialMgr::OnMiddleDialogue(int _Info, glm::vec3 _Position, glm::vec3 _Correction) {
@@ -108,7 +99,6 @@ void TutorialMgr::OnMiddleDialogue(int _Info, glm::vec3 _Position, glm::vec3 _Co
   _Obj[MiddleDialogue]->position += _Correction;
   bubbleCorrection_ = _Correction;
   _Label[MiddleInfo]->SetText(TextOf(_Info));
-  Chirp(_Info);
 }
 
 void TutorialMgr::OffMiddleDialogue() { _Obj[MiddleDialogue]->SetShown(false); }
