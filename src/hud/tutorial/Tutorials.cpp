@@ -252,7 +252,7 @@ Script DungeonTutorial() {
   return {
       Say(kSideRoadsText),
       Point(ChallengeButton()),
-      Say(kDungeonText),
+      Say(kDungeonText).PuttingBackHidden(),
       Point(ChallengeEntry(ChallengeType::Daily)).WithTapArea(450, 150),
       Say(kThreeEntriesText).WithTapArea(150, 150),
       Point(DungeonDoor(0)),
@@ -267,7 +267,7 @@ Script RaidTutorial() {
   return {
       Say(kSnoringText),
       Point(ChallengeButton()),
-      Say(kTwoBossesText),
+      Say(kTwoBossesText).PuttingBackHidden(),
       Point(ChallengeEntry(ChallengeType::Boss)).WithTapArea(450, 250),
       Say(kThreeMinutesText).WithTapArea(150, 150),
       Point(RaidKind(0)),
@@ -283,7 +283,7 @@ Script TowerTutorial() {
   return {
       Say(kStairsText),
       Point(ChallengeButton()),
-      Say(kMinuteAFloorText),
+      Say(kMinuteAFloorText).PuttingBackHidden(),
       Point(ChallengeEntry(ChallengeType::Tower)).WithTapArea(450, 250),
       Say(kOwnPartyText).WithTapArea(150, 150),
       Point(TowerPartyButton()),
