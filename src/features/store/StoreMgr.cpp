@@ -56,16 +56,10 @@ void StoreMgr::Bind(Binder& layout) {
 
 void StoreMgr::Show(StoreType store, int tab) {
   Open();
-  if (std::exchange(isFirst, false)) {
-    _Label[Labels::Title]->SetText(TextOf(kTitleText));
-    _Label[Labels::FreeUpdate]->SetText(TextOf(kFreeRestockText));
-    _Label[Labels::Update]->SetText(TextOf(kRestockText));
-    // The tabs were captioned as the layout built them.
-    for (OnOff& tabs : _OnOff) {
-      tabs._Label = tabs._Sprite->Owner().FindBelow<Label>();
-      for (const Ref<Button>& side : tabs._TabSprites) tabs._TabLabels.push_back(side->Owner().FindBelow<Label>());
-    }
-  }
+  // At every opening, not only the first: the language may have changed since.
+  _Label[Labels::Title]->SetText(TextOf(kTitleText));
+  _Label[Labels::FreeUpdate]->SetText(TextOf(kFreeRestockText));
+  _Label[Labels::Update]->SetText(TextOf(kRestockText));
   RestartRoutine("UpdateContents", UpdateContents());
   SetScreen(store, tab);
 }
@@ -98,7 +92,12 @@ int StoreMgr::GetTabNum() const {
 
 void StoreMgr::HighlightTabs() {
   for (int store = 0; store < kStoreCount; ++store) {
-    const OnOff& tabs = _OnOff[store];
+    OnOff& tabs = _OnOff[store];
+    // The tabs were captioned as the layout built them.
+    if (!tabs._Label) {
+      tabs._Label = tabs._Sprite->Owner().FindBelow<Label>();
+      for (const Ref<Button>& side : tabs._TabSprites) tabs._TabLabels.push_back(side->Owner().FindBelow<Label>());
+    }
     const bool open = store == _Store;
     tabs._Sprite->SetSprite(open ? "Tab_ON" : "Tab_OFF");
     tabs._Label->color = open ? kBlack : buttonColor;

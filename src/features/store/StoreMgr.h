@@ -96,7 +96,6 @@ class StoreMgr final : public ScrollPopup<StoreMgr> {
   Ref<Object> shopkeeper_;
   int _ItemNum = 0;           // the balance shown at the top
   bool isFreeUpdate = false;  // the exchanger's next restock costs nothing
-  bool isFirst = true;        // the tabs' captions are still to be found
 };
 
 }  // namespace tenfold
