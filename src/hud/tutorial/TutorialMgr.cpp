@@ -74,7 +74,8 @@ void TutorialMgr::CanTutorial(std::string_view tutorialName) {
   player.AddTutorial(name, 0);
   player.SetCurTurorial(name);
   TutorialStart();
-  // By the chain's own stage, which the player may have left behind while the game ran.
+  // Its end reports the milestone and offers the rest of its chain, by the chain's own stage, which the player may have
+  // left behind while the game ran.
   if (tutorial.milestone) {
     _TutorialEndAction = [milestone = *tutorial.milestone, stage = tutorial.stage, rebirths = tutorial.rebirths, this] {
       SystemMgr::Instance()->Tracker_TutorialState(milestone);
