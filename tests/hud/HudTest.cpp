@@ -7,6 +7,7 @@
 #include "features/hub/ContentsMgr.h"
 #include "host/platform/Format.h"
 #include "host/runtime/Clock.h"
+#include "host/ui/Gauge.h"
 #include "host/ui/Sprite.h"
 #include "hud/bars/BottomUIMgr.h"
 #include "hud/bars/HeroBtn.h"
@@ -100,18 +101,14 @@ TEST_F(HudTest, TheStageDecidesWhichButtonsShow) {
   EXPECT_TRUE(Shows("BottomUIMgr/QuickBoss/'1,200'"));
 }
 
-TEST_F(HudTest, AFallenHerosPortraitTurnsGreyAndALivingOneDoesNot) {
+TEST_F(HudTest, AFallenHerosButtonEmptiesItsHpBarAndALivingOnesDoesNot) {
   EnterWith({});
-  const auto portraitIsGrey = [](int slot) {
-    const HeroBtn& button = *screen::Find(Format("BottomUIMgr/Party{0}", slot))->Owner().Find<HeroBtn>();
-    return button.Portrait().Get<Sprite>().grey;
-  };
-  ASSERT_FALSE(portraitIsGrey(0));
+  const auto button = [](int slot) -> Object& { return screen::Find(Format("BottomUIMgr/Party{0}", slot))->Owner(); };
   HeroMgr& fallen = *UnitMgr::Instance()->GetHeroMgr(0);
   fallen._RemainHP = -fallen.GetAddedHP();
   Wait(0.5);
-  EXPECT_TRUE(portraitIsGrey(0));
-  EXPECT_FALSE(portraitIsGrey(1));
+  EXPECT_EQ(button(0).FindBelow<Gauge>()->Value(), 0);
+  EXPECT_GT(button(1).FindBelow<Gauge>()->Value(), 0);
 }
 
 TEST_F(HudTest, TheCountdownEntersTheBossAndASurrenderSwitchesItOff) {

@@ -427,8 +427,12 @@ TEST_F(Festival, AMissionPaysOnceAndOnlyWhenReached) {
   EXPECT_EQ(Player().GetResource(PaymentType::Crystal), paid);
   Tap("EventMgr/1/Claim");  // The card is not redrawn, and the claimed flag refuses the second tap.
   EXPECT_EQ(Player().GetResource(PaymentType::Crystal), paid);
+  Tap("EventMgr/Day2");
+  EXPECT_FALSE(screen::Reads("1 / 15")) << "the final reward is drawn as the popup opens";
   Tap("EventMgr/Day1");
   EXPECT_FALSE(screen::Shows("EventMgr/1/Claim"));
+  Tap("EventMgr/Close");
+  Tap("BottomUIMgr/Event");
   EXPECT_TRUE(screen::Reads("1 / 15"));
   ExpectNoMismatch();
 }

@@ -285,7 +285,6 @@ void ExplorationListMgr::Click_Reward() {
   player.AddEXP(sheets.GetExplorationExp(_Selected));
   player.SetPoint(ToInt(sheets.GetExplorationTime(_Selected) / kSecondsPerBattlePoint));
   player.AddAchievementValue(GoalType::ExpeditionsClaimed, 1, false);
-  GetList();  // The reward may be a new hero.
 }
 
 int ExplorationListMgr::CalBonusPercent() const {

@@ -6,6 +6,8 @@
 #include "core/widgets/RewardPicture.h"
 #include "features/exploration/ExplorationListMgr.h"
 #include "host/platform/Format.h"
+#include "host/runtime/Random.h"
+#include "host/runtime/Service.h"
 #include "host/ui/Label.h"
 #include "player/state/PlayerMgr.h"
 #include "player/state/Reward.h"
@@ -19,8 +21,6 @@ constexpr int kBonusText = 2013;
 constexpr int kBackText = 2022;
 constexpr int kBroughtText = 2023;
 constexpr int kAlsoFoundText = 2024;
-
-constexpr int kRevealSound = 36;
 
 }  // namespace
 
@@ -37,7 +37,6 @@ void ExplorationResultMgr::Show(int rewardIdx, bool bonus) {
   _Bonus = bonus;
   Open();
   SetScreen();
-  ResourceMgr::Instance()->PlaySound("FX", kRevealSound);
 }
 
 void ExplorationResultMgr::SetScreen() {
@@ -46,18 +45,19 @@ void ExplorationResultMgr::SetScreen() {
   _Label[Box]->SetText(Format(TextOf(_Bonus ? kAlsoFoundText : kBroughtText), box));
 
   // A group without rows draws nothing, and the popup then shows only the box it came from.
-  const std::optional<Reward> reward = DrawReward(_RewardIDX);
-  if (!reward) {
+  _Reward = CSVMgr::Instance()->GetRewardGroup(_RewardIDX);
+  if (_Reward.empty()) {
     _Type = ItemType::None;
     picture_->Show(ItemType::None, -1, 0.0);
     return;
   }
-  _Type = reward->kind;
-  _ID = reward->id;
+  const CSVMgr::RewardGroup& entry = _Reward[Service<Random>().Int(0, static_cast<int>(_Reward.size()))];
+  _Type = entry._RewardType;
+  _ID = entry._RewardID;
   // An expedition brings home goods, heroes and artifacts; any other entry shows and grants nothing.
   if (_Type != ItemType::Goods && _Type != ItemType::HeroPiece && _Type != ItemType::Artifact) return;
-  picture_->Show(_Type, _ID, reward->amount);
-  GrantReward(*reward, HeroSource::BattleReward);
+  picture_->Show(_Type, _ID, entry._RewardCount);
+  GrantReward({_Type, _ID, entry._RewardCount}, HeroSource::BattleReward);
 }
 
 void ExplorationResultMgr::Click_Item() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/base/NormalPopup.h"
+#include "core/sheets/CSVMgr.h"
 
 namespace tenfold {
 
@@ -24,7 +27,8 @@ class ExplorationResultMgr final : public NormalPopup<ExplorationResultMgr> {
 
   Array<Ref<Label>, LabelCount> _Label;
   Ref<RewardPicture> picture_;
-  int _RewardIDX = 0;  // a reward group
+  int _RewardIDX = 0;                        // a reward group
+  std::vector<CSVMgr::RewardGroup> _Reward;  // its entries, one per unit of weight
   bool _Bonus = false;
   int _Type = -1;  // the ItemType of what was drawn
   int _ID = -1;

@@ -54,9 +54,11 @@ Routine EventContentItem::UpdateContents() {
   EventContentMgr::Instance()->SetScreen();
 }
 
+// The button's look says whether the way in is open; it follows the tickets.
 void EventContentItem::Click_Enter() {
+  constexpr std::string_view kOpenLook = "Button_005";
   PlayClick();
-  if (EventTickets() > 0) EnterMode("Event", false);
+  if (_Button->SpriteName() == kOpenLook) EnterMode("Event", false);
 }
 
 }  // namespace tenfold

@@ -12,8 +12,6 @@ namespace tenfold {
 namespace {
 
 constexpr int kEndsText = 572;
-constexpr int kTodayText = 3320;
-constexpr int kNotYetText = 3321;
 
 /// A row of the open day's missions.
 class EventItem final : public DynamicScrollItem {
@@ -46,7 +44,7 @@ void EventMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
   layout.Field("_Tabs", _Tabs);
   layout.Field("_Labels", _Labels);
-  layout.Field("badges", badges_);
+  layout.Field("_Locks", _Locks);
   layout.Field("finalReward", finalReward_);
   layout.Handler("Tab_Day1", &EventMgr::Tab_Day1);
   layout.Handler("Tab_Day2", &EventMgr::Tab_Day2);
@@ -64,34 +62,25 @@ void EventMgr::Show() {
 }
 
 void EventMgr::SetScreen() {
+  constexpr int kFinalDailyType = 0;
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  for (const Ref<Object>& lock : _Locks) lock->SetShown(false);
+  const int mission = sheets.GetEventIDX(kFinalDailyType, 0);
+  finalReward_->Show(mission);
+  UpdateRewardIcon(sheets.GetEventRewardType(mission), sheets.GetEventRewardIDX(mission));
   _Labels[End]->SetText(Format("{0} {1}", TextOf(kEndsText), PlayerMgr::Instance()->GetEventEndDate().ToString()));
   Tab_Day1();
 }
 
 void EventMgr::ChooseDay(int day) {
-  const int today = PlayerMgr::Instance()->GetEventDays();
   PlayClick();
+  if (_Locks[day]->IsShown()) return;
   _Selected = day;
   UpdateTabSprite();
-  _Labels[Today]->SetText(Format(TextOf(day < today ? kTodayText : kNotYetText), today, day + 1));
   _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetEventCount(_Selected + 1));
-  Refresh();
 }
 
 void EventMgr::UpdateTabSprite() { ShowTabs(_Tabs, _Selected, {"Tab_on", "Tab_off"}); }
-
-void EventMgr::Refresh() {
-  constexpr int kFinalDailyType = 0;
-  const CSVMgr& sheets = *CSVMgr::Instance();
-  PlayerMgr& player = *PlayerMgr::Instance();
-  player.UpdateEventCheckable();
-  for (int day = 0; day < badges_.Count(); ++day) badges_[day]->SetShown(player.GetEventCheckable(day + 1));
-
-  const int mission = sheets.GetEventIDX(kFinalDailyType, 0);
-  finalReward_->Show(mission);
-  UpdateRewardIcon(sheets.GetEventRewardType(mission), sheets.GetEventRewardIDX(mission));
-  _DynamicScroll[0]->ChangeItemData();
-}
 
 void EventMgr::Click_Close() {
   PlayClick();

@@ -11,14 +11,12 @@ class EventMgr final : public ScrollPopup<EventMgr> {
   void Bind(Binder& layout) override;
   void Show();
   void SetScreen();
-  /// Shows the progress as it is now, and leaves the list where it is.
-  void Refresh();
   void Click_Close();
 
   int _Selected = 0;  // The open day, from 0.
 
  private:
-  enum Labels { End, Today, LabelCount };
+  enum Labels { End, LabelCount };
 
   void Tab_Day1() { ChooseDay(0); }
   void Tab_Day2() { ChooseDay(1); }
@@ -32,7 +30,7 @@ class EventMgr final : public ScrollPopup<EventMgr> {
   void Click_Item() { finalReward_->Explain(); }
 
   List<Ref<Button>> _Tabs;
-  List<Ref<Object>> badges_;
+  List<Ref<Object>> _Locks;  // a day whose lock shows cannot be opened
   Array<Ref<Label>, LabelCount> _Labels;
   Ref<EventMission> finalReward_;
 };

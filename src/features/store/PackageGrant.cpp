@@ -13,9 +13,11 @@ using namespace state_services;
 
 namespace {
 
+constexpr int kFastSpeed = 3;
+
 // A package names a boost by its place among these levels, and counts gold in seconds of the fairy's work.
 Reward RewardOfLine(int package, int line) {
-  constexpr Array<int, 2> kSpeedLevels{{2, 3}};
+  constexpr Array<int, 2> kSpeedLevels{{2, kFastSpeed}};
   const int kind = Csv().GetPackageType(package, line);
   const int id = Csv().GetPackageID(package, line);
   const double amount = Csv().GetPackageValue(package, line);
@@ -29,28 +31,28 @@ Reward RewardOfLine(int package, int line) {
 
 }  // namespace
 
-void StoreMgr::BuyPackage(const std::string& productId) {
-  const bool daily = Csv().CheckStore_Daily(productId);
-  const int package = daily ? Csv().GetStore_DailyPackageID(productId) : Csv().GetStore_NormalPackageID(productId);
-  const int thanks = daily ? Csv().GetStore_DailyBuyTextIDX(productId) : Csv().GetStore_NormalBuyTextIDX(productId);
+void StoreMgr::BuyPackage(const std::string& _ProductID) {
+  const bool daily = Csv().CheckStore_Daily(_ProductID);
+  const int package = daily ? Csv().GetStore_DailyPackageID(_ProductID) : Csv().GetStore_NormalPackageID(_ProductID);
+  const int thanks = daily ? Csv().GetStore_DailyBuyTextIDX(_ProductID) : Csv().GetStore_NormalBuyTextIDX(_ProductID);
   if (daily) {
-    PlayerMgr::Instance()->SetStoreDaily(package, Csv().GetStore_DailyDailyCount(productId), true);
+    PlayerMgr::Instance()->SetStoreDaily(package, Csv().GetStore_DailyDailyCount(_ProductID), true);
     DynamicScroll& list = *_DynamicScroll[Daily];
     list.Owner().SetShown(false);
     list.ShowFromStart(Csv().GetStore_DailyCnt());
     list.Owner().SetShown(true);
   } else {
-    CountPurchase(Csv().GetStore_NormalRI_IDX(productId), Csv().GetStore_NormalCI_IDX(productId));
+    CountPurchase(Csv().GetStore_NormalRI_IDX(_ProductID), Csv().GetStore_NormalCI_IDX(_ProductID));
   }
 
   if (thanks >= 0) ShowNotice(thanks);
   SystemMgr::Instance()->Tracker_Shop(package);
-  if (!Outside::Get().developmentHost) Network().UpdatePackageLog(package, productId);
+  if (!Outside::Get().developmentHost) Network().UpdatePackageLog(package, _ProductID);
   Give(package);
-  if (social_events::IsLoggedIn()) social_events::Purchased(productId);
+  if (social_events::IsLoggedIn()) social_events::Purchased(_ProductID);
 
+  // A row that reached its limit shows it at once, and not a second later, when its button would still sell.
   if (!daily) _DynamicScroll[Normal]->ChangeItemData();
-  ShowFunds();
 }
 
 void StoreMgr::CountPurchase(int resetItem, int chargedItem) {
@@ -58,9 +60,18 @@ void StoreMgr::CountPurchase(int resetItem, int chargedItem) {
   if (chargedItem >= 0) PlayerMgr::Instance()->UseChargedItem(chargedItem);
 }
 
-void StoreMgr::Give(int package) {
-  if (package < 0) return;
-  for (int line = 0; line < Csv().GetPackageCnt(); ++line) GrantReward(RewardOfLine(package, line));
+void StoreMgr::Give(int _PackageID) {
+  if (_PackageID < 0) return;
+  for (int line = 0; line < Csv().GetPackageCnt(); ++line) {
+    const Reward reward = RewardOfLine(_PackageID, line);
+    // The fast boost is extended, rather than bought anew, only over a fast boost.
+    if (reward.kind == ItemType::GameSpeed && reward.id == kFastSpeed) {
+      PlayerMgr::Instance()->ChangeSpeed(kFastSpeed, reward.amount,
+                                         PlayerMgr::Instance()->GetBoughtPlaySpeed() == kFastSpeed);
+    } else {
+      GrantReward(reward);
+    }
+  }
 }
 
 }  // namespace tenfold

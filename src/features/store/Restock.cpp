@@ -37,17 +37,16 @@ float RestockPrice() {
 
 void StoreMgr::ShowRestock() {
   constexpr int kTimeUnits = 3;
-  isFreeUpdate = IsRestockFree();
-  _Obj[FreeUpdate]->SetShown(isFreeUpdate);
-  _Obj[Alarm_Exchanger]->SetShown(isFreeUpdate);
-  _Obj[NotFreeUpdate]->SetShown(!isFreeUpdate);
+  _Obj[Objects::FreeUpdate]->SetShown(isFreeUpdate);
+  _Obj[Objects::Alarm_Exchanger]->SetShown(isFreeUpdate);
+  _Obj[Objects::NotFreeUpdate]->SetShown(!isFreeUpdate);
   if (isFreeUpdate) return;
 
   const double freeAt = PlayerMgr::Instance()->GetChargedTime(ChargedItemType::ExchangerRefresh) +
                         Csv().GetChargedItemTime(ChargedItemType::ExchangerRefresh);
-  _Label[FreeUpdateTime]->SetText(
+  _Label[Labels::FreeUpdateTime]->SetText(
       Format("{0}\n{1}", TextOf(kFreeAgainInText), SystemMgr::GetDateTime(freeAt - Now(), kTimeUnits)));
-  _Label[UpdateDiaNum]->SetText(Format("{0:n0}", RestockPrice()));
+  _Label[Labels::UpdateDiaNum]->SetText(Format("{0:n0}", RestockPrice()));
 }
 
 void StoreMgr::Click_Change() {

@@ -3,6 +3,7 @@
 #include "core/device/ConfigMgr.h"
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
+#include "core/types/Items.h"
 #include "heroes/gacha/GachaTermMgr.h"
 #include "host/platform/Format.h"
 #include "host/ui/Button.h"
@@ -23,11 +24,6 @@ constexpr std::string_view _On_Side_Tab = "Side_Tab_ON";
 constexpr std::string_view _Off_Side_Tab = "Side_Tab_OFF";
 const Color buttonColor(0.88f, 0.74f, 0.36f, 1);
 const Color whiteAlphaColor(0.69f, 0.66f, 0.57f, 1);
-
-void Dress(Button& tab, std::string_view sprite, Color caption) {
-  tab.SetSprite(sprite);
-  tab.Owner().FindBelow<Label>()->color = caption;
-}
 
 }  // namespace
 
@@ -60,9 +56,10 @@ void StoreMgr::Bind(Binder& layout) {
 
 void StoreMgr::Show(StoreType store, int tab) {
   Open();
-  _Label[Title]->SetText(TextOf(kTitleText));
-  _Label[FreeUpdateCaption]->SetText(TextOf(kFreeRestockText));
-  _Label[Update]->SetText(TextOf(kRestockText));
+  // At every opening, not only the first: the language may have changed since.
+  _Label[Labels::Title]->SetText(TextOf(kTitleText));
+  _Label[Labels::FreeUpdate]->SetText(TextOf(kFreeRestockText));
+  _Label[Labels::Update]->SetText(TextOf(kRestockText));
   RestartRoutine("UpdateContents", UpdateContents());
   SetScreen(store, tab);
 }
@@ -80,11 +77,11 @@ void StoreMgr::SetScreen(StoreType store, int tab) {
   }
 
   const bool exchanging = store == StoreType::Exchanger;
-  _Obj[UpdateButton]->SetShown(exchanging);
+  _Obj[Objects::UpdateButton]->SetShown(exchanging);
   shopkeeper_->SetShown(!exchanging);
   _ItemNum = exchanging ? PaymentType::Crystal : PaymentType::Diamond;
-  _Sprite->SetSprite(Format("Item{0}", _ItemNum));
   ShowFunds();
+  _Sprite->SetSprite(Format("Item{0}", _ItemNum));
 }
 
 int StoreMgr::GetTabNum() const {
@@ -95,13 +92,20 @@ int StoreMgr::GetTabNum() const {
 
 void StoreMgr::HighlightTabs() {
   for (int store = 0; store < kStoreCount; ++store) {
-    const OnOff& tabs = _OnOff[store];
+    OnOff& tabs = _OnOff[store];
+    // The tabs were captioned as the layout built them.
+    if (!tabs._Label) {
+      tabs._Label = tabs._Sprite->Owner().FindBelow<Label>();
+      for (const Ref<Button>& side : tabs._TabSprites) tabs._TabLabels.push_back(side->Owner().FindBelow<Label>());
+    }
     const bool open = store == _Store;
-    Dress(*tabs._Sprite, open ? "Tab_ON" : "Tab_OFF", open ? kBlack : buttonColor);
+    tabs._Sprite->SetSprite(open ? "Tab_ON" : "Tab_OFF");
+    tabs._Label->color = open ? kBlack : buttonColor;
     tabs._TabObj->SetShown(open);
     for (int tab = 0; tab < tabs._TabSprites.Count(); ++tab) {
       const bool chosen = open && tab == _Tab;
-      Dress(*tabs._TabSprites[tab], chosen ? _On_Side_Tab : _Off_Side_Tab, chosen ? buttonColor : whiteAlphaColor);
+      tabs._TabSprites[tab]->SetSprite(chosen ? _On_Side_Tab : _Off_Side_Tab);
+      tabs._TabLabels[tab]->color = chosen ? buttonColor : whiteAlphaColor;
     }
   }
 }
@@ -126,17 +130,20 @@ void StoreMgr::FillList() {
 }
 
 void StoreMgr::ShowFunds() {
-  _Label[PaymentNum]->SetText(Format("{0:n0}", PlayerMgr::Instance()->GetResource(_ItemNum)));
-  ShowRestock();
+  _Label[Labels::PaymentNum]->SetText(Format("{0:n0}", PlayerMgr::Instance()->GetResource(_ItemNum)));
 }
 
 // Goes on after the store has closed, so that limits start again at midnight wherever the player is.
 Routine StoreMgr::UpdateContents() {
   for (;;) {
     co_await GameSeconds(1);
-    if (!PlayerMgr::Instance()->_CheckTime) continue;
-    if (isOpen) ShowFunds();
-    PlayerMgr::Instance()->RefreshResetItemsData();
+    PlayerMgr& player = *PlayerMgr::Instance();
+    isFreeUpdate = player.GetChargedItem(ChargedItemType::ExchangerRefresh) > 0;
+    if (_Store == StoreType::Exchanger) ShowRestock();
+    ShowFunds();
+    // Back at the title no account is loaded: a limit that came due there would be spent on nobody, and its row
+    // would not open again for the player who logs in.
+    if (player._CheckTime) player.RefreshResetItemsData();
   }
 }
 
@@ -152,7 +159,7 @@ void StoreMgr::Click_Term() {
 
 void StoreMgr::Click_Close() {
   PlayClick();
-  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->Click_Close();
+  BottomUIMgr::Instance()->Click_Close();
   _Store = StoreType::None;
   _Tab = 0;
   HighlightTabs();

@@ -25,7 +25,7 @@ class StoreMgr final : public ScrollPopup<StoreMgr> {
   void SetScreen(StoreType store, int tab);
   /// The sheets' number for the side tab on show.
   int GetTabNum() const;
-  /// Redraws the balance, and whether the exchanger restocks for free.
+  /// Redraws the balance at the top.
   void ShowFunds();
   void Click_Close();
 
@@ -39,20 +39,27 @@ class StoreMgr final : public ScrollPopup<StoreMgr> {
   // ---- Granting what was bought (PackageGrant.cpp) ----
 
   /// The product has been paid for.
-  void BuyPackage(const std::string& productId);
+  void BuyPackage(const std::string& _ProductID);
   /// Counts a purchase against a limit and a cool-down; -1 is none.
   static void CountPurchase(int resetItem, int chargedItem);
-  static void Give(int package);
+  static void Give(int _PackageID);
 
  private:
-  enum Labels { Title, PaymentNum, FreeUpdateTime, FreeUpdateCaption, Update, UpdateDiaNum, LabelCount };
-  enum Objects { FreeUpdate, NotFreeUpdate, Alarm_Exchanger, UpdateButton, ObjectCount };
+  // Both name a FreeUpdate: the caption of the free restock, and the group that holds it.
+  struct Labels {
+    enum : int { Title, PaymentNum, FreeUpdateTime, FreeUpdate, Update, UpdateDiaNum, Count };
+  };
+  struct Objects {
+    enum : int { FreeUpdate, NotFreeUpdate, Alarm_Exchanger, UpdateButton, Count };
+  };
   static constexpr int kStoreCount = 3;
 
-  /// One store's top tab and its column of side tabs.
+  /// One store's top tab and its column of side tabs. The captions are those the tabs were drawn with.
   struct OnOff {
     Ref<Button> _Sprite;
+    Ref<Label> _Label;
     Ref<Object> _TabObj;
+    List<Ref<Label>> _TabLabels;
     List<Ref<Button>> _TabSprites;
   };
 
@@ -81,8 +88,8 @@ class StoreMgr final : public ScrollPopup<StoreMgr> {
   void DiamondChange();
   void Restock();
 
-  Array<Ref<Label>, LabelCount> _Label;
-  Array<Ref<Object>, ObjectCount> _Obj;
+  Array<Ref<Label>, Labels::Count> _Label;
+  Array<Ref<Object>, Objects::Count> _Obj;
   Ref<Sprite> _Sprite;  // the icon of the balance
   Array<OnOff, kStoreCount> _OnOff;
   Ref<Object> CashNotice;

@@ -190,7 +190,7 @@ Routine BottomUIMgr::UpdateContents() {
   }
 }
 
-Object& BottomUIMgr::FirstHeroButton() const { return heroButtons[0]->Portrait(); }
+Object& BottomUIMgr::FirstHeroButton() const { return heroButtons[0]->Owner(); }
 
 Object& BottomUIMgr::GetLeftButtomMenuButton(LeftMenuButton button) const { return buttonTweenScals[button]->Owner(); }
 

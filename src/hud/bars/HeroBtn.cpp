@@ -30,6 +30,11 @@ void HeroBtn::Bind(Binder& layout) {
   layout.Handler("Click_Skill", &HeroBtn::Click_Skill);
 }
 
+void HeroBtn::OnStart() {
+  _Sprite[SkillEffect]->SetShown(false);
+  _Sprite[SkillCool]->SetFill(1);
+}
+
 void HeroBtn::SetHeroBtn(int slot) {
   _Num = slot;
   const Ref<HeroMgr> fighter = UnitMgr::Instance()->GetHeroMgr(slot);
@@ -42,6 +47,7 @@ void HeroBtn::SetHeroBtn(int slot) {
   const PlayerMgr& player = *PlayerMgr::Instance();
   _Texture[Face]->SetTexture(ResourceMgr::Instance()->GetTexture("face", hero));
   _Texture[Skill]->SetTexture(ResourceMgr::Instance()->GetTexture("skill", fighter->_SkillID));
+  _HPBar->Owner().SetShown(true);
   _SkillBtn->SetShown(sheets.GetAwaken(hero) > 0);
   _Label[Labels::Name]->SetText(sheets.GetHeroName(hero));
   _Sprite[Grade]->SetSprite(Format("Grade_0{0}", player.GetHeroGrade(hero)));
@@ -56,14 +62,9 @@ void HeroBtn::SetStars(int stars) {
   _Sprite[Star]->size = {stars * (stars < kCrowdedFrom ? kStarSize : kCrowdedStarWidth), kStarSize};
 }
 
-Object& HeroBtn::Portrait() const { return _Sprite[Grade]->Owner(); }
-
 void HeroBtn::CheckHP() {
-  if (!_HeroMgr) return;
-  const double hp = _HeroMgr->GetRemainHP();
-  _HPBar->SetValue(static_cast<float>(hp / _HeroMgr->GetMaxHP()));
-  // A fallen hero's portrait turns grey, so that a beaten party does not look like one at rest.
-  _Texture[Face]->grey = _Sprite[Grade]->grey = hp <= 0;
+  if (!_HeroMgr || !_HPBar->Owner().IsShown()) return;
+  _HPBar->SetValue(static_cast<float>(_HeroMgr->GetRemainHP() / _HeroMgr->GetMaxHP()));
 }
 
 void HeroBtn::SkillOnOff() {

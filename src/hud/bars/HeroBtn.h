@@ -13,13 +13,13 @@ class Sprite;
 class HeroBtn final : public Component {
  public:
   void Bind(Binder& layout) override;
+  void OnStart() override;
 
   /// Shows the fighter of that slot, or hides if the slot is empty.
   void SetHeroBtn(int slot);
   /// These two do nothing once the fighter's scene has ended.
   void CheckHP();
   void SkillOnOff();
-  Object& Portrait() const;
 
  private:
   enum Textures { Face, Skill, TextureCount };

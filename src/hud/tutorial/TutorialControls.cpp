@@ -52,12 +52,10 @@ Control PartOf(Owner owner, Part part, Handler handler = nullptr) {
   return control;
 }
 
-/// The same, for the button of a row, which is lifted as a whole.
+/// The same, for the button of a row: the button alone is lifted.
 template <class Row, class Part, class Handler>
 Control ButtonOf(Row row, Part button, Handler handler) {
-  Control control = PartOf(row, button, handler);
-  control.findCard = [=] { return ObjectOf(*row()); };
-  return control;
+  return PartOf(row, button, handler);
 }
 
 /// Finds a row of a screen's list.
@@ -111,10 +109,8 @@ Control RebirthButton() {
 Control FairyCard() { return PartOf(HeroAndFairyMgr::Instance, &HeroAndFairyMgr::GetFairyInfoTr); }
 
 Control FreeFairyLevelUp() {
-  Control button = PartOf(HeroAndFairyMgr::Instance, &HeroAndFairyMgr::GetFairyLvUpButtonTr,
-                          &HeroAndFairyMgr::Tutorial_Click_FairyLvUp);
-  button.findCard = FairyCard().find;
-  return button;
+  return PartOf(HeroAndFairyMgr::Instance, &HeroAndFairyMgr::GetFairyLvUpButtonTr,
+                &HeroAndFairyMgr::Tutorial_Click_FairyLvUp);
 }
 
 Control PartyTotals() { return PartOf(HeroAndFairyMgr::Instance, &HeroAndFairyMgr::GetPartyInfoTr); }
@@ -197,8 +193,10 @@ namespace {
 // A mode's rows are lifted whole, and the hand points at the row's own Enter button, which a tap there stands for.
 template <class Row, class Handler>
 Control EnterOf(Row row, Handler handler) {
-  return ButtonOf(
+  Control control = PartOf(
       row, [](Component& item) { return item.Owner().FindNamed("Enter"); }, handler);
+  control.findCard = [=] { return ObjectOf(*row()); };
+  return control;
 }
 
 }  // namespace

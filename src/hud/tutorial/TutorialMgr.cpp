@@ -1,5 +1,7 @@
 #include "hud/tutorial/TutorialMgr.h"
 
+#include <algorithm>
+
 #include "core/base/PopupMgr.h"
 #include "features/store/StoreMgr.h"
 #include "heroes/detail/SummonEffectMgr.h"
@@ -41,20 +43,28 @@ void KeepTopBarCurrent(bool paused) {
 
 }  // namespace
 
+void TutorialMgr::OnWake() {
+  NormalPopup::OnWake();
+  _PlayerMgr = PlayerMgr::Instance();
+}
+
 void TutorialMgr::CheckTutorial() {
   constexpr int kRebirthStage = 50;
   if (_SkipTutorial) return;
-  const PlayerMgr& player = *PlayerMgr::Instance();
+  const PlayerMgr& player = *_PlayerMgr;
   if (player.GetStageFull() == kRebirthStage) LogInfo("환생스테이지");
   for (const Tutorial& tutorial : tutorial::AllTutorials()) {
-    if (tutorial.stage == player.GetStageFull() && tutorial.rebirths == player.GetResurrection()) CanTutorial(tutorial);
+    if (tutorial.stage == player.GetStageFull() && tutorial.rebirths == player.GetResurrection()) {
+      CanTutorial(tutorial.name);
+    }
   }
 }
 
-void TutorialMgr::CanTutorial(const Tutorial& tutorial) {
-  PlayerMgr& player = *PlayerMgr::Instance();
-  const std::string name(tutorial.name);
+void TutorialMgr::CanTutorial(std::string_view tutorialName) {
+  PlayerMgr& player = *_PlayerMgr;
+  const std::string name(tutorialName);
   if (tutorial_ || player.IsDoneTutorial(name)) return;
+  const Tutorial& tutorial = *std::ranges::find(tutorial::AllTutorials(), tutorialName, &Tutorial::name);
 
   tutorial_ = &tutorial;
   _PlayingTutorial = name;
@@ -64,6 +74,16 @@ void TutorialMgr::CanTutorial(const Tutorial& tutorial) {
   player.AddTutorial(name, 0);
   player.SetCurTurorial(name);
   TutorialStart();
+  // Its end reports the milestone and offers the rest of its chain, by the chain's own stage, which the player may have
+  // left behind while the game ran.
+  if (tutorial.milestone) {
+    _TutorialEndAction = [milestone = *tutorial.milestone, stage = tutorial.stage, rebirths = tutorial.rebirths, this] {
+      SystemMgr::Instance()->Tracker_TutorialState(milestone);
+      for (const Tutorial& next : tutorial::AllTutorials()) {
+        if (next.stage == stage && next.rebirths == rebirths) CanTutorial(next.name);
+      }
+    };
+  }
   PlayTutorial();
 }
 
@@ -71,6 +91,7 @@ void TutorialMgr::TutorialStart() {
   holdsClock_ = true;
   GameClock().SetScale(0);
   Open();
+  _TutorialEndAction = nullptr;
   PopupMgr::Instance()->ClearPopup();
   KeepTopBarCurrent(true);
 }
@@ -82,11 +103,11 @@ void TutorialMgr::OnFrame() {
 
 std::string TutorialMgr::RoutineName() const { return _PlayingTutorial + "Tutorial"; }
 
+// What the last step showed stays until the next step shows something else, even while that step waits.
 void TutorialMgr::PlayTutorial() {
   StopRoutine(RoutineName());
   _TutorialTouchAction = nullptr;
-  ClearOverlay();
-  const int step = PlayerMgr::Instance()->GetCurTutorialStep();
+  const int step = _PlayerMgr->GetCurTutorialStep();
   if (!script_.HasIndex(step)) return TutorialEnd();
   StartRoutine(RoutineName(), PlayStep(script_[step]));
 }
@@ -94,7 +115,7 @@ void TutorialMgr::PlayTutorial() {
 // A step moves the counter on as soon as it has run, so that the next start, by a tap, a closed box or the step's own
 // wait, plays the step after it.
 Routine TutorialMgr::PlayStep(Step step) {
-  PlayerMgr& player = *PlayerMgr::Instance();
+  PlayerMgr& player = *_PlayerMgr;
   const std::string name = _PlayingTutorial;
   if (step.releasesClock) holdsClock_ = false;
   if (step.onEnter) step.onEnter();
@@ -104,12 +125,14 @@ Routine TutorialMgr::PlayStep(Step step) {
       player.SetTutorial(name);
       co_return PlayTutorial();
     case Step::Kind::Wait:
+      ClearOverlay();
       co_await WaitOut(step.seconds, step.until);
       // It plays the next step at once, and passes over the one after it.
       player.SetTutorial(name);
       PlayTutorial();
       co_return player.SetTutorial(name);
     case Step::Kind::Gift:
+      ClearOverlay();
       player.SetTutorial(name);
       co_await Until(step.until);
       if (step.onLeave) step.onLeave();
@@ -123,7 +146,9 @@ Routine TutorialMgr::PlayStep(Step step) {
     co_return player.SetTutorial(name);
   }
   if (step.seconds > 0) co_await WaitOut(step.seconds, step.until);
-  // The control may be late, may never come, and may go away again.
+  // The control may be late, may never come, and may go away again. Until it is there, nothing of the last step is
+  // left to be tapped, as a tap would only start the search again.
+  if (!IsOnScreen(step.control)) ClearOverlay();
   for (bool isCounted = false;; ClearOverlay()) {
     co_await WaitForControl(step.control);
     if (!IsOnScreen(step.control)) co_return SkipToTheGifts();
@@ -142,6 +167,8 @@ Routine TutorialMgr::WaitOut(float seconds, tutorial::Condition until) {
 
 void TutorialMgr::Present(const Step& step) {
   constexpr int kGuideNameText = 89;
+  ClearOverlay(step.hidesLifted);
+  if (step.tapArea) tapArea_ = *step.tapArea;
   _TutorialTouchAction = step.onLeave;
   if (const tutorial::Control& control = step.control; control.find) {
     subject_ = control.find();
@@ -151,7 +178,7 @@ void TutorialMgr::Present(const Step& step) {
   if (step.kind == Step::Kind::Say) {
     SetBottomDialogue(kGuideNameText, step.text);
   } else if (step.kind == Step::Kind::Remark) {
-    OnMiddleDialogue(step.text);
+    OnMiddleDialogue(step.text, subject_->WorldPosition(), glm::vec3(step.correction, 0));
   } else {
     OnTouchIcon(step.kind == Step::Kind::Point);
   }
@@ -165,7 +192,7 @@ void TutorialMgr::Click_NextStep() {
 
 // Ends a tutorial that has nothing to point at. Its gifts are still due, as it will never be offered again.
 void TutorialMgr::SkipToTheGifts() {
-  PlayerMgr& player = *PlayerMgr::Instance();
+  PlayerMgr& player = *_PlayerMgr;
   LogInfo("tutorial {} misses the control of step {}", _PlayingTutorial, player.GetCurTutorialStep());
   PopupMgr::Instance()->ClearPopup();
   const auto isDue = [this](int step) { return !script_.HasIndex(step) || script_[step].kind == Step::Kind::Gift; };
@@ -174,20 +201,17 @@ void TutorialMgr::SkipToTheGifts() {
 }
 
 void TutorialMgr::TutorialEnd() {
-  const Tutorial& ended = *std::exchange(tutorial_, nullptr);
+  tutorial_ = nullptr;
   holdsClock_ = false;
-  GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
+  GameClock().SetScale(_PlayerMgr->GetPlaySpeed());
   NetworkMgr::Instance()->UpdateTuto(_PlayingTutorial);
   PopupMgr::Instance()->ClearPopup();
   KeepTopBarCurrent(false);
   _PlayingTutorial.clear();
   StoreMgr::Instance()->_IsGachaFree = false;
-  if (ended.milestone) SystemMgr::Instance()->Tracker_TutorialState(*ended.milestone);
-
-  // By the chain's own stage, which the player may have left behind while the game ran.
-  for (const Tutorial& next : tutorial::AllTutorials()) {
-    if (next.stage == ended.stage && next.rebirths == ended.rebirths) CanTutorial(next);
-  }
+  // A copy, as the successor's start drops the action that starts it.
+  if (const tutorial::Deed endAction = _TutorialEndAction) endAction();
+  // Also when the successor has been finished already, so that the shade never stays over a game nobody plays.
   if (!tutorial_) Click_Close();
 }
 

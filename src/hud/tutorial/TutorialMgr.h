@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/base/NormalPopup.h"
 #include "hud/tutorial/TutorialScript.h"
@@ -10,6 +11,7 @@ namespace tenfold {
 
 class IgnoreTimeScale;
 class Label;
+class PlayerMgr;
 class Particles;
 class Widget;
 struct Rect;
@@ -31,6 +33,7 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   /// Drops the playing tutorial unfinished, so that the next login offers it again.
   void Interrupt();
 
+  void OnWake() override;
   void OnFrame() override;
 
   std::string _PlayingTutorial;  // Empty when none is.
@@ -48,7 +51,7 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   enum Labels { BottomTitle, BottomInfo, MiddleInfo, LabelCount };
   enum Objects { BottomDialogue, MiddleDialogue, TouchIcon, ObjectCount };
 
-  void CanTutorial(const tutorial::Tutorial& tutorial);
+  void CanTutorial(std::string_view tutorialName);
   void TutorialStart();
   std::string RoutineName() const;
   void PlayTutorial();
@@ -59,15 +62,16 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   void TutorialEnd();
 
   /// A title of -1 hides it.
-  void SetBottomDialogue(int title, int info);
-  void OnMiddleDialogue(int info);
+  void SetBottomDialogue(int _Title, int _Info);
+  void OnMiddleDialogue(int _Info, glm::vec3 _Position, glm::vec3 _Correction);
   void OffMiddleDialogue();
-  /// Lifts the object above the shade, in place of the one lifted before. It stays a part of its own screen.
-  void SetObject(Object* object);
+  /// Lifts the object above the shade, in place of the one lifted before, which `hiding` switches off. It stays a
+  /// part of its own screen.
+  void SetObject(Object* object, bool hiding = false);
   /// With `takesTaps` false, they go through to the lifted object.
   void OnTouchIcon(bool takesTaps);
   void OffTouchIcon();
-  void ClearOverlay();
+  void ClearOverlay(bool hiding = false);
   void Click_Close();
   void Click_Screen();
   void Sparkle();
@@ -75,15 +79,20 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   void PlaceMiddleDialogue(const Rect& subject);
   void PlaceTouchIcon(const Rect& control);
 
+  Ref<PlayerMgr> _PlayerMgr;
+  glm::vec2 tapArea_{150, 150};
+  glm::vec3 bubbleCorrection_{};  // of the hand, as the last step that set it left it
   const tutorial::Tutorial* tutorial_ = nullptr;
   tutorial::Script script_;             // With repeated steps written out.
   tutorial::Deed _TutorialTouchAction;  // what the next tap does before the next step
+  tutorial::Deed _TutorialEndAction;    // the playing tutorial's milestone, and its successor
   bool holdsClock_ = false;
   bool _SkipTutorial = false;
 
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Object>, ObjectCount> _Obj;
-  Ref<Object> subject_;        // What the step points at or talks about.
+  Ref<Object> subject_;  // What the step points at or talks about.
+  Ref<Object> lifted_;
   Ref<Widget> screenCatcher_;  // Keeps taps from the lifted object.
   Ref<Widget> _ArrowCollider;
   Ref<Widget> highlight_;

@@ -16,7 +16,6 @@
 namespace tenfold {
 namespace {
 
-constexpr float kScreenMargin = 16;
 constexpr int kNone = -1;
 
 bool ShowsPicture(const Widget& widget, float opacity = 1) {
@@ -64,14 +63,6 @@ void Cover(Widget& widget, const Rect& area) {
 
 int DepthOf(const Object& object) { return object.FindBelow<Panel>()->depth.value_or(0); }
 
-/// The guide has a few chirps, and always the same one for the same words.
-void Chirp(int text) {
-  constexpr int kFirstVoice = 30;
-  constexpr int kVoices = 4;
-  for (int voice = 0; voice < kVoices; ++voice) ResourceMgr::Instance()->StopSound("Voice", kFirstVoice + voice);
-  ResourceMgr::Instance()->PlaySound("Voice", kFirstVoice + text % kVoices);
-}
-
 }  // namespace
 
 void TutorialMgr::Bind(Binder& layout) {
@@ -95,23 +86,28 @@ bool TutorialMgr::Covers(const Object& popup) const { return isOpen && DepthOf(p
 
 // ---- What is shown ----
 
-void TutorialMgr::SetBottomDialogue(int title, int info) {
-  _Obj[BottomDialogue]->SetShown(title != kNone);
-  if (title == kNone) return;
-  _Label[BottomTitle]->SetText(TextOf(title));
-  _Label[BottomInfo]->SetText(TextOf(info));
-  Chirp(info);
+void TutorialMgr::SetBottomDialogue(int _Title, int _Info) {
+  _Obj[BottomDialogue]->SetShown(_Title != kNone);
+  if (_Title == kNone) return;
+  _Label[BottomTitle]->SetText(TextOf(_Title));
+  _Label[BottomInfo]->SetText(TextOf(_Info));
 }
 
-void TutorialMgr::OnMiddleDialogue(int info) {
+void TutorialMgr::OnMiddleDialogue(int _Info, glm::vec3 _Position, glm::vec3 _Correction) {
   _Obj[MiddleDialogue]->SetShown(true);
-  _Label[MiddleInfo]->SetText(TextOf(info));
-  Chirp(info);
+  _Obj[MiddleDialogue]->SetWorldPosition(_Position);
+  _Obj[MiddleDialogue]->position += _Correction;
+  bubbleCorrection_ = _Correction;
+  _Label[MiddleInfo]->SetText(TextOf(_Info));
 }
 
 void TutorialMgr::OffMiddleDialogue() { _Obj[MiddleDialogue]->SetShown(false); }
 
-void TutorialMgr::SetObject(Object* object) { Service<Canvas>().Lift(object, DepthOf(*_Visible[Middle]) + 1); }
+void TutorialMgr::SetObject(Object* object, bool hiding) {
+  if (lifted_ && hiding && lifted_.Get() != object) lifted_->SetShown(false);
+  lifted_ = object;
+  Service<Canvas>().Lift(object, DepthOf(*_Visible[Middle]) + 1);
+}
 
 void TutorialMgr::OnTouchIcon(bool takesTaps) {
   _Obj[TouchIcon]->SetShown(true);
@@ -126,9 +122,9 @@ void TutorialMgr::OffTouchIcon() {
   screenCatcher_->SetShown(true);
 }
 
-void TutorialMgr::ClearOverlay() {
+void TutorialMgr::ClearOverlay(bool hiding) {
   subject_ = nullptr;
-  SetObject(nullptr);
+  SetObject(nullptr, hiding);
   SetBottomDialogue(kNone, kNone);
   OffMiddleDialogue();
   OffTouchIcon();
@@ -178,21 +174,16 @@ void TutorialMgr::PlaceBottomDialogue(const std::optional<Rect>& subject) {
   MoveTo(dialogue.Owner(), {0, Canvas::kScreen.max.y - (inWindow ? 0 : kTopBarHeight) - dialogue.size.y / 2});
 }
 
-// Above its subject if there is room, and else below.
+// It keeps its place beside its subject while the subject's screen slides or grows into place. The tail points from
+// the bubble's nearer edge at the subject.
 void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
-  constexpr float kGap = 22;
   constexpr float kTailInset = 40;
   Widget& bubble = _Obj[MiddleDialogue]->Get<Widget>();
+  bubble.Owner().SetWorldPosition(subject_->WorldPosition());
+  bubble.Owner().position += bubbleCorrection_;
   const glm::vec2 half = bubble.size / 2.0f;
-  const glm::vec2 limit = Canvas::kScreen.max - kScreenMargin - half;
-  const bool above = subject.max.y + kGap + half.y <= limit.y;
-  float aboveY = subject.max.y + kGap + half.y;
-  if (const std::optional<float> header = HeaderTop(*subject_); header && *header + kGap + half.y <= limit.y) {
-    aboveY = std::max(aboveY, *header + kGap + half.y);
-  }
-  const glm::vec2 centre(std::clamp(subject.Centre().x, -limit.x, limit.x),
-                         above ? aboveY : subject.min.y - kGap - half.y);
-  MoveTo(bubble.Owner(), centre);
+  const glm::vec2 centre(bubble.Owner().position);
+  const bool above = centre.y > subject.Centre().y;
 
   const float reach = half.x - kTailInset;
   MoveTo(*tail_, {std::clamp(subject.Centre().x - centre.x, -reach, reach), above ? -half.y : half.y});
@@ -205,7 +196,6 @@ void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
 // card at its picture, and Pip's talk card at the chevron that says a tap goes on.
 void TutorialMgr::PlaceTouchIcon(const Rect& control) {
   constexpr float kFrameWidth = 6;
-  constexpr float kSmallestTapArea = 150;
   // The ring at rest and at its widest, and what the bobbing hand covers, in the hand's own space as Tutorial.xml draws
   // them: it reaches in from the lower right, and the other sides mirror it.
   constexpr float kRingRadius = 16;
@@ -309,8 +299,7 @@ void TutorialMgr::PlaceTouchIcon(const Rect& control) {
   }
   MoveTo(*hand_, bestPoint);
   hand_->scale = {bestSide.x, -bestSide.y, 1};
-  Cover(*_ArrowCollider, Rect::Around(control.Centre(), glm::max(control.Size(), kSmallestTapArea))
-                             .Union(Rect::Around(bestPoint, glm::vec2(kSmallestTapArea))));
+  Cover(*_ArrowCollider, Rect::Around(bestPoint, tapArea_));
 }
 
 }  // namespace tenfold

@@ -42,10 +42,20 @@ Step Step::WithTheGameRunning() && {
   return std::move(*this);
 }
 
+Step Step::PuttingBackHidden() && {
+  hidesLifted = true;
+  return std::move(*this);
+}
+
+Step Step::WithTapArea(float width, float height) && {
+  tapArea = {width, height};
+  return std::move(*this);
+}
+
 Step Say(int text) { return {.kind = Step::Kind::Say, .text = text}; }
 
-Step Remark(int text, Control subject) {
-  return {.kind = Step::Kind::Remark, .text = text, .control = std::move(subject)};
+Step Remark(int text, Control subject, glm::vec2 correction) {
+  return {.kind = Step::Kind::Remark, .text = text, .control = std::move(subject), .correction = correction};
 }
 
 Step Point(Control control) { return {.kind = Step::Kind::Point, .control = control, .onLeave = control.press}; }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <glm/vec2.hpp>
 
 #include "host/runtime/List.h"
 
@@ -39,24 +42,31 @@ struct Step {
   Step OnTap(Deed deed) &&;
   /// From here to the end of the tutorial the game is not paused.
   Step WithTheGameRunning() &&;
+  /// What the step before lifted goes back switched off, its screen having closed under it.
+  Step PuttingBackHidden() &&;
+  /// From this step on, until a step sets it again, a tap this wide and high about the hand goes on.
+  Step WithTapArea(float width, float height) &&;
 
   Kind kind = Kind::Wait;
   int text = -1;
   Control control;
+  glm::vec2 correction{};  // of a remark's bubble, from the position of what it talks about
   Deed onEnter;
   float seconds = 0;
   Condition until;
   Deed onLeave;
   int times = 1;
   bool releasesClock = false;
+  bool hidesLifted = false;
+  std::optional<glm::vec2> tapArea;
 };
 
 using Script = List<Step>;
 
 /// The guide speaks, until a tap anywhere.
 Step Say(int text);
-/// The guide speaks in a bubble beside the subject, until a tap anywhere.
-Step Remark(int text, Control subject);
+/// The guide speaks in a bubble beside the subject, offset from its position by `correction`, until a tap anywhere.
+Step Remark(int text, Control subject, glm::vec2 correction);
 /// The hand points at the control, until a tap there presses it.
 Step Point(Control control);
 /// The hand points, but taps go to the control itself, and its screen says when to go on.

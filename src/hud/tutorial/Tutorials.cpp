@@ -19,6 +19,10 @@ namespace {
 
 // ---- The first stage ----
 
+// Where Pip's bubble goes, from the position of what she talks about.
+constexpr glm::vec2 kBesideTheFairy{140, 372};
+constexpr glm::vec2 kOverThePartyTotals{0, 204};
+
 // Long enough for the side menu to slide out, so that its entries answer.
 constexpr float kSideMenuSeconds = 0.3f;
 
@@ -30,8 +34,8 @@ Script AttendanceTutorial() {
   return {
       Say(kHelloText),
       Point(SideMenuButton()),
-      Point(CalendarEntry()).After(kSideMenuSeconds),
-      Remark(kDailyGiftText, TodaysReward()).OnTap(showTheCalendarAgain),
+      Point(CalendarEntry()).After(kSideMenuSeconds).WithTapArea(220, 250),
+      Remark(kDailyGiftText, TodaysReward(), {78, 154}).OnTap(showTheCalendarAgain).WithTapArea(150, 150),
   };
 }
 
@@ -42,9 +46,9 @@ Script FairyTutorial() {
   return {
       Say(kNoPocketsText),
       Point(FirstPortrait()),
-      Remark(kThatIsMeText, FairyCard()),
+      Remark(kThatIsMeText, FairyCard(), kBesideTheFairy),
       Point(FreeFairyLevelUp()).Times(20),
-      Remark(kMuchBetterText, FairyCard()),
+      Remark(kMuchBetterText, FairyCard(), kBesideTheFairy),
       GiftOfGold("200A", 200'000),
   };
 }
@@ -61,7 +65,7 @@ Script PartyTutorial() {
   return {
       Say(kLongWayAloneText),
       Point(FirstPortrait()),
-      Remark(kRoomForFourText, PartyTotals()),
+      Remark(kRoomForFourText, PartyTotals(), kOverThePartyTotals),
       Point(AddHeroButton(1)),
       Say(kBringBothText),
       Point(RosterCell(1)),
@@ -91,7 +95,7 @@ Script LvUpTutorial() {
   return {
       Say(kSteeperText),
       Point(FirstPortrait()),
-      Remark(kFiveEachText, PartyTotals()),
+      Remark(kFiveEachText, PartyTotals(), kOverThePartyTotals),
       Point(HeroLevelUp(0)).Times(5),
       Point(HeroLevelUp(1)).Times(5),
       Point(HeroLevelUp(2)).Times(5),
@@ -109,7 +113,7 @@ Script BossTutorial() {
   constexpr int kEmptyTheBarText = 796;
   return {
       Say(kTheCreaseText),
-      Remark(kBeatTheBossText, BossButton()),
+      Remark(kBeatTheBossText, BossButton(), {182, 130}),
       Point(BossButton()),
       Say(kNeverMindText),
       Say(kEmptyTheBarText).Lifting(BossHpBar()),
@@ -189,7 +193,7 @@ Script ResurrectionTutorial() {
   constexpr int kWhatStaysText = 807;
   return {
       Say(kFoldTheMapText),
-      Remark(kThatIsRebirthText, RebirthButton()),
+      Remark(kThatIsRebirthText, RebirthButton(), {-266, 142}),
       Point(RebirthButton()),
       Say(kWhatStaysText),
       Point(FreeRebirth()),
@@ -248,11 +252,11 @@ Script DungeonTutorial() {
   return {
       Say(kSideRoadsText),
       Point(ChallengeButton()),
-      Say(kDungeonText),
-      Point(ChallengeEntry(ChallengeType::Daily)),
-      Say(kThreeEntriesText),
+      Say(kDungeonText).PuttingBackHidden(),
+      Point(ChallengeEntry(ChallengeType::Daily)).WithTapArea(450, 150),
+      Say(kThreeEntriesText).WithTapArea(150, 150),
       Point(DungeonDoor(0)),
-      Point(DungeonDifficulty(0)),
+      Point(DungeonDifficulty(0)).PuttingBackHidden(),
   };
 }
 
@@ -263,11 +267,11 @@ Script RaidTutorial() {
   return {
       Say(kSnoringText),
       Point(ChallengeButton()),
-      Say(kTwoBossesText),
-      Point(ChallengeEntry(ChallengeType::Boss)),
-      Say(kThreeMinutesText),
+      Say(kTwoBossesText).PuttingBackHidden(),
+      Point(ChallengeEntry(ChallengeType::Boss)).WithTapArea(450, 250),
+      Say(kThreeMinutesText).WithTapArea(150, 150),
       Point(RaidKind(0)),
-      Point(RaidDifficulty(0)),
+      Point(RaidDifficulty(0)).PuttingBackHidden(),
   };
 }
 
@@ -279,9 +283,9 @@ Script TowerTutorial() {
   return {
       Say(kStairsText),
       Point(ChallengeButton()),
-      Say(kMinuteAFloorText),
-      Point(ChallengeEntry(ChallengeType::Tower)),
-      Say(kOwnPartyText),
+      Say(kMinuteAFloorText).PuttingBackHidden(),
+      Point(ChallengeEntry(ChallengeType::Tower)).WithTapArea(450, 250),
+      Say(kOwnPartyText).WithTapArea(150, 150),
       Point(TowerPartyButton()),
       Point(PartySlot(0)), Point(RosterCell(0)),
       Point(PartySlot(1)), Point(RosterCell(1)),

@@ -111,6 +111,8 @@ void Bot::WaitFor(std::string_view path) {
       throw std::runtime_error(fmt::format("{} stays out of reach; {}", path, screen::Describe()));
     }
     DismissBox();
+    // A side menu that was opened just as a tutorial began stays open through it, and is closed by a tap beside it.
+    if (!path.starts_with("SideMenu/")) session_.TryTap("SideMenu/Dim");
   }
 }
 
