@@ -181,8 +181,6 @@ TEST_F(Store, AWholeVideoPaysThenCoolsDownAndItsCountClearsAtMidnight) {
 
   WatchVideo();
   EXPECT_EQ(Diamonds(), 10);
-  EXPECT_FALSE(screen::Reads("Daily 1/5"));  // a normal row waits for its next second to redraw
-  Wait(1);
   EXPECT_TRUE(screen::Reads("Daily 1/5"));
   const auto countdown = [](int row) {
     return static_cast<StoreNormalItem*>(StoreMgr::Instance()->_DynamicScroll[StoreMgr::Normal]->GetItem(row))

@@ -46,7 +46,7 @@ void StoreMgr::ShowRestock() {
                         Csv().GetChargedItemTime(ChargedItemType::ExchangerRefresh);
   _Label[Labels::FreeUpdateTime]->SetText(
       Format("{0}\n{1}", TextOf(kFreeAgainInText), SystemMgr::GetDateTime(freeAt - Now(), kTimeUnits)));
-  _Label[Labels::UpdateDiaNum]->SetText(Format("{0:n0}", RestockPrice()));
+  _Label[Labels::UpdateDiaNum]->SetText(ToText(RestockPrice()));
 }
 
 void StoreMgr::Click_Change() {

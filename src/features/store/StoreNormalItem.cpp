@@ -142,6 +142,8 @@ void StoreNormalItem::BuyPackage() {
   StoreMgr::CountPurchase(_resetItemID, _chargeItemID);
   PlayerMgr::Instance()->UpdateLimitedNormalItemResetTime(_tabNum, _Num);
   ThankAndGive(Csv().GetStore_NormalBuyTextIDX(_tabNum, _Num));
+  // At once, or a second purchase past the limit would go through in the second before the row's own redraw.
+  ChangeItemData();
 }
 
 void StoreNormalItem::BuyOK() {
