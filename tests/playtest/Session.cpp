@@ -132,6 +132,27 @@ void Session::ScrollTo(std::string_view list, std::string_view path) {
   }
 }
 
+void Session::ScrollIntoView(std::string_view list, std::string_view path) {
+  constexpr int kMostDrags = 40;
+  constexpr float kStep = 0.1f;  // of the list's length
+  ScrollTo(list, path);
+  for (int drags = 0;; ++drags) {
+    const auto* view = dynamic_cast<ScrollView*>(screen::Find(list));
+    const Widget* entry = screen::Find(path);
+    if (!view || !entry) Fail(fmt::format("cannot find {} in {}", path, list));
+    const Rect area = view->CanvasBounds();
+    const Rect shown = entry->CanvasBounds();
+    const int axis = view->axis == ScrollView::kVertical ? 1 : 0;
+    // Canvas y grows upwards, and dragging the content up shows what lies below.
+    const float below = area.min[axis] - shown.min[axis], above = shown.max[axis] - area.max[axis];
+    if (below <= 0 && above <= 0) return;
+    if (drags == kMostDrags) Fail(fmt::format("cannot bring the whole of {} into view", path));
+    glm::vec2 way(0);
+    way[axis] = area.Size()[axis] * kStep * (below > 0 ? 1.0f : -1.0f) * (axis == 1 ? 1.0f : -1.0f);
+    Drag(area.Centre(), area.Centre() + way);
+  }
+}
+
 void Session::Type(std::string_view field, std::string text) {
   Tap(field);
   const TextField* focused = Service<Canvas>().Focused();

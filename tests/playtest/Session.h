@@ -73,6 +73,9 @@ class Session {
   void Drag(glm::vec2 from, glm::vec2 to);
   /// Drags the list on that path, towards its end, until the control is within reach.
   void ScrollTo(std::string_view list, std::string_view path);
+  /// Goes on scrolling, a little at a time, until the whole of it shows, as a player does before tapping a list's
+  /// entry.
+  void ScrollIntoView(std::string_view list, std::string_view path);
   /// Replaces the text of the field on that path.
   void Type(std::string_view field, std::string text);
   void Back();

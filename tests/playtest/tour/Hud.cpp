@@ -48,7 +48,7 @@ const TourStop kHelp("hud-help", [](Tour& tour) {
   tour.Wait(0.5);
   for (const std::string topic : {"Grade", "Awaken", "Dungeon", "Raid", "ArenaRules", "ArenaRewards", "Boss", "Enchant",
                                   "ArtifactStars", "Combine"}) {
-    tour.ScrollTo("HeroInfoHelpMgr/Scroll", "HeroInfoHelpMgr/" + topic);
+    tour.ScrollIntoView("HeroInfoHelpMgr/Scroll", "HeroInfoHelpMgr/" + topic);
     tour.Tap("HeroInfoHelpMgr/" + topic);
     tour.Shot("hud-help-" + topic);
   }
