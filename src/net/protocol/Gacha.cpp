@@ -50,14 +50,14 @@ void NetworkMgr::UpdateGacha(int package, int count, bool tutorial) {
                .handler = tutorial ? &NetworkMgr::FixedGachaReceive : &NetworkMgr::UpdateGachaReceive});
 }
 
-void NetworkMgr::UpdateGachaReceive(const Json& data) {
-  LogInfo("{}", data.Dump());
-  Reveal(data, GrantDraw);
+void NetworkMgr::UpdateGachaReceive(const Json& _Data) {
+  LogInfo("{}", _Data.Dump());
+  Reveal(_Data, GrantDraw);
 }
 
-void NetworkMgr::FixedGachaReceive(const Json& data) {
+void NetworkMgr::FixedGachaReceive(const Json& _Data) {
   static constexpr int kTutorialHero = 55;
-  Reveal(data, [](int type, const Json&) { GrantHero(type, kTutorialHero); });
+  Reveal(_Data, [](int type, const Json&) { GrantHero(type, kTutorialHero); });
 }
 
 }  // namespace tenfold

@@ -128,11 +128,11 @@ void NetworkMgr::SelectGuild(const std::string& name, int ranking) {
        &NetworkMgr::SelectGuildReceive});
 }
 
-void NetworkMgr::SelectGuildReceive(const Json& data) {
+void NetworkMgr::SelectGuildReceive(const Json& _Data) {
   if (IsSuperseded()) return;
-  const bool ranked = data.Has("Ranking") && data.Int("Ranking") == 1;
-  if (data["MyGuild"].Size() > 0) ReadMyGuild(data["MyGuild"][0], ranked);
-  for (const Json& guild : data["Guild"].Items()) ReadListedGuild(guild, ranked);
+  const bool ranked = _Data.Has("Ranking") && _Data.Int("Ranking") == 1;
+  if (_Data["MyGuild"].Size() > 0) ReadMyGuild(_Data["MyGuild"][0], ranked);
+  for (const Json& guild : _Data["Guild"].Items()) ReadListedGuild(guild, ranked);
   ListScreen().ShowGuildList();
   CloseBusy();
 }
@@ -142,14 +142,14 @@ void NetworkMgr::SelectGuildInfo(int guild) {
   DetailsScreen().ResetMember();
 }
 
-void NetworkMgr::SelectGuildInfoReceive(const Json& data) {
+void NetworkMgr::SelectGuildInfoReceive(const Json& _Data) {
   if (IsSuperseded()) return;
-  const std::string result = TextOrEmpty(data, "Result");
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
-    ReadDetails(data["Guild"][0]);
-    for (const Json& member : data["Member"].Items()) ReadMember(member);
-    Player().SetGuild(data.Int("G_IDX"));
-    Player().SetMember(data.Int("G_Member"));
+    ReadDetails(_Data["Guild"][0]);
+    for (const Json& member : _Data["Member"].Items()) ReadMember(member);
+    Player().SetGuild(_Data.Int("G_IDX"));
+    Player().SetMember(_Data.Int("G_Member"));
     DetailsScreen().SetList();
   } else if (result == "Failed") {
     ClearMembership();
@@ -166,9 +166,9 @@ void NetworkMgr::JoiningGuild(int guild, int isPublic) {
                &NetworkMgr::JoiningGuildReceive});
 }
 
-void NetworkMgr::JoiningGuildReceive(const Json& data) {
-  if (TextOrEmpty(data, "Result") == "OK") {
-    ChangeMembership(data.Int("Guild"), data.Int("Member"));
+void NetworkMgr::JoiningGuildReceive(const Json& _Data) {
+  if (TextOrEmpty(_Data, "Result") == "OK") {
+    ChangeMembership(_Data.Int("Guild"), _Data.Int("Member"));
     ReloadScreens();
     ShowNotice(kJoinedText);
   }
@@ -180,8 +180,8 @@ void NetworkMgr::SecessionGuild() {
       {"SecessionGuild.php", {{"G_IDX", Player().GetGuild()}}, "SecessionGuild", &NetworkMgr::SecessionGuildReceive});
 }
 
-void NetworkMgr::SecessionGuildReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::SecessionGuildReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
     if (Player().GetMember() != GuildGrade::Applicant) ShowNotice(kLeftText);
     ClearMembership();
@@ -201,12 +201,12 @@ void NetworkMgr::CreateGuild(const std::string& name, const std::string& info, c
   SendAndWait({"CreateGuild.php", std::move(guild), "CreateGuild", &NetworkMgr::CreateGuildReceive});
 }
 
-void NetworkMgr::CreateGuildReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::CreateGuildReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
     Player().UseResource(PaymentType::FreeCash, kGuildPrice);
     ShowNotice(kFoundedText);
-    ChangeMembership(data.Int("Guild"), GuildGrade::Master);
+    ChangeMembership(_Data.Int("Guild"), GuildGrade::Master);
     ListScreen().SetScreen();
     GuildCreateMgr::Instance()->Click_Close();
   } else if (result == "Failed") {
@@ -234,8 +234,8 @@ void NetworkMgr::UpdateGuildName(const std::string& name) {
                &NetworkMgr::UpdateGuildNameReceive});
 }
 
-void NetworkMgr::UpdateGuildNameReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::UpdateGuildNameReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") GuildCreateMgr::Instance()->Change();
   if (result == "Failed") ShowNotice(kNameRefusedText);
   CloseBusy();
@@ -245,8 +245,8 @@ void NetworkMgr::DeleteGuild() {
   SendAndWait({"DeleteGuild.php", {{"G_IDX", Player().GetGuild()}}, "DeleteGuild", &NetworkMgr::DeleteGuildReceive});
 }
 
-void NetworkMgr::DeleteGuildReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::DeleteGuildReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
     ClearMembership();
     GuildCreateMgr::Instance()->Click_Close();
@@ -266,15 +266,15 @@ void NetworkMgr::UpdateGuildMember(int position, int player, int grade) {
                &NetworkMgr::UpdateGuildMemberReceive});
 }
 
-void NetworkMgr::UpdateGuildMemberReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::UpdateGuildMemberReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
-    ApplyMemberGrade(data.Int("M_Num"), data.Int("M_Member"));
+    ApplyMemberGrade(_Data.Int("M_Num"), _Data.Int("M_Member"));
   } else if (result == "Failed") {
     ShowMemberNotice(kMemberChangeFailedText);
     RefreshMembers();
   } else if (result == "Null") {  // That player has left already.
-    DetailsScreen().RemoveMember(data.Int("M_Num"));
+    DetailsScreen().RemoveMember(_Data.Int("M_Num"));
     RefreshMembers();
   }
   CloseBusy();

@@ -43,10 +43,10 @@ void NetworkMgr::SelectMail(int type) {
   Send({"SelectMail.php", {{"M_Type", type}}, "SelectMail", &NetworkMgr::SelectMailReceive});
 }
 
-void NetworkMgr::SelectMailReceive(const Json& data) {
+void NetworkMgr::SelectMailReceive(const Json& _Data) {
   MailMgr& mailbox = *MailMgr::Instance();
-  if (data.IsNull() || !mailbox.IsShowing() || IsSuperseded()) return;
-  for (const Json& mail : data["Mail"].Items()) {
+  if (_Data.IsNull() || !mailbox.IsShowing() || IsSuperseded()) return;
+  for (const Json& mail : _Data["Mail"].Items()) {
     mailbox.SetMail(mail.Int("M_IDX"), mail.Int("M_Name"), mail.Int("M_Info"), mail.Double("M_Time"),
                     mail.Int("M_ItemType"), mail.Int("M_ItemIDX"), mail.Int("M_ItemValue"));
   }
@@ -64,18 +64,18 @@ void NetworkMgr::CheckCoupon(const std::string& coupon) {
                &NetworkMgr::CheckCouponReceive});
 }
 
-void NetworkMgr::CheckCouponReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::CheckCouponReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
-    for (int place = 0; place < std::min(kCouponRewardPlaces, data["RewardType"].Size()); ++place) {
-      const int type = data["RewardType"][place].AsInt();
+    for (int place = 0; place < std::min(kCouponRewardPlaces, _Data["RewardType"].Size()); ++place) {
+      const int type = _Data["RewardType"][place].AsInt();
       if (type < 0) continue;
-      InsertMail(data.Int("Title"), data.Int("Info"), type, data["RewardIDX"][place].AsInt(),
-                 data["RewardValue"][place].AsInt());
+      InsertMail(_Data.Int("Title"), _Data.Int("Info"), type, _Data["RewardIDX"][place].AsInt(),
+                 _Data["RewardValue"][place].AsInt());
     }
     ShowNotice(kSentToMailboxText);
   } else if (result == "Failed") {
-    ShowCouponRefusal(TextOrEmpty(data, "Error"));
+    ShowCouponRefusal(TextOrEmpty(_Data, "Error"));
   }
   CloseBusy();
 }

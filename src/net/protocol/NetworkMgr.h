@@ -157,26 +157,26 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   /// Whether a newer request has replaced the one whose reply is being handled.
   bool IsSuperseded() const;
 
-  void TimeReceive(const Json& data);
-  void LoginReceive(const Json& data);
-  void OutReceive(const Json& data);
-  void SelectMailReceive(const Json& data);
-  void CheckCouponReceive(const Json& data);
-  void UpdateGachaReceive(const Json& data);
-  void FixedGachaReceive(const Json& data);
+  void TimeReceive(const Json& _Data);
+  void LoginReceive(const Json& _Data);
+  void OutReceive(const Json& _Data);
+  void SelectMailReceive(const Json& _Data);
+  void CheckCouponReceive(const Json& _Data);
+  void UpdateGachaReceive(const Json& _Data);
+  void FixedGachaReceive(const Json& _Data);
   void BeginSeason(const Json& data);
-  void CheckColosseumReceive(const Json& data);
-  void UpdateColosseumReceive(const Json& data);
-  void SelectOpponentReceive(const Json& data);
-  void SelectRankingReceive(const Json& data);
-  void SelectGuildReceive(const Json& data);
-  void SelectGuildInfoReceive(const Json& data);
-  void JoiningGuildReceive(const Json& data);
-  void SecessionGuildReceive(const Json& data);
-  void CreateGuildReceive(const Json& data);
-  void UpdateGuildNameReceive(const Json& data);
-  void DeleteGuildReceive(const Json& data);
-  void UpdateGuildMemberReceive(const Json& data);
+  void CheckColosseumReceive(const Json& _Data);
+  void UpdateColosseumReceive(const Json& _Data);
+  void SelectOpponentReceive(const Json& _Data);
+  void SelectRankingReceive(const Json& _Data);
+  void SelectGuildReceive(const Json& _Data);
+  void SelectGuildInfoReceive(const Json& _Data);
+  void JoiningGuildReceive(const Json& _Data);
+  void SecessionGuildReceive(const Json& _Data);
+  void CreateGuildReceive(const Json& _Data);
+  void UpdateGuildNameReceive(const Json& _Data);
+  void DeleteGuildReceive(const Json& _Data);
+  void UpdateGuildMemberReceive(const Json& _Data);
 
   std::vector<Entry> _DataList;  // oldest first; the request in flight stays until its reply is handled
   float _TimeOut = 20;           // seconds
