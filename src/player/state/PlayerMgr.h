@@ -442,7 +442,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetResetItem(int _RI_IDX) const { return _ResetItem[_RI_IDX]; }
   void SetResetItem(int _RI_IDX, int _RI_Value) { _ResetItem[_RI_IDX] = _RI_Value; }
   void AddResetItem(int _RI_IDX, int _RI_Change);
-  void ResetResetItem(int counter);
+  void ResetResetItem(int _RI_IDX);
   void SetStoreDaily(int _PackageID, int _SD_Cnt, bool _Network);
   bool CheckStoreDaily(int _PackageID) const;  // true while it is not owned
   int GetStoreDailyCnt(int _PackageID) const;
