@@ -467,6 +467,8 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetSecret_StoreSLimit(int _Tab, int _Num) const { return Offer(_Tab, _Num)._S_Limit; }
   int GetSecret_StoreSCnt(int _Tab, int _Num) const { return Offer(_Tab, _Num)._S_Cnt; }
   std::string GetSecret_StoreName(int _Tab, int _Num) const;
+  /// The sheet's name ignores the label.
+  std::string GetSecret_StoreName(const Label* _Label, int _Tab, int _Num) const;
   int GetSecret_StoreProductSort(int _Tab, int _Num) const;
   int GetSecret_StoreProductType(int _Tab, int _Num) const;
   int GetSecret_StoreProductID(int _Tab, int _Num) const;
