@@ -16,7 +16,7 @@ class Json;
 /// brings the server's state back. Each section has a source file.
 class NetworkMgr final : public SingleTon<NetworkMgr> {
  public:
-  using Handler = void (NetworkMgr::*)(const Json& data);
+  using Handler = void (NetworkMgr::*)(const Json& _Data);
 
   /// One queued request.
   struct Data {
@@ -28,7 +28,7 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
 
   // ---- The queue (NetworkMgr.cpp) ----
 
-  void AddDatatList(Data data);
+  void AddDatatList(Data _Data);
   /// Empties the queue and starts sending.
   void StartPost();
   void StopPost();
@@ -60,37 +60,37 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   void UpdatePlayerFloor();
   void UpdatePlayerExp();
   /// These two add to the server's totals.
-  void UpdatePlayerGuildPoint(int points);
-  void UpdatePlayerBattlePoint(int points);
+  void UpdatePlayerGuildPoint(int _Point);
+  void UpdatePlayerBattlePoint(int _Point);
   void UpdatePlayerFairy();
   void UpdatePlayerFairyLv();
   void UpdatePlayerFairyWork();
-  void UpdatePlayerPlaySpeed(int speed);
+  void UpdatePlayerPlaySpeed(int _Speed);
   void UpdatePlayerHeroSlot();
   void UpdatePlayerTowerHeroSlot();
   void UpdatePlayerGuildReward();
 
   // ---- Rows of the keyed tables (TableRows.cpp) ----
 
-  void UpdateTuto(const std::string& tutorial);
-  void UpdateConnection(int id);
-  void UpdateSecret_Store(int tab, int slot);
-  void UpdatePlayerDungeonE(int content);
-  void UpdateResetItem(int counter);
-  void UpdateStoreDaily(int package, int payoutsLeft);
-  void UpdateChargedItem(int ticket);
-  void UpdatePlayerSkill(int skill);
-  void UpdateAchievementChecker(int category, int goal);
-  void UpdateAchievementValue(int category, int type);
-  void UpdateEventValue(int type);
-  void UpdateEventCheck(int mission);
-  void UpdateExplorationTime(int town, double end);
-  void UpdateResurrectionLog(int stage, int isAdsReward, int isDiamondReward, double stones);
-  void InsertExplorationHero(int town, int hero);
-  void UpdatePackageLog(int package, const std::string& productId);
-  void DeleteArtifact(int id);
-  void DeleteMail(double id);
-  void DeleteExplorationHero(int town, int hero);
+  void UpdateTuto(const std::string& _Tutorial);
+  void UpdateConnection(int _IDX);
+  void UpdateSecret_Store(int _Tab, int _Num);
+  void UpdatePlayerDungeonE(int _Num);
+  void UpdateResetItem(int _RI_IDX);
+  void UpdateStoreDaily(int _PackageID, int _SD_Cnt);
+  void UpdateChargedItem(int _Num);
+  void UpdatePlayerSkill(int _Num);
+  void UpdateAchievementChecker(int _Category, int _Num);
+  void UpdateAchievementValue(int _Category, int _Type);
+  void UpdateEventValue(int _Type);
+  void UpdateEventCheck(int _IDX);
+  void UpdateExplorationTime(int _ET_IDX, double _ET_Time);
+  void UpdateResurrectionLog(int _Stage, int _IsAdsReward, int _IsDiamondReward, double _Item);
+  void InsertExplorationHero(int _EH_IDX, int _EH_Hero);
+  void UpdatePackageLog(int _P_IDX, const std::string& _Sku);
+  void DeleteArtifact(int _A_IDX);
+  void DeleteMail(double _IDX);
+  void DeleteExplorationHero(int _EH_IDX, int _EH_Hero);
 
   // ---- Balances and collections (Belongings.cpp) ----
 
@@ -144,12 +144,13 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
  private:
   using Entry = std::shared_ptr<const Data>;
 
-  void RemoveDataList(const Entry& entry);
+  void RemoveDataList(const Entry& _Data);
   void DropQueued(std::string_view key);
   Routine Post();
-  Routine TimeOut();
+  /// Its argument is not read.
+  Routine TimeOut(Entry _Data);
   void Receive(Entry request, const HttpReply& reply);
-  bool Check(const Json& check);
+  bool Check(const Json& _Check);
   void RefuseWithNotice(int noticeText, Action onClose);
   /// Until the next login not even a drain sends anything.
   void StopForGood();
