@@ -22,21 +22,21 @@ void ShowCouponRefusal(const std::string& error) {
 
 }  // namespace
 
-void NetworkMgr::InsertMail(int titleText, int bodyText, int type, int id, int amount) {
+void NetworkMgr::InsertMail(int _Name, int _Info, int _Type, int _IDX, int _Value) {
   if (MailMgr::Instance()) MailMgr::Instance()->NewMail();
   Send({"InsertMail.php",
         {{"M_Type", 0},
-         {"M_Name", titleText},
-         {"M_Info", bodyText},
-         {"M_ItemType", type},
-         {"M_ItemIDX", id},
-         {"M_ItemValue", amount}}});
+         {"M_Name", _Name},
+         {"M_Info", _Info},
+         {"M_ItemType", _Type},
+         {"M_ItemIDX", _IDX},
+         {"M_ItemValue", _Value}}});
 }
 
-void NetworkMgr::UpdateMail(double id, double amountLeft) {
+void NetworkMgr::UpdateMail(double _IDX, double _Value) {
   Send({"UpdateMail.php",
-        {{"Table", "T_Mail"}, {"M_IDX", id}, {"M_ItemValue", amountLeft}},
-        Format("UpdateMail{0}", id)});
+        {{"Table", "T_Mail"}, {"M_IDX", _IDX}, {"M_ItemValue", _Value}},
+        Format("UpdateMail{0}", _IDX)});
 }
 
 void NetworkMgr::SelectMail(int type) {

@@ -95,19 +95,19 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   // ---- Balances and collections (Belongings.cpp) ----
 
   /// Call it before the balance changes: the request carries the old balance and the signed change.
-  void UpdateResource(int slot, double change);
+  void UpdateResource(int _Num, double _Value);
   /// The rebirth's two resets: gold, and the level of every hero.
   void ResetResource();
   void ResetHero();
-  void UpdateHero(int hero, int source);
-  void UpdateArtifact(int id, int logCode);
+  void UpdateHero(int _HeroNum, int _Log);
+  void UpdateArtifact(int _A_IDX, int _A_Log);
   void UpdateFairyAlbum();
 
   // ---- Mail and coupons (Mail.cpp) ----
 
   /// Mails the player a reward of an ItemType.
-  void InsertMail(int titleText, int bodyText, int type, int id, int amount);
-  void UpdateMail(double id, double amountLeft);
+  void InsertMail(int _Name, int _Info, int _Type, int _IDX, int _Value);
+  void UpdateMail(double _IDX, double _Value);
   void SelectMail(int type);
   void CheckCoupon(const std::string& coupon);
 
