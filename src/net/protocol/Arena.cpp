@@ -82,9 +82,9 @@ void NetworkMgr::UpdateColosseumReceive(const Json& _Data) {
   }
 }
 
-void NetworkMgr::SelectOpponent(int reset) {
+void NetworkMgr::SelectOpponent(int _Reset) {
   Send({"SelectOpponent.php",
-        {{"Reset", reset}, {"Channel", PlayerMgr::Instance()->GetChannel()}},
+        {{"Reset", _Reset}, {"Channel", PlayerMgr::Instance()->GetChannel()}},
         "SelectOpponent",
         &NetworkMgr::SelectOpponentReceive});
 }

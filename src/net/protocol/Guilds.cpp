@@ -119,11 +119,11 @@ Members GuildSettings(const std::string& info, const std::string& limit, int isP
 
 }  // namespace
 
-void NetworkMgr::SelectGuild(const std::string& name, int ranking) {
+void NetworkMgr::SelectGuild(const std::string& _Name, int _Ranking) {
   ListScreen().ResetGuildList();
   SendAndWait(
       {"SelectGuild.php",
-       {{"G_IDX", Player().GetGuild()}, {"G_Name", name}, {"Ranking", ranking}, {"Channel", Player().GetChannel()}},
+       {{"G_IDX", Player().GetGuild()}, {"G_Name", _Name}, {"Ranking", _Ranking}, {"Channel", Player().GetChannel()}},
        "SelectGuild",
        &NetworkMgr::SelectGuildReceive});
 }
@@ -137,8 +137,8 @@ void NetworkMgr::SelectGuildReceive(const Json& _Data) {
   CloseBusy();
 }
 
-void NetworkMgr::SelectGuildInfo(int guild) {
-  SendAndWait({"SelectGuildInfo.php", {{"G_IDX", guild}}, "SelectGuildInfo", &NetworkMgr::SelectGuildInfoReceive});
+void NetworkMgr::SelectGuildInfo(int _G_IDX) {
+  SendAndWait({"SelectGuildInfo.php", {{"G_IDX", _G_IDX}}, "SelectGuildInfo", &NetworkMgr::SelectGuildInfoReceive});
   DetailsScreen().ResetMember();
 }
 
@@ -159,9 +159,9 @@ void NetworkMgr::SelectGuildInfoReceive(const Json& _Data) {
   CloseBusy();
 }
 
-void NetworkMgr::JoiningGuild(int guild, int isPublic) {
+void NetworkMgr::JoiningGuild(int _G_IDX, int _G_Public) {
   SendAndWait({"JoiningGuild.php",
-               {{"G_IDX", guild}, {"G_Public", isPublic}},
+               {{"G_IDX", _G_IDX}, {"G_Public", _G_Public}},
                "JoiningGuild",
                &NetworkMgr::JoiningGuildReceive});
 }
@@ -193,10 +193,10 @@ void NetworkMgr::SecessionGuildReceive(const Json& _Data) {
   CloseBusy();
 }
 
-void NetworkMgr::CreateGuild(const std::string& name, const std::string& info, const std::string& limit, int isPublic,
-                             int emblem0, int emblem1, int color0, int color1) {
-  Members guild = GuildSettings(info, limit, isPublic, emblem0, emblem1, color0, color1);
-  guild.emplace_back("G_Name", name);
+void NetworkMgr::CreateGuild(const std::string& _Name, const std::string& _Info, const std::string& _Limit, int _Public,
+                             int _Emblem0, int _Emblem1, int _Color0, int _Color1) {
+  Members guild = GuildSettings(_Info, _Limit, _Public, _Emblem0, _Emblem1, _Color0, _Color1);
+  guild.emplace_back("G_Name", _Name);
   guild.emplace_back("Channel", Player().GetChannel());
   SendAndWait({"CreateGuild.php", std::move(guild), "CreateGuild", &NetworkMgr::CreateGuildReceive});
 }
@@ -215,21 +215,21 @@ void NetworkMgr::CreateGuildReceive(const Json& _Data) {
   CloseBusy();
 }
 
-void NetworkMgr::UpdateGuild(const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1,
-                             int color0, int color1) {
-  Members guild = GuildSettings(info, limit, isPublic, emblem0, emblem1, color0, color1);
+void NetworkMgr::UpdateGuild(const std::string& _Info, const std::string& _Limit, int _Public, int _Emblem0,
+                             int _Emblem1, int _Color0, int _Color1) {
+  Members guild = GuildSettings(_Info, _Limit, _Public, _Emblem0, _Emblem1, _Color0, _Color1);
   guild.emplace_back("G_IDX", Player().GetGuild());
   Send({"UpdateGuild.php", std::move(guild), "UpdateGuild"});
 }
 
 // The server adds these to its total, so there is no key.
-void NetworkMgr::UpdateGuildPoint(int points) {
-  Send({"UpdateGuild.php", {{"G_IDX", Player().GetGuild()}, {"G_Point", points}}});
+void NetworkMgr::UpdateGuildPoint(int _Point) {
+  Send({"UpdateGuild.php", {{"G_IDX", Player().GetGuild()}, {"G_Point", _Point}}});
 }
 
-void NetworkMgr::UpdateGuildName(const std::string& name) {
+void NetworkMgr::UpdateGuildName(const std::string& _Name) {
   SendAndWait({"UpdateGuildName.php",
-               {{"G_IDX", Player().GetGuild()}, {"G_Name", name}},
+               {{"G_IDX", Player().GetGuild()}, {"G_Name", _Name}},
                "UpdateGuildName",
                &NetworkMgr::UpdateGuildNameReceive});
 }
@@ -259,9 +259,9 @@ void NetworkMgr::DeleteGuildReceive(const Json& _Data) {
   CloseBusy();
 }
 
-void NetworkMgr::UpdateGuildMember(int position, int player, int grade) {
+void NetworkMgr::UpdateGuildMember(int _M_Num, int _M_IDX, int _M_Member) {
   SendAndWait({"UpdateGuildMember.php",
-               {{"G_IDX", Player().GetGuild()}, {"M_Num", position}, {"M_IDX", player}, {"M_Member", grade}},
+               {{"G_IDX", Player().GetGuild()}, {"M_Num", _M_Num}, {"M_IDX", _M_IDX}, {"M_Member", _M_Member}},
                "UpdateGuildMember",
                &NetworkMgr::UpdateGuildMemberReceive});
 }

@@ -39,8 +39,8 @@ void NetworkMgr::UpdateMail(double _IDX, double _Value) {
         Format("UpdateMail{0}", _IDX)});
 }
 
-void NetworkMgr::SelectMail(int type) {
-  Send({"SelectMail.php", {{"M_Type", type}}, "SelectMail", &NetworkMgr::SelectMailReceive});
+void NetworkMgr::SelectMail(int _Type) {
+  Send({"SelectMail.php", {{"M_Type", _Type}}, "SelectMail", &NetworkMgr::SelectMailReceive});
 }
 
 void NetworkMgr::SelectMailReceive(const Json& _Data) {
@@ -53,13 +53,13 @@ void NetworkMgr::SelectMailReceive(const Json& _Data) {
   mailbox.SetScroll();
 }
 
-void NetworkMgr::CheckCoupon(const std::string& coupon) {
+void NetworkMgr::CheckCoupon(const std::string& _Coupon) {
   // The first character tells the kind of coupon; typed text may make it longer than a byte.
   const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
   size_t split = 1;
-  while (split < coupon.size() && continuesCharacter(coupon[split])) ++split;
+  while (split < _Coupon.size() && continuesCharacter(_Coupon[split])) ++split;
   SendAndWait({"CheckCoupon.php",
-               {{"CT_Type", coupon.substr(0, split)}, {"CN_Num", coupon.substr(split)}},
+               {{"CT_Type", _Coupon.substr(0, split)}, {"CN_Num", _Coupon.substr(split)}},
                "CheckCoupon",
                &NetworkMgr::CheckCouponReceive});
 }

@@ -108,38 +108,38 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
   /// Mails the player a reward of an ItemType.
   void InsertMail(int _Name, int _Info, int _Type, int _IDX, int _Value);
   void UpdateMail(double _IDX, double _Value);
-  void SelectMail(int type);
-  void CheckCoupon(const std::string& coupon);
+  void SelectMail(int _Type);
+  void CheckCoupon(const std::string& _Coupon);
 
   // ---- Draws (Gacha.cpp) ----
 
-  void UpdateGacha(int package, int count, bool tutorial);
+  void UpdateGacha(int _PackageID, int _Count, bool _Tutorial);
 
   // ---- The arena (Arena.cpp) ----
 
   void CheckColosseum();
   void UpdateColosseum();
   /// 1 draws new opponents, 0 asks for the current ones.
-  void SelectOpponent(int reset);
+  void SelectOpponent(int _Reset);
 
   // ---- Leaderboards (Rankings.cpp) ----
 
-  void SelectRanking(int type);
+  void SelectRanking(int _Type);
 
   // ---- Guilds (Guilds.cpp) ----
 
-  void SelectGuild(const std::string& name, int ranking);
-  void SelectGuildInfo(int guild);
-  void JoiningGuild(int guild, int isPublic);
+  void SelectGuild(const std::string& _Name, int _Ranking);
+  void SelectGuildInfo(int _G_IDX);
+  void JoiningGuild(int _G_IDX, int _G_Public);
   void SecessionGuild();
-  void CreateGuild(const std::string& name, const std::string& info, const std::string& limit, int isPublic,
-                   int emblem0, int emblem1, int color0, int color1);
-  void UpdateGuild(const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1,
-                   int color0, int color1);
-  void UpdateGuildPoint(int points);
-  void UpdateGuildName(const std::string& name);
+  void CreateGuild(const std::string& _Name, const std::string& _Info, const std::string& _Limit, int _Public,
+                   int _Emblem0, int _Emblem1, int _Color0, int _Color1);
+  void UpdateGuild(const std::string& _Info, const std::string& _Limit, int _Public, int _Emblem0, int _Emblem1,
+                   int _Color0, int _Color1);
+  void UpdateGuildPoint(int _Point);
+  void UpdateGuildName(const std::string& _Name);
   void DeleteGuild();
-  void UpdateGuildMember(int position, int player, int grade);
+  void UpdateGuildMember(int _M_Num, int _M_IDX, int _M_Member);
 
  private:
   using Entry = std::shared_ptr<const Data>;

@@ -31,9 +31,9 @@ PlayerMgr::LineUp ReadLineUp(const Json& data, std::string_view prefix) {
 
 }  // namespace
 
-void NetworkMgr::SelectRanking(int type) {
+void NetworkMgr::SelectRanking(int _Type) {
   Send({"SelectRanking.php",
-        {{"R_Type", type}, {"Channel", PlayerMgr::Instance()->GetChannel()}},
+        {{"R_Type", _Type}, {"Channel", PlayerMgr::Instance()->GetChannel()}},
         "SelectRanking",
         &NetworkMgr::SelectRankingReceive});
 }
