@@ -1,7 +1,5 @@
 #include "player/state/PlayerMgr.h"
 
-#include <algorithm>
-
 #include "host/runtime/Runtime.h"
 #include "player/state/StateServices.h"
 
@@ -38,11 +36,10 @@ void PlayerMgr::ChangeSpeed(int _Num, double _Time, bool _AddTime) {
     _PlaySpeedTime = _Time + (_PlaySpeedTime + now) / 2;
   }
 
-  const int old = _PlaySpeed;
   const bool forced = _Time <= 0 && !_AddTime;
-  if (forced || _Num > old) _PlaySpeed = _Num;
-  // The server is told the higher level, even when a boost is ended down to the normal speed.
-  Network().UpdatePlayerPlaySpeed(std::max(_Num, old));
+  if (forced || _Num > _PlaySpeed) _PlaySpeed = _Num;
+  // The level now held, not the higher of the two: an ended boost would otherwise stay on the server at its old level.
+  Network().UpdatePlayerPlaySpeed(_PlaySpeed);
   GameClock().SetScale(GetPlaySpeed());
 }
 
