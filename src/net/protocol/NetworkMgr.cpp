@@ -27,6 +27,11 @@ constexpr double kDrainSeconds = 3;
 
 using namespace protocol;
 
+void NetworkMgr::OnWake() {
+  SingleTon::OnWake();
+  _Key = Service<Settings>().serverKey;
+}
+
 void NetworkMgr::AddDatatList(Data _Data) {
   if (!_Data._Function.empty()) DropQueued(_Data._Function);
   _DataList.push_back(std::make_shared<const Data>(std::move(_Data)));
@@ -94,7 +99,7 @@ void NetworkMgr::Receive(Entry request, const HttpReply& reply) {
     return;
   }
   try {
-    const Json document = Json::Parse(CryptUtil::AESDecryptString(reply.body, Service<Settings>().serverKey));
+    const Json document = Json::Parse(CryptUtil::AESDecryptString(reply.body, _Key));
     if (document.Has("Check") && Check(document["Check"]) && request->_OnFinished) {
       (this->*request->_OnFinished)(document["Data"]);
     }

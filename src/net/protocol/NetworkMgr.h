@@ -28,6 +28,8 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
 
   // ---- The queue (NetworkMgr.cpp) ----
 
+  std::string _Key;  // the pass phrase of the cipher shared with the server, from the deployment
+
   void AddDatatList(Data _Data);
   /// Empties the queue and starts sending.
   void StartPost();
@@ -143,6 +145,8 @@ class NetworkMgr final : public SingleTon<NetworkMgr> {
 
  private:
   using Entry = std::shared_ptr<const Data>;
+
+  void OnWake() override;
 
   void RemoveDataList(const Entry& _Data);
   void DropQueued(std::string_view key);
