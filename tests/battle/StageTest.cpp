@@ -1,7 +1,6 @@
 #include "battle/BattleFixture.h"
 #include "battle/stage/StageMgr.h"
 #include "battle/temple/UserSkillMgr.h"
-#include "core/popups/FadeMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "host/ui/Widget.h"
 #include "playtest/Screen.h"
@@ -84,27 +83,6 @@ TEST_P(StageTest, TheTempleSkillStrikesOnceForADoubleTap) {
   for (const auto& hero : List(Units()._HeroList)) hero->ForceDie();
   EXPECT_EQ(UserSkillMgr::Instance()->GetHeroLvAverage(), 0);
   ExpectNoMismatch();
-}
-
-// The kill experience is credited as the stage is left, once the cover between stages has come in.
-TEST_P(StageTest, ALevelWonInAStageIsAnnouncedOverTheNextStageRatherThanOverTheCover) {
-  Enter();
-  const int level = Player().GetLv();
-  Battle::Instance()->SetData(Battle::kExperience, CSVMgr::Instance()->GetPlayerNeedExp());
-  const Ref<StageMgr> left = StageMgr::Instance();
-  const Widget& cover = FadeMgr::Instance()->Owner().Child(0).Get<Widget>();
-  float coverBehindNotice = 0;
-  WaitUntil(
-      [&] {
-        const bool shown = screen::Shows("LvUPEffectMgr/LevelUp");
-        if (shown) coverBehindNotice = std::max(coverBehindNotice, cover.opacity);
-        return !left && shown;
-      },
-      120, "the level-up notice");
-  EXPECT_EQ(Player().GetLv(), level + 1);
-  EXPECT_EQ(coverBehindNotice, 0);
-  Frame();
-  EXPECT_TRUE(screen::Reads("Closes in 5s")) << "the notice's whole time is in view";
 }
 
 }  // namespace

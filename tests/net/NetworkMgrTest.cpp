@@ -4,6 +4,7 @@
 #include "core/device/PrefsMgr.h"
 #include "core/popups/OneButtonMgr.h"
 #include "core/popups/WaitingMgr.h"
+#include "core/types/DateTime.h"
 #include "modes/arena/OpponentListMgr.h"
 #include "modes/arena/OpponentMgr.h"
 #include "net/ProtocolRig.h"
@@ -195,6 +196,32 @@ TEST_F(NetworkMgrTest, ASnapshotNamingARowThatTheSheetsLackIsRefused) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Login.php")));
     EXPECT_EQ(runtime.SceneName(), "Title");
     EXPECT_FALSE(player._CheckTime);
+  }
+}
+
+// The event's end comes back as the member's JSON text without its quotes, whatever the member holds.
+TEST_F(NetworkMgrTest, TheEventEndIsReadFromTheMembersTextWithoutQuotes) {
+  network.Login();
+  Flush();
+  const auto post = wire.Post(listener.Url() + "/Login.php", {{"Data", wire.sent.at(0).data}});
+  RunUntil([&] { return post->Poll(); });
+  const Json snapshot = Json::Parse(CryptUtil::AESDecryptString(post->Poll()->body, settings.serverKey))["Data"];
+
+  const std::pair<const char*, std::optional<DateTime>> ends[] = {
+      {R"("2026-02-03 23:59:59")", DateTime::TryParse("2026-02-03 23:59:59")},
+      {R"(["2026-02-03 23:59:59"])", DateTime{}},
+      {R"({"End":"2026-02-03"})", DateTime{}},
+  };
+  for (const auto& [value, end] : ends) {
+    SCOPED_TRACE(value);
+    Resume("Stage");
+    Answer("Login.php", Json(snapshot).Set("EventEnd", Json::Parse(value)));
+    player._CheckTime = false;
+    player.SetArray();
+    network.Login();
+    Flush();
+    EXPECT_TRUE(player._CheckTime);
+    EXPECT_EQ(player.GetEventEndDate(), end.value());
   }
 }
 

@@ -287,8 +287,8 @@ TEST_F(Collections, TalliesCountOnlyOwnedHeroesAndFilledSlots) {
   EXPECT_THAT(tallies(), ElementsAre(9, 1, 5, 5, 1 + 4, 50 + 300));
   EXPECT_EQ(player.GetCombatPower(),
             sheets.GetTotalATK(0, 5) + sheets.GetTotalDEF(0, 5) + sheets.GetTotalHP(0, 5) / 10);
-  EXPECT_EQ(player.GetHeroNameInSlot(2), sheets.GetHeroName(0));
-  EXPECT_EQ(player.GetHeroNameInSlot(-1), "");
+  EXPECT_EQ(player.GetHeroNameInSlot(nullptr, 2), sheets.GetHeroName(0));
+  EXPECT_EQ(player.GetHeroNameInSlot(nullptr, -1), "");
   EXPECT_THAT(Sent({}), IsEmpty());
 }
 

@@ -51,14 +51,14 @@ void NetworkMgr::CheckColosseum() {
                &NetworkMgr::CheckColosseumReceive});
 }
 
-void NetworkMgr::CheckColosseumReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::CheckColosseumReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
     OpponentListMgr::Instance()->EnterChallenge();  // The arena's scene closes the busy indicator.
     return;
   }
   CloseBusy();
-  if (result == "Reset") BeginSeason(data);
+  if (result == "Reset") BeginSeason(_Data);
 }
 
 void NetworkMgr::UpdateColosseum() {
@@ -72,34 +72,34 @@ void NetworkMgr::UpdateColosseum() {
   Send({"UpdateColosseum.php", std::move(standing), kStandingKey, &NetworkMgr::UpdateColosseumReceive});
 }
 
-void NetworkMgr::UpdateColosseumReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
-  if (result == "OK" && data.Has("Rank")) {
-    PlayerMgr::Instance()->SetColosseumRank(data.Int("Rank"));
+void NetworkMgr::UpdateColosseumReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
+  if (result == "OK" && _Data.Has("Rank")) {
+    PlayerMgr::Instance()->SetColosseumRank(_Data.Int("Rank"));
   } else if (result == "Reset") {
-    BeginSeason(data);
+    BeginSeason(_Data);
     BottomUIMgr::Instance()->Click_Close();
   }
 }
 
-void NetworkMgr::SelectOpponent(int reset) {
+void NetworkMgr::SelectOpponent(int _Reset) {
   Send({"SelectOpponent.php",
-        {{"Reset", reset}, {"Channel", PlayerMgr::Instance()->GetChannel()}},
+        {{"Reset", _Reset}, {"Channel", PlayerMgr::Instance()->GetChannel()}},
         "SelectOpponent",
         &NetworkMgr::SelectOpponentReceive});
 }
 
-void NetworkMgr::SelectOpponentReceive(const Json& data) {
+void NetworkMgr::SelectOpponentReceive(const Json& _Data) {
   OpponentMgr& roster = *OpponentMgr::Instance();
   roster.Clear();
   CloseBusy();
-  const std::string result = TextOrEmpty(data, "Result");
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "Check") {
     ShowNotice(kNoRivalsText);
     return OpponentListMgr::Instance()->Click_Close();
   }
   if (result == "OK") {
-    const Json& opponents = data["Opponent"];
+    const Json& opponents = _Data["Opponent"];
     for (int place = 0; place < std::min(OpponentMgr::kPlaces, opponents.Size()); ++place)
       AddOpponent(roster, opponents[place]);
   }

@@ -7,37 +7,37 @@ namespace tenfold {
 using namespace protocol;
 
 // A change that is replaced in the queue lives on in the newer request's old balance.
-void NetworkMgr::UpdateResource(int slot, double change) {
+void NetworkMgr::UpdateResource(int _Num, double _Value) {
   Send({"UpsertResource.php",
-        {{"R_IDX", slot}, {"R_Cnt", change}, {"R_CntPrev", PlayerMgr::Instance()->GetResourceDivision(slot)}},
-        Format("UpsertResource{0}", slot)});
+        {{"R_IDX", _Num}, {"R_Cnt", _Value}, {"R_CntPrev", PlayerMgr::Instance()->GetResourceDivision(_Num)}},
+        Format("UpsertResource{0}", _Num)});
 }
 
 void NetworkMgr::ResetResource() { Send({"ResetResource.php", {}, "ResetResource"}); }
 
 void NetworkMgr::ResetHero() { Send({"ResetHero.php", {}, "ResetHero"}); }
 
-void NetworkMgr::UpdateHero(int hero, int source) {
+void NetworkMgr::UpdateHero(int _HeroNum, int _Log) {
   const PlayerMgr& player = *PlayerMgr::Instance();
   Send({"UpdateHero.php",
-        {{"H_IDX", hero},
-         {"H_Lv", player.GetHeroLv(hero)},
-         {"H_Grade", player.GetHeroGrade(hero)},
-         {"H_Awaken", player.GetHeroAwaken(hero)},
-         {"H_Log", source}},
-        Format("UpdateHero{0}", hero)});
+        {{"H_IDX", _HeroNum},
+         {"H_Lv", player.GetHeroLv(_HeroNum)},
+         {"H_Grade", player.GetHeroGrade(_HeroNum)},
+         {"H_Awaken", player.GetHeroAwaken(_HeroNum)},
+         {"H_Log", _Log}},
+        Format("UpdateHero{0}", _HeroNum)});
 }
 
-void NetworkMgr::UpdateArtifact(int id, int logCode) {
+void NetworkMgr::UpdateArtifact(int _A_IDX, int _A_Log) {
   const PlayerMgr& player = *PlayerMgr::Instance();
   Send({"UpdateArtifact.php",
-        {{"A_IDX", id},
-         {"A_Type", player.GetArtifactType(id)},
-         {"A_Enchant", player.GetArtifactEnchant(id)},
-         {"A_Awaken", player.GetArtifactAwaken(id)},
-         {"A_Equip", player.GetArtifactEquip(id)},
-         {"A_Log", logCode}},
-        Format("UpdateArtifact{0}", id)});
+        {{"A_IDX", _A_IDX},
+         {"A_Type", player.GetArtifactType(_A_IDX)},
+         {"A_Enchant", player.GetArtifactEnchant(_A_IDX)},
+         {"A_Awaken", player.GetArtifactAwaken(_A_IDX)},
+         {"A_Equip", player.GetArtifactEquip(_A_IDX)},
+         {"A_Log", _A_Log}},
+        Format("UpdateArtifact{0}", _A_IDX)});
 }
 
 void NetworkMgr::UpdateFairyAlbum() {

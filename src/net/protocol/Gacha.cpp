@@ -44,20 +44,20 @@ void Reveal(const Json& data, void (*grant)(int type, const Json& draw)) {
 }  // namespace
 
 // Every draw has been paid for, so none has a key.
-void NetworkMgr::UpdateGacha(int package, int count, bool tutorial) {
+void NetworkMgr::UpdateGacha(int _PackageID, int _Count, bool _Tutorial) {
   SendAndWait({.endpoint = "SelectGacha.php",
-               .members = {{"P_ID", package}, {"P_Count", count}},
-               .handler = tutorial ? &NetworkMgr::FixedGachaReceive : &NetworkMgr::UpdateGachaReceive});
+               .members = {{"P_ID", _PackageID}, {"P_Count", _Count}},
+               .handler = _Tutorial ? &NetworkMgr::FixedGachaReceive : &NetworkMgr::UpdateGachaReceive});
 }
 
-void NetworkMgr::UpdateGachaReceive(const Json& data) {
-  LogInfo("{}", data.Dump());
-  Reveal(data, GrantDraw);
+void NetworkMgr::UpdateGachaReceive(const Json& _Data) {
+  LogInfo("{}", _Data.Dump());
+  Reveal(_Data, GrantDraw);
 }
 
-void NetworkMgr::FixedGachaReceive(const Json& data) {
+void NetworkMgr::FixedGachaReceive(const Json& _Data) {
   static constexpr int kTutorialHero = 55;
-  Reveal(data, [](int type, const Json&) { GrantHero(type, kTutorialHero); });
+  Reveal(_Data, [](int type, const Json&) { GrantHero(type, kTutorialHero); });
 }
 
 }  // namespace tenfold

@@ -119,37 +119,37 @@ Members GuildSettings(const std::string& info, const std::string& limit, int isP
 
 }  // namespace
 
-void NetworkMgr::SelectGuild(const std::string& name, int ranking) {
+void NetworkMgr::SelectGuild(const std::string& _Name, int _Ranking) {
   ListScreen().ResetGuildList();
   SendAndWait(
       {"SelectGuild.php",
-       {{"G_IDX", Player().GetGuild()}, {"G_Name", name}, {"Ranking", ranking}, {"Channel", Player().GetChannel()}},
+       {{"G_IDX", Player().GetGuild()}, {"G_Name", _Name}, {"Ranking", _Ranking}, {"Channel", Player().GetChannel()}},
        "SelectGuild",
        &NetworkMgr::SelectGuildReceive});
 }
 
-void NetworkMgr::SelectGuildReceive(const Json& data) {
+void NetworkMgr::SelectGuildReceive(const Json& _Data) {
   if (IsSuperseded()) return;
-  const bool ranked = data.Has("Ranking") && data.Int("Ranking") == 1;
-  if (data["MyGuild"].Size() > 0) ReadMyGuild(data["MyGuild"][0], ranked);
-  for (const Json& guild : data["Guild"].Items()) ReadListedGuild(guild, ranked);
+  const bool ranked = _Data.Has("Ranking") && _Data.Int("Ranking") == 1;
+  if (_Data["MyGuild"].Size() > 0) ReadMyGuild(_Data["MyGuild"][0], ranked);
+  for (const Json& guild : _Data["Guild"].Items()) ReadListedGuild(guild, ranked);
   ListScreen().ShowGuildList();
   CloseBusy();
 }
 
-void NetworkMgr::SelectGuildInfo(int guild) {
-  SendAndWait({"SelectGuildInfo.php", {{"G_IDX", guild}}, "SelectGuildInfo", &NetworkMgr::SelectGuildInfoReceive});
+void NetworkMgr::SelectGuildInfo(int _G_IDX) {
+  SendAndWait({"SelectGuildInfo.php", {{"G_IDX", _G_IDX}}, "SelectGuildInfo", &NetworkMgr::SelectGuildInfoReceive});
   DetailsScreen().ResetMember();
 }
 
-void NetworkMgr::SelectGuildInfoReceive(const Json& data) {
+void NetworkMgr::SelectGuildInfoReceive(const Json& _Data) {
   if (IsSuperseded()) return;
-  const std::string result = TextOrEmpty(data, "Result");
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
-    ReadDetails(data["Guild"][0]);
-    for (const Json& member : data["Member"].Items()) ReadMember(member);
-    Player().SetGuild(data.Int("G_IDX"));
-    Player().SetMember(data.Int("G_Member"));
+    ReadDetails(_Data["Guild"][0]);
+    for (const Json& member : _Data["Member"].Items()) ReadMember(member);
+    Player().SetGuild(_Data.Int("G_IDX"));
+    Player().SetMember(_Data.Int("G_Member"));
     DetailsScreen().SetList();
   } else if (result == "Failed") {
     ClearMembership();
@@ -159,16 +159,16 @@ void NetworkMgr::SelectGuildInfoReceive(const Json& data) {
   CloseBusy();
 }
 
-void NetworkMgr::JoiningGuild(int guild, int isPublic) {
+void NetworkMgr::JoiningGuild(int _G_IDX, int _G_Public) {
   SendAndWait({"JoiningGuild.php",
-               {{"G_IDX", guild}, {"G_Public", isPublic}},
+               {{"G_IDX", _G_IDX}, {"G_Public", _G_Public}},
                "JoiningGuild",
                &NetworkMgr::JoiningGuildReceive});
 }
 
-void NetworkMgr::JoiningGuildReceive(const Json& data) {
-  if (TextOrEmpty(data, "Result") == "OK") {
-    ChangeMembership(data.Int("Guild"), data.Int("Member"));
+void NetworkMgr::JoiningGuildReceive(const Json& _Data) {
+  if (TextOrEmpty(_Data, "Result") == "OK") {
+    ChangeMembership(_Data.Int("Guild"), _Data.Int("Member"));
     ReloadScreens();
     ShowNotice(kJoinedText);
   }
@@ -180,8 +180,8 @@ void NetworkMgr::SecessionGuild() {
       {"SecessionGuild.php", {{"G_IDX", Player().GetGuild()}}, "SecessionGuild", &NetworkMgr::SecessionGuildReceive});
 }
 
-void NetworkMgr::SecessionGuildReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::SecessionGuildReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
     if (Player().GetMember() != GuildGrade::Applicant) ShowNotice(kLeftText);
     ClearMembership();
@@ -193,20 +193,20 @@ void NetworkMgr::SecessionGuildReceive(const Json& data) {
   CloseBusy();
 }
 
-void NetworkMgr::CreateGuild(const std::string& name, const std::string& info, const std::string& limit, int isPublic,
-                             int emblem0, int emblem1, int color0, int color1) {
-  Members guild = GuildSettings(info, limit, isPublic, emblem0, emblem1, color0, color1);
-  guild.emplace_back("G_Name", name);
+void NetworkMgr::CreateGuild(const std::string& _Name, const std::string& _Info, const std::string& _Limit, int _Public,
+                             int _Emblem0, int _Emblem1, int _Color0, int _Color1) {
+  Members guild = GuildSettings(_Info, _Limit, _Public, _Emblem0, _Emblem1, _Color0, _Color1);
+  guild.emplace_back("G_Name", _Name);
   guild.emplace_back("Channel", Player().GetChannel());
   SendAndWait({"CreateGuild.php", std::move(guild), "CreateGuild", &NetworkMgr::CreateGuildReceive});
 }
 
-void NetworkMgr::CreateGuildReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::CreateGuildReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
     Player().UseResource(PaymentType::FreeCash, kGuildPrice);
     ShowNotice(kFoundedText);
-    ChangeMembership(data.Int("Guild"), GuildGrade::Master);
+    ChangeMembership(_Data.Int("Guild"), GuildGrade::Master);
     ListScreen().SetScreen();
     GuildCreateMgr::Instance()->Click_Close();
   } else if (result == "Failed") {
@@ -215,27 +215,27 @@ void NetworkMgr::CreateGuildReceive(const Json& data) {
   CloseBusy();
 }
 
-void NetworkMgr::UpdateGuild(const std::string& info, const std::string& limit, int isPublic, int emblem0, int emblem1,
-                             int color0, int color1) {
-  Members guild = GuildSettings(info, limit, isPublic, emblem0, emblem1, color0, color1);
+void NetworkMgr::UpdateGuild(const std::string& _Info, const std::string& _Limit, int _Public, int _Emblem0,
+                             int _Emblem1, int _Color0, int _Color1) {
+  Members guild = GuildSettings(_Info, _Limit, _Public, _Emblem0, _Emblem1, _Color0, _Color1);
   guild.emplace_back("G_IDX", Player().GetGuild());
   Send({"UpdateGuild.php", std::move(guild), "UpdateGuild"});
 }
 
 // The server adds these to its total, so there is no key.
-void NetworkMgr::UpdateGuildPoint(int points) {
-  Send({"UpdateGuild.php", {{"G_IDX", Player().GetGuild()}, {"G_Point", points}}});
+void NetworkMgr::UpdateGuildPoint(int _Point) {
+  Send({"UpdateGuild.php", {{"G_IDX", Player().GetGuild()}, {"G_Point", _Point}}});
 }
 
-void NetworkMgr::UpdateGuildName(const std::string& name) {
+void NetworkMgr::UpdateGuildName(const std::string& _Name) {
   SendAndWait({"UpdateGuildName.php",
-               {{"G_IDX", Player().GetGuild()}, {"G_Name", name}},
+               {{"G_IDX", Player().GetGuild()}, {"G_Name", _Name}},
                "UpdateGuildName",
                &NetworkMgr::UpdateGuildNameReceive});
 }
 
-void NetworkMgr::UpdateGuildNameReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::UpdateGuildNameReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") GuildCreateMgr::Instance()->Change();
   if (result == "Failed") ShowNotice(kNameRefusedText);
   CloseBusy();
@@ -245,8 +245,8 @@ void NetworkMgr::DeleteGuild() {
   SendAndWait({"DeleteGuild.php", {{"G_IDX", Player().GetGuild()}}, "DeleteGuild", &NetworkMgr::DeleteGuildReceive});
 }
 
-void NetworkMgr::DeleteGuildReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::DeleteGuildReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
     ClearMembership();
     GuildCreateMgr::Instance()->Click_Close();
@@ -259,22 +259,22 @@ void NetworkMgr::DeleteGuildReceive(const Json& data) {
   CloseBusy();
 }
 
-void NetworkMgr::UpdateGuildMember(int position, int player, int grade) {
+void NetworkMgr::UpdateGuildMember(int _M_Num, int _M_IDX, int _M_Member) {
   SendAndWait({"UpdateGuildMember.php",
-               {{"G_IDX", Player().GetGuild()}, {"M_Num", position}, {"M_IDX", player}, {"M_Member", grade}},
+               {{"G_IDX", Player().GetGuild()}, {"M_Num", _M_Num}, {"M_IDX", _M_IDX}, {"M_Member", _M_Member}},
                "UpdateGuildMember",
                &NetworkMgr::UpdateGuildMemberReceive});
 }
 
-void NetworkMgr::UpdateGuildMemberReceive(const Json& data) {
-  const std::string result = TextOrEmpty(data, "Result");
+void NetworkMgr::UpdateGuildMemberReceive(const Json& _Data) {
+  const std::string result = TextOrEmpty(_Data, "Result");
   if (result == "OK") {
-    ApplyMemberGrade(data.Int("M_Num"), data.Int("M_Member"));
+    ApplyMemberGrade(_Data.Int("M_Num"), _Data.Int("M_Member"));
   } else if (result == "Failed") {
     ShowMemberNotice(kMemberChangeFailedText);
     RefreshMembers();
   } else if (result == "Null") {  // That player has left already.
-    DetailsScreen().RemoveMember(data.Int("M_Num"));
+    DetailsScreen().RemoveMember(_Data.Int("M_Num"));
     RefreshMembers();
   }
   CloseBusy();

@@ -27,12 +27,17 @@ constexpr double kDrainSeconds = 3;
 
 using namespace protocol;
 
-void NetworkMgr::AddDatatList(Data data) {
-  if (!data._Function.empty()) DropQueued(data._Function);
-  _DataList.push_back(std::make_shared<const Data>(std::move(data)));
+void NetworkMgr::OnWake() {
+  SingleTon::OnWake();
+  _Key = Service<Settings>().serverKey;
 }
 
-void NetworkMgr::RemoveDataList(const Entry& entry) { std::erase(_DataList, entry); }
+void NetworkMgr::AddDatatList(Data _Data) {
+  if (!_Data._Function.empty()) DropQueued(_Data._Function);
+  _DataList.push_back(std::make_shared<const Data>(std::move(_Data)));
+}
+
+void NetworkMgr::RemoveDataList(const Entry& _Data) { std::erase(_DataList, _Data); }
 
 void NetworkMgr::DropQueued(std::string_view key) {
   std::erase_if(_DataList, [&](const Entry& queued) { return queued->_Function == key; });
@@ -69,7 +74,7 @@ Routine NetworkMgr::Post() {
     if (!IsQueueEmpty()) {
       inFlight_ = _DataList.front();
       const auto post = Service<HttpClient>().Post(ConfigMgr::Instance()->GetIP() + inFlight_->_Url, inFlight_->_Form);
-      StartRoutine("TimeOut", TimeOut());
+      StartRoutine("TimeOut", TimeOut(inFlight_));
       const HttpReply* reply = nullptr;
       while (!(reply = post->Poll())) co_await NextFrame();
       StopRoutine("TimeOut");
@@ -80,7 +85,7 @@ Routine NetworkMgr::Post() {
 }
 
 // Game time runs at the play speed, so this is the same wait in real time at every speed.
-Routine NetworkMgr::TimeOut() {
+Routine NetworkMgr::TimeOut(Entry /*_Data*/) {
   const float speed = PlayerMgr::Instance()->GetPlaySpeed();
   co_await GameSeconds(_TimeOut * (speed == 0 ? 1 : speed));
   LogInfo("{} timed out", inFlight_->_Url);
@@ -94,7 +99,7 @@ void NetworkMgr::Receive(Entry request, const HttpReply& reply) {
     return;
   }
   try {
-    const Json document = Json::Parse(CryptUtil::AESDecryptString(reply.body, Service<Settings>().serverKey));
+    const Json document = Json::Parse(CryptUtil::AESDecryptString(reply.body, _Key));
     if (document.Has("Check") && Check(document["Check"]) && request->_OnFinished) {
       (this->*request->_OnFinished)(document["Data"]);
     }
@@ -105,12 +110,12 @@ void NetworkMgr::Receive(Entry request, const HttpReply& reply) {
   }
 }
 
-bool NetworkMgr::Check(const Json& check) {
+bool NetworkMgr::Check(const Json& _Check) {
   const Action quit(SystemMgr::Instance(), &SystemMgr::Quit);
-  const std::string user = TextOrEmpty(check, "User");
-  if (check.Int("Maintenance") == 1) {
+  const std::string user = TextOrEmpty(_Check, "User");
+  if (_Check.Int("Maintenance") == 1) {
     RefuseWithNotice(kMaintenanceText, quit);
-  } else if (SystemMgr::Instance()->_Version < check.Int("Version")) {
+  } else if (SystemMgr::Instance()->_Version < _Check.Int("Version")) {
     RefuseWithNotice(kOutdatedText, {TitleUIMgr::Instance(), &TitleUIMgr::Version});
   } else if (user == "Error") {
     StopForGood();

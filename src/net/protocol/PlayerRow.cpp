@@ -51,9 +51,9 @@ void NetworkMgr::UpdatePlayerExp() {
   WriteColumns("UpdatePlayerExp", {{"Lv", Player().GetLv()}, {"Exp", Player().GetExp()}});
 }
 
-void NetworkMgr::UpdatePlayerGuildPoint(int points) { AddToColumn("GuildPoint", points); }
+void NetworkMgr::UpdatePlayerGuildPoint(int _Point) { AddToColumn("GuildPoint", _Point); }
 
-void NetworkMgr::UpdatePlayerBattlePoint(int points) { AddToColumn("BattlePoint", points); }
+void NetworkMgr::UpdatePlayerBattlePoint(int _Point) { AddToColumn("BattlePoint", _Point); }
 
 void NetworkMgr::UpdatePlayerFairy() { WriteColumns("UpdatePlayerFairy", {{"Fairy", Player().GetFairy()}}); }
 
@@ -63,8 +63,8 @@ void NetworkMgr::UpdatePlayerFairyWork() {
   WriteColumns("UpdatePlayerFairyWork", {{"FairyWorkTime", Player().GetFairyWorkTime()}});
 }
 
-void NetworkMgr::UpdatePlayerPlaySpeed(int speed) {
-  WriteColumns("UpdatePlayerPlaySpeed", {{"PlaySpeed", speed}, {"PlaySpeedTime", Player().GetPlaySpeedTime()}});
+void NetworkMgr::UpdatePlayerPlaySpeed(int _Speed) {
+  WriteColumns("UpdatePlayerPlaySpeed", {{"PlaySpeed", _Speed}, {"PlaySpeedTime", Player().GetPlaySpeedTime()}});
 }
 
 void NetworkMgr::UpdatePlayerHeroSlot() {

@@ -31,25 +31,25 @@ PlayerMgr::LineUp ReadLineUp(const Json& data, std::string_view prefix) {
 
 }  // namespace
 
-void NetworkMgr::SelectRanking(int type) {
+void NetworkMgr::SelectRanking(int _Type) {
   Send({"SelectRanking.php",
-        {{"R_Type", type}, {"Channel", PlayerMgr::Instance()->GetChannel()}},
+        {{"R_Type", _Type}, {"Channel", PlayerMgr::Instance()->GetChannel()}},
         "SelectRanking",
         &NetworkMgr::SelectRankingReceive});
 }
 
-void NetworkMgr::SelectRankingReceive(const Json& data) {
+void NetworkMgr::SelectRankingReceive(const Json& _Data) {
   RankingMgr& screen = *RankingMgr::Instance();
-  if (data.IsNull() || IsSuperseded() || !screen.IsShowing() || data.Int("R_Type") != screen.GetSelectTab()) return;
+  if (_Data.IsNull() || IsSuperseded() || !screen.IsShowing() || _Data.Int("R_Type") != screen.GetSelectTab()) return;
   const Board& board = kBoards[screen.GetSelectTab()];
-  for (const Json& entry : data["Ranking"].Items()) {
+  for (const Json& entry : _Data["Ranking"].Items()) {
     const PlayerMgr::LineUp heroes = ReadLineUp(entry, board.heroPrefix);
     screen.SetRanking(entry.Int(board.rank), entry.Int(board.score) + board.scoreOffset, entry.Int("Lv"),
                       entry.String("Name"), heroes[0], heroes[1], heroes[2], heroes[3]);
   }
-  if (data.Has("MyRank")) {
-    screen.SetMyRanking({data.Int("MyRank"), data.Int("MyScore") + board.scoreOffset, data.Int("MyLv"),
-                         data.String("MyName"), ReadLineUp(data, "MyHero")});
+  if (_Data.Has("MyRank")) {
+    screen.SetMyRanking({_Data.Int("MyRank"), _Data.Int("MyScore") + board.scoreOffset, _Data.Int("MyLv"),
+                         _Data.String("MyName"), ReadLineUp(_Data, "MyHero")});
   }
   screen.SetScroll();
 }

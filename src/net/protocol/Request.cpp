@@ -17,7 +17,7 @@ void Send(Request request) {
   document.Set("UUID", Service<Device>().Id());
   if (request.header >= Header::Server) document.Set("Server", PrefsMgr::Instance()->GetLoginServer());
   if (request.header >= Header::Account) document.Set("IDX", PlayerMgr::Instance()->GetIDX());
-  HttpForm form{{"Data", CryptUtil::AESEncryptString(document.Dump(), Service<Settings>().serverKey)}};
+  HttpForm form{{"Data", CryptUtil::AESEncryptString(document.Dump(), NetworkMgr::Instance()->_Key)}};
   NetworkMgr::Instance()->AddDatatList(
       {std::move(request.endpoint), std::move(form), std::move(request.key), request.handler});
 }

@@ -20,10 +20,10 @@ void NetworkMgr::Time() {
 }
 
 // Boosts, tickets and the fairy all run on the device's clock, so it has to agree with the server's.
-void NetworkMgr::TimeReceive(const Json& data) {
+void NetworkMgr::TimeReceive(const Json& _Data) {
   constexpr double kRefusedDriftSeconds = 31;
   constexpr int kWrongClockText = 779;
-  if (std::abs(data.Double("Time") - SystemMgr::GetTimestamp()) < kRefusedDriftSeconds) return;
+  if (std::abs(_Data.Double("Time") - SystemMgr::GetTimestamp()) < kRefusedDriftSeconds) return;
   StopForGood();
   CloseBusy();
   ShowNotice(kWrongClockText, {SystemMgr::Instance(), &SystemMgr::Quit});
@@ -40,9 +40,9 @@ void NetworkMgr::Login() {
         .header = Header::Server});
 }
 
-void NetworkMgr::LoginReceive(const Json& data) {
+void NetworkMgr::LoginReceive(const Json& _Data) {
   PlayerMgr& player = *PlayerMgr::Instance();
-  ApplySnapshot(data);
+  ApplySnapshot(_Data);
   player.UpdatePlayerSkillBuff();
   player.AutoCollectFairy();
   player.UpdateEventCheckable();
@@ -59,11 +59,12 @@ void NetworkMgr::LoginReceive(const Json& data) {
 
 void NetworkMgr::Out() { Send({"Out.php", {}, "Out", &NetworkMgr::OutReceive}); }
 
-void NetworkMgr::OutReceive(const Json&) {
+void NetworkMgr::OutReceive(const Json& /*_Data*/) {
   PrefsMgr& prefs = *PrefsMgr::Instance();
   SystemMgr::Instance()->Tracker_DropOut(prefs.GetLoginType());
   prefs.SetLoginType("None");
   prefs.SetLoginID("None");
+  // Writes still queued belong to the account just left: a drain before the next login must not send them.
   StopForGood();
   SystemMgr::Instance()->Restart();
 }

@@ -37,15 +37,18 @@ void ApplyLastArenaSeason(PlayerMgr& player, const Json& data) {
 }
 
 void ApplyArenaStanding(PlayerMgr& player, const Json& data) {
-  const bool hasFought = data.Has("C_Win");
   player.SetColosseumRank(data.Has("C_Rank") ? data.Int("C_Rank") : 0);
-  player.SetColosseumWin(hasFought ? data.Int("C_Win") : 0);
-  player.SetColosseumCnt(hasFought ? data.Int("C_Cnt") : 0);
-  player.SetColosseumScore(hasFought ? data.Int("C_Score") : 0);
-  for (int slot = 0; slot < kPartySize; ++slot) {
-    player.SetColosseumHeroSlot(slot, hasFought ? HeroOrNone(data["C_HeroSlot"][slot]) : -1);
+  player.ResetColosseumHeroSlot();
+  if (!data.Has("C_Win")) {
+    player.SetColosseumWin(0);
+    player.SetColosseumCnt(0);
+    player.SetColosseumScore(0);
+    return;
   }
-  player.CheckColosseumTeamColor();
+  player.SetColosseumWin(data.Int("C_Win"));
+  player.SetColosseumCnt(data.Int("C_Cnt"));
+  player.SetColosseumScore(data.Int("C_Score"));
+  for (int slot = 0; slot < kPartySize; ++slot) player.SetColosseumHeroSlot(slot, HeroOrNone(data["C_HeroSlot"][slot]));
 }
 
 void ApplyTickets(PlayerMgr& player, const Json& data) {
@@ -87,11 +90,13 @@ void ApplyAccountRow(PlayerMgr& player, const Json& data) {
 }
 
 void ApplyLineUps(PlayerMgr& player, const Json& data) {
+  player.ResetHeroSlot();
+  for (int slot = 0; slot < kPartySize; ++slot) player.SetHeroSlot(slot, HeroOrNone(data[Format("HeroSlot{0}", slot)]));
+  player.CheckTeamColor();
+  player.ResetTowerHeroSlot();
   for (int slot = 0; slot < kPartySize; ++slot) {
-    player.SetHeroSlot(slot, HeroOrNone(data[Format("HeroSlot{0}", slot)]));
     player.SetTowerHeroSlot(slot, HeroOrNone(data[Format("T_HeroSlot{0}", slot)]));
   }
-  player.CheckTeamColor();
   player.CheckTowerTeamColor();
 }
 
@@ -157,7 +162,10 @@ void ApplyStore(PlayerMgr& player, const Json& data) {
 
 void ApplyEvent(PlayerMgr& player, const Json& data) {
   player.SetEventDays(OrZero<int>(data, "EventDays"));
-  player.SetEventEndDate(TextOrEmpty(data, "EventEnd"));
+  // The member goes back to its JSON text with the quotes taken out, so a date string arrives as it stands.
+  std::string end = data.Has("EventEnd") ? data["EventEnd"].Dump() : "";
+  std::erase(end, '"');
+  player.SetEventEndDate(end);
   for (const Json& row : data["EventValue"].Items()) player.SetEventValue(row.Int("E_Type"), row.Double("E_Value"));
   for (const Json& row : data["EventCheck"].Items()) player.SetEventCheck(row.Int("E_IDX"), row.Int("E_Check") != 0);
 }
@@ -177,6 +185,7 @@ void ApplySnapshot(const Json& account) {
   for (const Json& row : account["Tuto"].Items()) player.AddTutorial(TextOrEmpty(row, "TutoName"), 0);
   ApplyArenaStanding(player, account);
   ApplyEvent(player, account);
+  player.CheckColosseumTeamColor();
   SystemMgr::Instance()->_ServerWeek = account.Int("Week");
   player.SetFirstAccess(account.Int("FirstAccess"));
 }
@@ -185,6 +194,7 @@ void ApplyNewSeason(const Json& season) {
   PlayerMgr& player = *PlayerMgr::Instance();
   ApplyLastArenaSeason(player, season);
   ApplyArenaStanding(player, season);
+  player.CheckColosseumTeamColor();
   ApplyTickets(player, season);
 }
 

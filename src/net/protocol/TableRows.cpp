@@ -37,98 +37,100 @@ void AppendLog(const char* table, Members line) {
 
 }  // namespace
 
-void NetworkMgr::UpdateTuto(const std::string& tutorial) {
-  Upsert("T_Tutorial", "UpdateTutorial" + tutorial, {{"TutoName", tutorial}});
+void NetworkMgr::UpdateTuto(const std::string& _Tutorial) {
+  Upsert("T_Tutorial", "UpdateTutorial" + _Tutorial, {{"TutoName", _Tutorial}});
 }
 
-void NetworkMgr::UpdateConnection(int id) {
-  Upsert("T_Connection", Format("UpdateConnection{0}", id), {{"C_IDX", id}});
+void NetworkMgr::UpdateConnection(int _IDX) {
+  Upsert("T_Connection", Format("UpdateConnection{0}", _IDX), {{"C_IDX", _IDX}});
 }
 
-void NetworkMgr::UpdateSecret_Store(int tab, int slot) {
-  Upsert("T_SecretStore", Format("UpdateSecret_Store{0},{1}", tab, slot),
-         {{"Num", slot},
-          {"S_Tab", tab},
-          {"S_Num", Player().GetSecret_StoreSNum(tab, slot)},
-          {"S_Limit", Player().GetSecret_StoreSLimit(tab, slot)},
-          {"S_Cnt", Player().GetSecret_StoreSCnt(tab, slot)}});
+void NetworkMgr::UpdateSecret_Store(int _Tab, int _Num) {
+  Upsert("T_SecretStore", Format("UpdateSecret_Store{0},{1}", _Tab, _Num),
+         {{"Num", _Num},
+          {"S_Tab", _Tab},
+          {"S_Num", Player().GetSecret_StoreSNum(_Tab, _Num)},
+          {"S_Limit", Player().GetSecret_StoreSLimit(_Tab, _Num)},
+          {"S_Cnt", Player().GetSecret_StoreSCnt(_Tab, _Num)}});
 }
 
-void NetworkMgr::UpdatePlayerDungeonE(int content) {
-  Upsert("T_Dungeone", Format("UpdateDungeonE{0}", content),
-         {{"D_ContentType", content},
-          {"D_EntranceCount", Player().GetDungeonEEntranceCount(content)},
-          {"D_BuyCount", Player().GetDungeonEBuyCount(content)}});
+void NetworkMgr::UpdatePlayerDungeonE(int _Num) {
+  Upsert("T_Dungeone", Format("UpdateDungeonE{0}", _Num),
+         {{"D_ContentType", _Num},
+          {"D_EntranceCount", Player().GetDungeonEEntranceCount(_Num)},
+          {"D_BuyCount", Player().GetDungeonEBuyCount(_Num)}});
 }
 
-void NetworkMgr::UpdateResetItem(int counter) {
-  Upsert("T_ResetItem", Format("UpdateResetItem{0}", counter),
-         {{"RI_IDX", counter},
-          {"RI_Value", Player().GetResetItem(counter)},
-          {"RI_Reset", CSVMgr::Instance()->GetResetItemReset(counter)}});
+void NetworkMgr::UpdateResetItem(int _RI_IDX) {
+  Upsert("T_ResetItem", Format("UpdateResetItem{0}", _RI_IDX),
+         {{"RI_IDX", _RI_IDX},
+          {"RI_Value", Player().GetResetItem(_RI_IDX)},
+          {"RI_Reset", CSVMgr::Instance()->GetResetItemReset(_RI_IDX)}});
 }
 
-void NetworkMgr::UpdateStoreDaily(int package, int payoutsLeft) {
-  Upsert("T_StoreDaily", Format("UpdateStoreDaily{0}", package), {{"PackageID", package}, {"SD_Cnt", payoutsLeft}});
+void NetworkMgr::UpdateStoreDaily(int _PackageID, int _SD_Cnt) {
+  Upsert("T_StoreDaily", Format("UpdateStoreDaily{0}", _PackageID), {{"PackageID", _PackageID}, {"SD_Cnt", _SD_Cnt}});
 }
 
-void NetworkMgr::UpdateChargedItem(int ticket) {
-  Upsert(
-      "T_ChargedItem", Format("UpdateChargedItem{0}", ticket),
-      {{"CI_IDX", ticket}, {"CI_Cnt", Player().GetChargedItem(ticket)}, {"CI_Time", Player().GetChargedTime(ticket)}});
+void NetworkMgr::UpdateChargedItem(int _Num) {
+  Upsert("T_ChargedItem", Format("UpdateChargedItem{0}", _Num),
+         {{"CI_IDX", _Num}, {"CI_Cnt", Player().GetChargedItem(_Num)}, {"CI_Time", Player().GetChargedTime(_Num)}});
 }
 
-void NetworkMgr::UpdatePlayerSkill(int skill) {
-  Upsert("T_PlayerSkill", Format("UpdatePlayerSkill{0}", skill),
-         {{"S_IDX", skill}, {"S_Enchant", Player().GetPlayerSkillEnchant(skill)}});
+void NetworkMgr::UpdatePlayerSkill(int _Num) {
+  Upsert("T_PlayerSkill", Format("UpdatePlayerSkill{0}", _Num),
+         {{"S_IDX", _Num}, {"S_Enchant", Player().GetPlayerSkillEnchant(_Num)}});
 }
 
-void NetworkMgr::UpdateAchievementChecker(int category, int goal) {
-  Upsert("T_AchievementChecker", Format("UpdateAchievementChecker{0},{1}", category, goal),
-         {{"A_Category", category}, {"A_Num", goal}, {"A_Checker", Player().GetAchievementChecker(category, goal)}});
+void NetworkMgr::UpdateAchievementChecker(int _Category, int _Num) {
+  Upsert("T_AchievementChecker", Format("UpdateAchievementChecker{0},{1}", _Category, _Num),
+         {{"A_Category", _Category}, {"A_Num", _Num}, {"A_Checker", Player().GetAchievementChecker(_Category, _Num)}});
 }
 
-void NetworkMgr::UpdateAchievementValue(int category, int type) {
-  Upsert("T_AchievementValue", Format("UpdateAchievementValue{0},{1}", category, type),
-         {{"A_Category", category}, {"A_Type", type}, {"A_Value", Player().GetAchievementValue(category, type)}});
+void NetworkMgr::UpdateAchievementValue(int _Category, int _Type) {
+  Upsert("T_AchievementValue", Format("UpdateAchievementValue{0},{1}", _Category, _Type),
+         {{"A_Category", _Category}, {"A_Type", _Type}, {"A_Value", Player().GetAchievementValue(_Category, _Type)}});
 }
 
-void NetworkMgr::UpdateEventValue(int type) {
-  Upsert("T_EventValue", Format("UpdateEventValue{0}", type),
-         {{"E_Type", type}, {"E_Value", Player().GetEventValueFromType(type)}});
+void NetworkMgr::UpdateEventValue(int _Type) {
+  Upsert("T_EventValue", Format("UpdateEventValue{0}", _Type),
+         {{"E_Type", _Type}, {"E_Value", Player().GetEventValueFromType(_Type)}});
 }
 
-void NetworkMgr::UpdateEventCheck(int mission) {
-  Upsert("T_EventCheck", Format("UpdateEventCheck{0}", mission),
-         {{"E_IDX", mission}, {"E_Check", Player().GetEventCheck(mission) ? 1 : 0}});
+void NetworkMgr::UpdateEventCheck(int _IDX) {
+  Upsert("T_EventCheck", Format("UpdateEventCheck{0}", _IDX),
+         {{"E_IDX", _IDX}, {"E_Check", Player().GetEventCheck(_IDX) ? 1 : 0}});
 }
 
-void NetworkMgr::UpdateExplorationTime(int town, double end) {
-  Upsert("T_ExplorationTime", Format("UpdateExplorationTime{0}", town), {{"ET_IDX", town}, {"ET_Time", end}});
+void NetworkMgr::UpdateExplorationTime(int _ET_IDX, double _ET_Time) {
+  Upsert("T_ExplorationTime", Format("UpdateExplorationTime{0}", _ET_IDX),
+         {{"ET_IDX", _ET_IDX}, {"ET_Time", _ET_Time}});
 }
 
-void NetworkMgr::UpdateResurrectionLog(int stage, int isAdsReward, int isDiamondReward, double stones) {
+void NetworkMgr::UpdateResurrectionLog(int _Stage, int _IsAdsReward, int _IsDiamondReward, double _Item) {
   AppendLog("T_ResurrectionLog",
-            {{"R_Stage", stage}, {"R_AD", isAdsReward}, {"R_Diamond", isDiamondReward}, {"R_Item", stones}});
+            {{"R_Stage", _Stage}, {"R_AD", _IsAdsReward}, {"R_Diamond", _IsDiamondReward}, {"R_Item", _Item}});
 }
 
-void NetworkMgr::UpdatePackageLog(int package, const std::string& productId) {
+void NetworkMgr::UpdatePackageLog(int _P_IDX, const std::string& _Sku) {
   AppendLog("T_PackageLog",
-            {{"P_IDX", package}, {"P_MarketType", ConfigMgr::Instance()->GetMarketType()}, {"P_ProductID", productId}});
+            {{"P_IDX", _P_IDX}, {"P_MarketType", ConfigMgr::Instance()->GetMarketType()}, {"P_ProductID", _Sku}});
 }
 
-void NetworkMgr::InsertExplorationHero(int town, int hero) {
-  Insert("T_ExplorationHero", Format("InsertExplorationHero{0},{1}", town, hero),
-         {{"Log", 0}, {"EH_IDX", town}, {"EH_Hero", hero}});
+void NetworkMgr::InsertExplorationHero(int _EH_IDX, int _EH_Hero) {
+  Insert("T_ExplorationHero", Format("InsertExplorationHero{0},{1}", _EH_IDX, _EH_Hero),
+         {{"Log", 0}, {"EH_IDX", _EH_IDX}, {"EH_Hero", _EH_Hero}});
 }
 
-void NetworkMgr::DeleteExplorationHero(int town, int hero) {
-  Delete("T_ExplorationHero", Format("DeleteExplorationHero{0},{1}", town, hero),
-         {{"EH_IDX", town}, {"EH_Hero", hero}});
+void NetworkMgr::DeleteExplorationHero(int _EH_IDX, int _EH_Hero) {
+  Delete("T_ExplorationHero", Format("DeleteExplorationHero{0},{1}", _EH_IDX, _EH_Hero),
+         {{"EH_IDX", _EH_IDX}, {"EH_Hero", _EH_Hero}});
 }
 
-void NetworkMgr::DeleteArtifact(int id) { Delete("T_Artifact", Format("DeleteArtifact{0}", id), {{"A_IDX", id}}); }
+void NetworkMgr::DeleteArtifact(int _A_IDX) {
+  Delete("T_Artifact", Format("DeleteArtifact{0}", _A_IDX), {{"A_IDX", _A_IDX}});
+}
 
-void NetworkMgr::DeleteMail(double id) { Delete("T_Mail", Format("DeleteMail{0}", id), {{"M_IDX", id}}); }
+void NetworkMgr::DeleteMail(double _IDX) { Delete("T_Mail", Format("DeleteMail{0}", _IDX), {{"M_IDX", _IDX}}); }
 
 }  // namespace tenfold

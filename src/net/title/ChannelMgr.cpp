@@ -48,8 +48,8 @@ void ChannelMgr::SetScreen() {
   SetChannel(1);
 }
 
-void ChannelMgr::SetChannel(int channel) {
-  PlayerMgr::Instance()->SetChannel(channel);
+void ChannelMgr::SetChannel(int _Channel) {
+  PlayerMgr::Instance()->SetChannel(_Channel);
   _DynamicScroll[0]->ShowFromStart(ConfigMgr::Instance()->GetChannel());
 }
 

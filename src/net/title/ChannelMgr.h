@@ -11,7 +11,7 @@ class Label;
 class ChannelMgr final : public ScrollPopup<ChannelMgr> {
  public:
   void Show();
-  void SetChannel(int channel);
+  void SetChannel(int _Channel);
   void Click_OK();
 
   void Bind(Binder& layout) override;

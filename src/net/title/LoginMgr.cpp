@@ -55,9 +55,9 @@ void LoginMgr::Click_Google() {
   Outside::Get().google->SignIn({this, &LoginMgr::Google_AuthBack});
 }
 
-void LoginMgr::Google_AuthBack(const SignInResult& result) {
+void LoginMgr::Google_AuthBack(const SignInResult& _Result) {
   WaitingMgr::Instance()->Close();
-  if (result.Succeeded()) SignIn("GPGS", result.userId);
+  if (_Result.Succeeded()) SignIn("GPGS", _Result.userId);
 }
 
 void LoginMgr::Click_Apple() {
@@ -71,9 +71,9 @@ void LoginMgr::Click_Apple() {
   AppleMgr::Instance()->_SignInWithApple().SignIn({this, &LoginMgr::Apple_AuthBack});
 }
 
-void LoginMgr::Apple_AuthBack(const SignInResult& result) {
+void LoginMgr::Apple_AuthBack(const SignInResult& _Result) {
   WaitingMgr::Instance()->Close();
-  if (result.Succeeded()) SignIn("Apple", result.userId);
+  if (_Result.Succeeded()) SignIn("Apple", _Result.userId);
 }
 
 void LoginMgr::Click_Facebook() {
@@ -87,7 +87,7 @@ void LoginMgr::Click_Facebook() {
   Outside::Get().social->LogIn(_Permissions, {this, &LoginMgr::Facebook_AuthBack});
 }
 
-void LoginMgr::Facebook_AuthBack(const SignInResult&) {
+void LoginMgr::Facebook_AuthBack(const SignInResult& /*_Result*/) {
   WaitingMgr::Instance()->Close();
   const SocialService& social = *Outside::Get().social;
   if (social.IsLoggedIn()) SignIn("Facebook", social.UserId());

@@ -24,9 +24,9 @@ class LoginMgr final : public NormalPopup<LoginMgr> {
   enum Labels { Login, Google, Apple, Facebook, Guest, LabelCount };
   enum class Objects { Google, Apple, Count };
 
-  void Google_AuthBack(const SignInResult& result);
-  void Apple_AuthBack(const SignInResult& result);
-  void Facebook_AuthBack(const SignInResult& result);
+  void Google_AuthBack(const SignInResult& _Result);
+  void Apple_AuthBack(const SignInResult& _Result);
+  void Facebook_AuthBack(const SignInResult& _Result);
   void SignIn(const std::string& type, const std::string& id);
   void Close();
 

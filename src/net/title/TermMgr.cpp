@@ -38,9 +38,9 @@ void TermMgr::Bind(Binder& layout) {
   layout.Handler("Click_Close", &TermMgr::Click_Close);
 }
 
-void TermMgr::Show(bool viewOnly) {
-  _Option = viewOnly;
-  _Escape = viewOnly;  // The back key is no way round the consent.
+void TermMgr::Show(bool _Option) {
+  this->_Option = _Option;
+  _Escape = _Option;  // The back key is no way round the consent.
   Open();
 
   _Title->SetText(CSVMgr::GetSystemMsg(kTitleMessage));
@@ -50,16 +50,16 @@ void TermMgr::Show(bool viewOnly) {
     _TermText[document]->SetText(LoadTermText(document));
     _Agree[document]->SetText(CSVMgr::GetSystemMsg(kAgreeMessage));
   }
-  _Obj[Objects::Term]->SetShown(!viewOnly);
-  _Obj[Objects::Close]->SetShown(viewOnly);
+  _Obj[Objects::Term]->SetShown(!_Option);
+  _Obj[Objects::Close]->SetShown(_Option);
   const bool hasText = !_TermText[0]->Text().empty();
   _Obj[Objects::Left_Text]->SetShown(hasText);
   _Obj[Objects::Left_Sprite]->SetShown(!hasText);
 }
 
-std::string TermMgr::LoadTermText(int document) {
+std::string TermMgr::LoadTermText(int _Num) {
   for (const int language : {PrefsMgr::Instance()->GetLanguage(), kFallbackLanguage}) {
-    const std::string path = Format("Term/{0}{1}", ConfigMgr::Instance()->GetLanguage(language), document);
+    const std::string path = Format("Term/{0}{1}", ConfigMgr::Instance()->GetLanguage(language), _Num);
     if (const auto text = Service<ResourceStore>().Text(path)) return *text;
   }
   return {};

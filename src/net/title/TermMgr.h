@@ -12,7 +12,7 @@ class Label;
 /// them.
 class TermMgr final : public NormalPopup<TermMgr> {
  public:
-  void Show(bool viewOnly);
+  void Show(bool _Option);
   void Click_Term0() { ToggleTick(0); }
   void Click_Term1() { ToggleTick(1); }
   void Click_Close();
@@ -24,7 +24,7 @@ class TermMgr final : public NormalPopup<TermMgr> {
   enum class Objects { Term, Close, Left_Text, Left_Sprite, Count };
   static constexpr int kDocuments = 2;
 
-  static std::string LoadTermText(int document);
+  static std::string LoadTermText(int _Num);
   void ToggleTick(int document);
   void TermCheck();
 

@@ -28,7 +28,7 @@ void AttendanceMgr::Bind(Binder& layout) {
   layout.Field("_Labels", _Labels);
   layout.Field("_Texture", _Texture);
   layout.Field("today", reward_);
-  layout.Field("_AttendanceItem", _AttendanceItem);
+  layout.Field("_itemParentTr", _itemParentTr);
   layout.Handler("Click_Reward", &AttendanceMgr::Click_Reward);
   layout.Handler("Click_Receive", &AttendanceMgr::Click_Receive);
   layout.Handler("Click_Close", &AttendanceMgr::Click_Close);
@@ -52,6 +52,8 @@ void AttendanceMgr::SetScreen() {
   _Labels[Count]->SetText(Format("x {0}", sheets.GetAttendanceRewardCount(_Attendance)));
   reward_->Show(_Type, _Idx);
 
+  _AttendanceItem.clear();
+  for (const auto& cell : _itemParentTr->Children()) _AttendanceItem.push_back(&cell->Get<AttendanceItem>());
   for (int day = 0; day < _AttendanceItem.Count(); ++day) {
     _AttendanceItem[day]->Owner().SetShown(day < days);
     if (day < days) _AttendanceItem[day]->SetItem(day);

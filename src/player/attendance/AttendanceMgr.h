@@ -31,6 +31,7 @@ class AttendanceMgr final : public NormalPopup<AttendanceMgr> {
 
   Array<Ref<Label>, LabelCount> _Labels;
   Ref<RewardPicture> reward_;
+  Ref<Object> _itemParentTr;  // Each child is a day.
   List<Ref<AttendanceItem>> _AttendanceItem;
   int _Attendance = 0;  // Today, counted from 0.
   int _Type = 0;        // Today's reward: an ItemType and its id.

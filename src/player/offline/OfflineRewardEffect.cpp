@@ -24,7 +24,7 @@ constexpr int kSummaryText = 528;
 constexpr int kCollectText = 2387;
 constexpr int kOfflineTreasure = 17;
 constexpr int kTimeUnits = 2;
-constexpr int kDawn = 7, kNoon = 12, kDusk = 19;
+constexpr int kDawn = 7, kNoon = 12;
 
 struct Greeting {
   int text;
@@ -43,12 +43,6 @@ std::string Summary(const OfflineGains& gains, int stage) {
 
 }  // namespace
 
-void OfflineRewardEffect::Bind(Binder& layout) {
-  NormalPopup::Bind(layout);
-  layout.Field("night", night_);
-  layout.Field("fairy", fairy_);
-}
-
 void OfflineRewardEffect::Show() {
   Open();
   SetScreen();
@@ -56,19 +50,17 @@ void OfflineRewardEffect::Show() {
 
 void OfflineRewardEffect::SetScreen() {
   const int hour = Service<WallClock>().Local().hour;
-  night_->SetShown(hour < kDawn || hour >= kDusk);
   const Greeting greeting = GreetingAt(hour);
   ResourceMgr::Instance()->PlaySound("Voice", greeting.voice);
   OfflineRewardText::Instance()->Show({this, &OfflineRewardEffect::OfflineReward}, {greeting.text});
 }
 
 void OfflineRewardEffect::OfflineReward() {
+  OfflineRewardText::Instance()->Close();
   PlayerMgr& player = *PlayerMgr::Instance();
   const OfflineGains gains = OfflineGains::Until(SystemMgr::GetTimestamp(), player);
   player.AddResource(PaymentType::Gold, gains.gold, true);
   player.StartFairyWork();
-  // She has handed the gold over; the summary's panel would hide all of her but the tip of her cap.
-  fairy_->SetShown(false);
   TransparentButtonMgr::Instance()->Show({this, &OfflineRewardEffect::Close}, kCollectText, kTitleText,
                                          Summary(gains, player.GetStageFull()), gains.gold);
   if (gains.stages == 0) return;

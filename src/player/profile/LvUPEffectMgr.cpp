@@ -1,6 +1,5 @@
 #include "player/profile/LvUPEffectMgr.h"
 
-#include "core/popups/FadeMgr.h"
 #include "core/sheets/TextLookup.h"
 #include "host/platform/Format.h"
 #include "host/runtime/Clock.h"
@@ -55,13 +54,6 @@ void LvUPEffectMgr::SetScreen() {
 }
 
 Routine LvUPEffectMgr::CloseTimer() {
-  // The experience of a stage is credited as the stage is left, when the world has gone dark for the next one: the
-  // notice keeps out of sight until that stage can be seen, and then makes its entrance over it.
-  if (FadeMgr::Instance()->IsCovering()) {
-    SetInSight(false);
-    co_await Until([] { return !FadeMgr::Instance()->IsCovering(); });
-    SetInSight(true);
-  }
   co_await NextFrame();
   for (bool first = true; _Timer > 0; --_Timer, first = false) {
     _Label[Labels::Close]->SetText(Format(TextOf(kCountdownText), _Timer));
@@ -69,10 +61,6 @@ Routine LvUPEffectMgr::CloseTimer() {
     if (first) MoveOnRealTime(Owner(), GameClock().Scale() < kStoppedScale);
   }
   Close();
-}
-
-void LvUPEffectMgr::SetInSight(bool shown) {
-  for (const Ref<Object>& object : _Visible) object->SetShown(shown);
 }
 
 void LvUPEffectMgr::Click_Close() {

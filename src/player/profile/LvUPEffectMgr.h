@@ -8,8 +8,7 @@ namespace tenfold {
 
 class Label;
 
-/// The notice of a new account level and what it adds to every hero. Opened while the world is covered between two
-/// scenes, it waits out of sight for the cover to lift. It closes itself after a few seconds.
+/// The notice of a new account level and what it adds to every hero. It closes itself after a few seconds.
 class LvUPEffectMgr final : public NormalPopup<LvUPEffectMgr> {
  public:
   void Show();
@@ -31,7 +30,6 @@ class LvUPEffectMgr final : public NormalPopup<LvUPEffectMgr> {
   static void LogAchievedLevelEvent(const std::string& level);
   void SetScreen();
   Routine CloseTimer();
-  void SetInSight(bool shown);
 
   Array<Ref<Label>, static_cast<int>(Labels::Count)> _Label;
   Array<LevelUps, StatCount> _LevelUp;

@@ -8,7 +8,6 @@
 #include "core/popups/TwoButtonMgr.h"
 #include "core/sheets/TextLookup.h"
 #include "core/types/Items.h"
-#include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
@@ -44,8 +43,6 @@ void RebirthMgr::Bind(Binder& layout) {
   NormalPopup::Bind(layout);
   layout.Field("_Label", _Label);
   layout.Field("_Button", _Button);
-  layout.Field("price", price_);
-  layout.Field("stones", stones_);
   layout.Handler("Click_Rebirth", &RebirthMgr::Click_Rebirth);
   layout.Handler("Click_RebirthBonus", &RebirthMgr::Click_RebirthBonus);
   layout.Handler("Click_Close", &RebirthMgr::Click_Close);
@@ -59,12 +56,6 @@ void RebirthMgr::Show() {
   _Label[Normal]->SetText(TextOf(kRebirthText));
   _Label[Paid]->SetText(TextOf(kRebirthText) + "+");
   _Label[PaidInfo]->SetText(TextOf(kDoubleStonesText));
-  price_->SetText(Format("{0:n0}", _RebirthCost));
-
-  _IsDiamondReward = 0;
-  const Stones stones = Receivable();
-  stones_->SetText(Format("+{0:n0}", stones.base + stones.bonus));
-
   const bool guided = TutorialMgr::Instance() && TutorialMgr::Instance()->IsShowing();
   _Button->SetUsable(guided || PlayerMgr::Instance()->GetResource(PaymentType::FreeCash) >= _RebirthCost);
 }

@@ -36,8 +36,6 @@ class RebirthMgr final : public NormalPopup<RebirthMgr> {
   void DataReset(double _BaseValue, double _BonusValue);
 
   Array<Ref<Label>, LabelCount> _Label;
-  Ref<Label> price_;
-  Ref<Label> stones_;
   int _IsAdsReward = 0;
   int _IsDiamondReward = 0;
   int _RebirthCost = 50;  // Diamonds.

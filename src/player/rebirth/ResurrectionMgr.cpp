@@ -18,6 +18,8 @@ const LayoutClass<ResurrectionMgr> kResurrectionMgr("ResurrectionMgr");
 constexpr int kNormalTabText = 2210;
 constexpr int kPremiumTabText = 2211;
 constexpr int kTitleText = 2542;
+constexpr const char* _On_Main_Tab = "Tab_ON";
+constexpr const char* _Off_Main_Tab = "Tab_OFF";
 
 }  // namespace
 
@@ -50,7 +52,7 @@ void ResurrectionMgr::OnOffTab(RebirthSkillType _NewTabNum) {
   PlayClick();
   _SelectTab = _NewTabNum;
   for (int each = 0; each < kTabs; ++each) {
-    ShowTab(*_MainTab[each]._Sprite, each == _NewTabNum);
+    ShowTab(*_MainTab[each]._Sprite, each == _NewTabNum, {_On_Main_Tab, _Off_Main_Tab, _Button_Color});
     _MainTab[each]._Label->color = each == _NewTabNum ? kBlack : _Button_Color;
   }
   _Payment = _NewTabNum == RebirthSkillType::Normal ? PaymentType::RebirthStone : PaymentType::FreeCash;

@@ -38,6 +38,7 @@ void PlayerMgr::ChangeSpeed(int _Num, double _Time, bool _AddTime) {
 
   const bool forced = _Time <= 0 && !_AddTime;
   if (forced || _Num > _PlaySpeed) _PlaySpeed = _Num;
+  // The level now held, not the higher of the two: an ended boost would otherwise stay on the server at its old level.
   Network().UpdatePlayerPlaySpeed(_PlaySpeed);
   GameClock().SetScale(GetPlaySpeed());
 }

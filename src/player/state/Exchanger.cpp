@@ -34,6 +34,10 @@ std::string PlayerMgr::GetSecret_StoreName(int _Tab, int _Num) const {
   return Csv().GetSecret_StoreName(_Tab, Offer(_Tab, _Num)._S_Limit, Offer(_Tab, _Num)._S_Num);
 }
 
+std::string PlayerMgr::GetSecret_StoreName(const Label* /*_Label*/, int _Tab, int _Num) const {
+  return GetSecret_StoreName(_Tab, _Num);
+}
+
 int PlayerMgr::GetSecret_StoreProductSort(int _Tab, int _Num) const {
   return Csv().GetSecret_StoreProductSort(_Tab, Offer(_Tab, _Num)._S_Limit, Offer(_Tab, _Num)._S_Num);
 }

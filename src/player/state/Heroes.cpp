@@ -10,46 +10,46 @@ namespace tenfold {
 
 using namespace state_services;
 
-bool PlayerMgr::AddHero(int hero, int _Log, bool _Network) {
-  const int awaken = Csv().GetAwaken(hero);
-  if (_Hero[hero].IsOwned()) {
-    if (const int pieces = DuplicatePieces(awaken); pieces > 0) AddResource(Csv().GetAwakenItem(hero), pieces, true);
+bool PlayerMgr::AddHero(int _IDX, int _Log, bool _Network) {
+  const int awaken = Csv().GetAwaken(_IDX);
+  if (_Hero[_IDX].IsOwned()) {
+    if (const int pieces = DuplicatePieces(awaken); pieces > 0) AddResource(Csv().GetAwakenItem(_IDX), pieces, true);
     return false;
   }
 
-  SetHero(hero, 0, Csv().GetGrade(hero), awaken);
-  _HeroNew[hero] = true;
+  SetHero(_IDX, 0, Csv().GetGrade(_IDX), awaken);
+  _HeroNew[_IDX] = true;
   CheckHeroUP();
-  if (_Network) Network().UpdateHero(hero, _Log);
+  if (_Network) Network().UpdateHero(_IDX, _Log);
   return true;
 }
 
-void PlayerMgr::SetHeroLv(int hero, int _Up) {
-  _Hero[hero]._Lv += _Up;
-  RecordBest(GoalType::BestHeroLevel, GetHeroLv(hero));
-  Network().UpdateHero(hero, HeroSource::Growth);
+void PlayerMgr::SetHeroLv(int _IDX, int _Up) {
+  _Hero[_IDX]._Lv += _Up;
+  RecordBest(GoalType::BestHeroLevel, GetHeroLv(_IDX));
+  Network().UpdateHero(_IDX, HeroSource::Growth);
 }
 
-void PlayerMgr::AddHeroGrade(int hero) {
-  ++_Hero[hero]._Grade;
-  Network().UpdateHero(hero, HeroSource::Growth);
+void PlayerMgr::AddHeroGrade(int _IDX) {
+  ++_Hero[_IDX]._Grade;
+  Network().UpdateHero(_IDX, HeroSource::Growth);
   AddGoalProgress(GoalType::Promotions, 1);
 }
 
-void PlayerMgr::AddHeroAwaken(int hero) {
-  ++_Hero[hero]._Awaken;
+void PlayerMgr::AddHeroAwaken(int _IDX) {
+  ++_Hero[_IDX]._Awaken;
   CheckHeroUP();  // the next step costs more
-  Network().UpdateHero(hero, HeroSource::Growth);
+  Network().UpdateHero(_IDX, HeroSource::Growth);
 }
 
-void PlayerMgr::MaxHeroGrade(int hero) {
+void PlayerMgr::MaxHeroGrade(int _IDX) {
   constexpr int kTopGrade = 4;
-  _Hero[hero]._Grade = kTopGrade;
+  _Hero[_IDX]._Grade = kTopGrade;
 }
 
-void PlayerMgr::MaxHeroAwaken(int hero) {
+void PlayerMgr::MaxHeroAwaken(int _IDX) {
   constexpr int kTopAwakening = 5;
-  _Hero[hero]._Awaken = kTopAwakening;
+  _Hero[_IDX]._Awaken = kTopAwakening;
 }
 
 void PlayerMgr::ResetAllHeroLv() {
@@ -59,38 +59,38 @@ void PlayerMgr::ResetAllHeroLv() {
   Network().ResetHero();
 }
 
-double PlayerMgr::GetHeroAwakenItem(int hero) const { return GetResource(Csv().GetAwakenItem(hero)); }
+double PlayerMgr::GetHeroAwakenItem(int _IDX) const { return GetResource(Csv().GetAwakenItem(_IDX)); }
 
-double PlayerMgr::GetHeroUpgradeItem(int hero) const { return GetResource(Csv().GetUpgradeItem(hero)); }
+double PlayerMgr::GetHeroUpgradeItem(int _IDX) const { return GetResource(Csv().GetUpgradeItem(_IDX)); }
 
-int PlayerMgr::GetHeroSkillCount(int hero) const {
+int PlayerMgr::GetHeroSkillCount(int _IDX) const {
   constexpr int kSkillSlots = 6;
-  return std::clamp(GetHeroAwaken(hero) + 1, 0, kSkillSlots);
+  return std::clamp(GetHeroAwaken(_IDX) + 1, 0, kSkillSlots);
 }
 
-List<int> PlayerMgr::GetHeroSkills(int hero) const {
+List<int> PlayerMgr::GetHeroSkills(int _IDX) const {
   List<int> skills;
-  for (int slot = 0; slot < GetHeroSkillCount(hero); ++slot) skills.push_back(Csv().GetSkillID(hero, slot));
+  for (int slot = 0; slot < GetHeroSkillCount(_IDX); ++slot) skills.push_back(Csv().GetSkillID(_IDX, slot));
   return skills;
 }
 
-int PlayerMgr::HeroCnt(int awaken, int race, int heroClass) const {
+int PlayerMgr::HeroCnt(int _Awaken, int _Race, int _Class) const {
   const auto matches = [](int wanted, int actual) { return wanted == -1 || wanted == actual; };
   CSVMgr& sheets = Csv();
   int count = 0;
   for (int hero = 0; hero < _Hero.Count(); ++hero) {
-    count += _Hero[hero].IsOwned() && matches(awaken, sheets.GetAwaken(hero)) && matches(race, sheets.GetRace(hero)) &&
-             matches(heroClass, sheets.GetType(hero));
+    count += _Hero[hero].IsOwned() && matches(_Awaken, sheets.GetAwaken(hero)) &&
+             matches(_Race, sheets.GetRace(hero)) && matches(_Class, sheets.GetType(hero));
   }
   return count;
 }
 
-int PlayerMgr::HeroAwakenCnt(int atLeast) const {
-  return static_cast<int>(std::ranges::count_if(_Hero, [&](const Hero& hero) { return hero._Awaken >= atLeast; }));
+int PlayerMgr::HeroAwakenCnt(int _Awaken) const {
+  return static_cast<int>(std::ranges::count_if(_Hero, [&](const Hero& hero) { return hero._Awaken >= _Awaken; }));
 }
 
-int PlayerMgr::HeroGradeCnt(int grade) const {
-  return static_cast<int>(std::ranges::count(_Hero, grade, &Hero::_Grade));
+int PlayerMgr::HeroGradeCnt(int _Grade) const {
+  return static_cast<int>(std::ranges::count(_Hero, _Grade, &Hero::_Grade));
 }
 
 int PlayerMgr::HeroMaxLv() const {
@@ -124,7 +124,7 @@ void PlayerMgr::CheckHeroUP() {
   }
 }
 
-bool PlayerMgr::GetHeroUP(int hero) const { return hero < 0 ? _HeroUP.Contains(true) : _HeroUP[hero]; }
+bool PlayerMgr::GetHeroUP(int _IDX) const { return _IDX < 0 ? _HeroUP.Contains(true) : _HeroUP[_IDX]; }
 
 void PlayerMgr::CheckHeroClear() { _HeroNew.assign(_HeroNew.size(), false); }
 

@@ -27,7 +27,9 @@ List<int> PlayerMgr::GetTeamColor() {
   return _TeamColor;
 }
 
-std::string PlayerMgr::GetHeroNameInSlot(int _Num) const { return _Num < 0 ? "" : Csv().GetHeroName(_HeroSlot[_Num]); }
+std::string PlayerMgr::GetHeroNameInSlot(const Label* /*_Label*/, int _Num) const {
+  return _Num < 0 ? "" : Csv().GetHeroName(_HeroSlot[_Num]);
+}
 
 int PlayerMgr::GetBestHeroLvInParty() const {
   int best = -1;

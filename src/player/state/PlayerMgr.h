@@ -17,6 +17,8 @@
 
 namespace tenfold {
 
+class Label;
+
 /// The local day on which the purchase counter of a limited store row starts again.
 struct LimitedNormalItemData {
   int _tabNum = 0;
@@ -229,36 +231,36 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
 
   // ---- Heroes (Heroes.cpp) ----
 
-  void SetHero(int hero, int level, int grade, int awaken) { _Hero[hero] = {level, grade, awaken}; }
+  void SetHero(int _IDX, int _Lv, int _Grade, int _Awaken) { _Hero[_IDX] = {_Lv, _Grade, _Awaken}; }
   /// A hero already owned turns into pieces, and the result is false. `_Log` is a HeroSource.
-  bool AddHero(int hero, int _Log, bool _Network);
+  bool AddHero(int _IDX, int _Log, bool _Network);
   /// Raises the level by `_Up`.
-  void SetHeroLv(int hero, int _Up);
-  void AddHeroGrade(int hero);
-  void AddHeroAwaken(int hero);
+  void SetHeroLv(int _IDX, int _Up);
+  void AddHeroGrade(int _IDX);
+  void AddHeroAwaken(int _IDX);
   /// These two put a hero at the top without telling the server.
-  void MaxHeroGrade(int hero);
-  void MaxHeroAwaken(int hero);
+  void MaxHeroGrade(int _IDX);
+  void MaxHeroAwaken(int _IDX);
   void ResetAllHeroLv();
-  int GetHeroLv(int hero) const { return hero < 0 ? 0 : _Hero[hero]._Lv; }
-  int GetHeroGrade(int hero) const { return _Hero[hero]._Grade; }
-  int GetHeroAwaken(int hero) const { return hero < 0 ? -1 : _Hero[hero]._Awaken; }
-  double GetHeroAwakenItem(int hero) const;
-  double GetHeroUpgradeItem(int hero) const;
-  int GetHeroSkillCount(int hero) const;
-  List<int> GetHeroSkills(int hero) const;
+  int GetHeroLv(int _IDX) const { return _IDX < 0 ? 0 : _Hero[_IDX]._Lv; }
+  int GetHeroGrade(int _IDX) const { return _Hero[_IDX]._Grade; }
+  int GetHeroAwaken(int _IDX) const { return _IDX < 0 ? -1 : _Hero[_IDX]._Awaken; }
+  double GetHeroAwakenItem(int _IDX) const;
+  double GetHeroUpgradeItem(int _IDX) const;
+  int GetHeroSkillCount(int _IDX) const;
+  List<int> GetHeroSkills(int _IDX) const;
   /// Owned heroes by what their sheet rows say; -1 matches anything.
-  int HeroCnt(int awaken, int race, int heroClass) const;
-  int HeroAwakenCnt(int atLeast) const;
-  int HeroGradeCnt(int grade) const;
+  int HeroCnt(int _Awaken, int _Race, int _Class) const;
+  int HeroAwakenCnt(int _Awaken) const;
+  int HeroGradeCnt(int _Grade) const;
   int HeroMaxLv() const;  // at least 0
   int SumHeroGrade() const;
   float GetHeroGradeBuff() const;
   float GetHeroCollectionBuff() const;
   void CheckHeroUP();
   /// Whether the hero's pieces pay for the next step; for -1, whether anybody's do.
-  bool GetHeroUP(int hero) const;
-  bool GetHeroNew(int hero) const { return hero >= 0 && _HeroNew[hero]; }
+  bool GetHeroUP(int _IDX) const;
+  bool GetHeroNew(int _IDX) const { return _IDX >= 0 && _HeroNew[_IDX]; }
   void CheckHeroClear();
   /// The party slot that speaks at the start of the next fight.
   int GetVoiceRotation();
@@ -273,7 +275,8 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   void CheckTeamColor();
   List<int> GetTeamColor();
   int GetHeroLvInSlot(int _Num) const { return GetHeroLv(GetHeroSlot(_Num)); }
-  std::string GetHeroNameInSlot(int _Num) const;
+  /// `_Label` is not read.
+  std::string GetHeroNameInSlot(const Label* _Label, int _Num) const;
   int GetBestHeroLvInParty() const;  // -1 for an empty party
   int GetHeroLvSum() const;
   /// Attack, defence and a tenth of the HP of the whole party, before any buff.
@@ -442,7 +445,7 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetResetItem(int _RI_IDX) const { return _ResetItem[_RI_IDX]; }
   void SetResetItem(int _RI_IDX, int _RI_Value) { _ResetItem[_RI_IDX] = _RI_Value; }
   void AddResetItem(int _RI_IDX, int _RI_Change);
-  void ResetResetItem(int counter);
+  void ResetResetItem(int _RI_IDX);
   void SetStoreDaily(int _PackageID, int _SD_Cnt, bool _Network);
   bool CheckStoreDaily(int _PackageID) const;  // true while it is not owned
   int GetStoreDailyCnt(int _PackageID) const;
@@ -464,6 +467,8 @@ class PlayerMgr : public SingleTon<PlayerMgr> {
   int GetSecret_StoreSLimit(int _Tab, int _Num) const { return Offer(_Tab, _Num)._S_Limit; }
   int GetSecret_StoreSCnt(int _Tab, int _Num) const { return Offer(_Tab, _Num)._S_Cnt; }
   std::string GetSecret_StoreName(int _Tab, int _Num) const;
+  /// The sheet's name ignores the label.
+  std::string GetSecret_StoreName(const Label* _Label, int _Tab, int _Num) const;
   int GetSecret_StoreProductSort(int _Tab, int _Num) const;
   int GetSecret_StoreProductType(int _Tab, int _Num) const;
   int GetSecret_StoreProductID(int _Tab, int _Num) const;

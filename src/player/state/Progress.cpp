@@ -83,6 +83,7 @@ void PlayerMgr::AddEXP(int _Data) {
   }
 
   const int needed = Csv().GetPlayerNeedExp();
+  // Taken wide and cut back: a large gain on top of the experience held would overflow an int.
   const int gathered = ToInt(static_cast<double>(_Exp) + _Data);
   if (_Lv == top) {
     if (_Exp == needed) return;

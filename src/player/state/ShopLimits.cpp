@@ -28,9 +28,9 @@ void PlayerMgr::AddResetItem(int _RI_IDX, int _RI_Change) {
   Network().UpdateResetItem(_RI_IDX);
 }
 
-void PlayerMgr::ResetResetItem(int counter) {
-  SetResetItem(counter, 0);
-  Network().UpdateResetItem(counter);
+void PlayerMgr::ResetResetItem(int _RI_IDX) {
+  SetResetItem(_RI_IDX, 0);
+  Network().UpdateResetItem(_RI_IDX);
 }
 
 void PlayerMgr::SetStoreDaily(int _PackageID, int _SD_Cnt, bool _Network) {

@@ -102,12 +102,12 @@ void SystemMgr::OnInput(const InputEvent& event) {
   if (event.kind == InputEvent::Kind::FocusGained && NetworkMgr::Instance()) NetworkMgr::Instance()->Time();
 }
 
-void SystemMgr::MoveScene(const std::string& scene, bool _Ignore) {
-  if (_Scene == "Colosseum" && scene == "Stage" && !ArenaFightHasBegun()) return;
+void SystemMgr::MoveScene(const std::string& _Scene, bool _Ignore) {
+  if (this->_Scene == "Colosseum" && _Scene == "Stage" && !ArenaFightHasBegun()) return;
   if (!_Movable && !_Ignore) return;
 
   ApplyBattleGains();
-  _Scene = scene;
+  this->_Scene = _Scene;
   _Movable = false;
   _IsGameStart |= _Scene == "Stage";
   if (Service<Runtime>().SceneName() != _Scene) ChangeMusic(_Scene);

@@ -26,7 +26,7 @@ class SystemMgr : public SingleTon<SystemMgr> {
   /// The set-up that has to wait for the social service.
   void SetSystem();
   /// The only way to change scenes. While one is loading a request is dropped, unless `_Ignore` forces it.
-  void MoveScene(const std::string& scene, bool _Ignore);
+  void MoveScene(const std::string& _Scene, bool _Ignore);
   /// Credits the gold and experience that a running stage or boss fight has gathered.
   void ApplyBattleGains();
   /// Drops the login and returns to the title.

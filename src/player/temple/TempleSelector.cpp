@@ -5,7 +5,6 @@
 #include "core/popups/OneButtonMgr.h"
 #include "core/popups/TwoButtonMgr.h"
 #include "core/sheets/CSVMgr.h"
-#include "core/widgets/HeroCard.h"
 #include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
@@ -31,9 +30,6 @@ constexpr int kMedalPriceText = 2552;
 constexpr int kHeroesNeededText = 2553;
 constexpr int kTooFewMedalsText = 2312;
 constexpr int kTooFewHeroesText = 2313;
-constexpr int kSkillLockedText = 3401;
-constexpr int kSkillText = 3402;
-constexpr int kTopGradeText = 3404;
 
 }  // namespace
 
@@ -44,13 +40,6 @@ void TempleSelector::Bind(Binder& layout) {
   layout.Field("_TweenPosition", _TweenPosition);
   layout.Field("_Obj", _Obj);
   layout.Field("_ParticleSystem", _ParticleSystem);
-  layout.Field("invitation", invitation_);
-  layout.Field("favour", favour_);
-  layout.Field("seal", seal_);
-  layout.Field("skill", skill_);
-  layout.Field("champion", champion_);
-  layout.Field("donateButton", donateButton_);
-  layout.Field("price", price_);
   layout.Handler("TweenEnd", &TempleSelector::TweenEnd);
   layout.Handler("Click_Select", &TempleSelector::Click_Select);
   layout.Handler("Click_Donation", &TempleSelector::Click_Donation);
@@ -97,34 +86,13 @@ void TempleSelector::Click_Select() {
 }
 
 void TempleSelector::SelectEffect() {
-  const bool isChosen = _Selected >= 0;
   Object& marker = *_Obj[Marker];
-  marker.SetShown(isChosen);
-  favour_->SetShown(isChosen);
-  invitation_->SetShown(!isChosen);
-  if (!isChosen) return;
+  marker.SetShown(_Selected >= 0);
+  if (_Selected < 0) return;
 
   marker.SetParent(Chosen().Owner());
   marker.scale = glm::vec3(1);
   marker.position = {-2, -80, 0};
-  ShowFavour();
-}
-
-void TempleSelector::ShowFavour() {
-  const CSVMgr& sheets = *CSVMgr::Instance();
-  const God& god = kGods[_Selected];
-  const int grade = Chosen().GetTempleGrade();
-  const std::string name = TextOf(god.nameText);
-  seal_->SetSprite(Format("userSkill{0:00}", _Selected + 1));
-  seal_->grey = grade == 0;
-  skill_->SetText(grade == 0 ? Format(TextOf(kSkillLockedText), name)
-                             : Format(TextOf(kSkillText), name, grade, sheets.GetTempleDamage(_Selected, grade)));
-  champion_->ShowOwned(god.champion);
-  champion_->SetGrey(false);
-
-  const bool canRise = grade < God::kTopGrade;
-  donateButton_->SetSprite(canRise ? "Btn_nor" : "Btn_onClick");
-  price_->SetText(canRise ? Format("{0:n0}", sheets.GetTempleStep(_Selected, grade)) : TextOf(kTopGradeText));
 }
 
 void TempleSelector::Click_Donation() {
@@ -165,7 +133,6 @@ void TempleSelector::Donation() {
 
   Chosen().SetScreen();
   if (Chosen().GetTempleGrade() == God::kTopGrade) TempleEffect::Instance()->Bestow();
-  ShowFavour();
   TempleUIMgr::Instance()->SetMedal();
 }
 

@@ -5,7 +5,6 @@
 
 namespace tenfold {
 
-class HeroCard;
 class Label;
 class Particles;
 class Sprite;
@@ -35,8 +34,6 @@ class TempleSelector final : public NormalPopup<TempleSelector> {
   void SetScreen();
   void TweenEnd();
   void SelectEffect();
-  /// What the chosen god does for the party, and whom it will send.
-  void ShowFavour();
   void DonationCheck();
   void Donation();
   void DonationEffect();
@@ -45,13 +42,6 @@ class TempleSelector final : public NormalPopup<TempleSelector> {
   Array<Ref<Label>, static_cast<int>(Labels::Count)> _Label;
   List<Ref<Tween>> _TweenPosition;
   Ref<Particles> _ParticleSystem;
-  Ref<Object> invitation_;  // Stands in for `favour_` until a god is chosen.
-  Ref<Object> favour_;
-  Ref<Sprite> seal_;
-  Ref<Label> skill_;
-  Ref<HeroCard> champion_;
-  Ref<Sprite> donateButton_;
-  Ref<Label> price_;
 
   int _Selected = -1;
   bool _Move = true;  // The gods are still coming down.

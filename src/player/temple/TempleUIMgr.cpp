@@ -30,7 +30,6 @@ void TempleUIMgr::Bind(Binder& layout) {
   layout.Field("_Label", _Label);
   layout.Field("_LabelItem", _LabelItem);
   layout.Field("_Button", _Button);
-  layout.Field("tapShield", tapShield_);
   layout.Handler("Click_Item1Info", &TempleUIMgr::Click_Item1Info);
   layout.Handler("Click_Close", &TempleUIMgr::Click_Close);
 }
@@ -64,7 +63,6 @@ void TempleUIMgr::Click_Close() {
 }
 
 void TempleUIMgr::Move() {
-  tapShield_->SetShown(true);
   FadeMgr::Instance()->FaceShow(FadeMgr::kUsualSeconds, {this, &TempleUIMgr::MoveStageScene});
 }
 

@@ -28,7 +28,6 @@ class TempleUIMgr final : public SingleTon<TempleUIMgr> {
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Label>, BalanceCount> _LabelItem;
   Array<Ref<Button>, 1> _Button;
-  Ref<Object> tapShield_;  // Keeps anything from being started while the scene fades out.
 };
 
 }  // namespace tenfold

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "host/platform/Format.h"
 #include "player/temple/Gods.h"
+#include "player/temple/TempleSelector.h"
 #include "playtest/bot/Habits.h"
 
 namespace tenfold::bot {
@@ -24,6 +26,10 @@ void GoToTemple(Bot& bot) {
 }
 
 void DonateAndLeave(Bot& bot) {
+  // The row of gods slides in before the god chosen last time is taken up again; an offer before that goes nowhere.
+  constexpr int kLooks = 50;
+  for (int look = 0; look < kLooks && TempleSelector::Instance()->GetSelected() < 0; ++look) bot.Wait(0.1);
+  if (TempleSelector::Instance()->GetSelected() < 0) bot.Tap(Format("TempleSelector/God{0}", Patron()));
   while (CanDonate()) bot.TapAndConfirm("TempleSelector/Offer");
   bot.TapAndConfirm("TempleUIMgr/Close");
   bot.WaitFor("TopBar/Menu");
