@@ -155,10 +155,12 @@ TEST_F(RaidMode, TheChestAfterAWinTakesTheTicketAndPaysOnce) {
   Fight()._RemainTime = 0;
   WaitForControl("RaidResultMgr/Chest2");
   Back();
+  EXPECT_FALSE(screen::Reads("Tap to close"));
   EXPECT_EQ(Tickets(), 3);
   EXPECT_EQ(Belongings(), before);
 
   Tap("RaidResultMgr/Chest2");
+  EXPECT_TRUE(screen::Reads("Tap to close"));
   const double after = Belongings();
   EXPECT_GT(after, before);
   Tap("RaidResultMgr/Chest0");
