@@ -107,14 +107,14 @@ TEST_F(DailyDungeon, SweepsUseTheSharedEntriesThenOneBoughtAndAllReturnTheNextDa
   EXPECT_EQ(Player().GetDungeonEBuyCount(0), 0);
 }
 
-TEST_F(DailyDungeon, WithoutAnEntryNoRewardIsGivenOrShown) {
+TEST_F(DailyDungeon, WithoutAnEntryNoRewardIsGivenOrShownThoughTheSweepIsCounted) {
   Enter(ClearedOnce);
   const double stones = Stones();
   Choose("0/Sweep");
   Player().SetDungeon(0);
   Tap("TwoButtonMgr/OK");
   EXPECT_TRUE(screen::Reads("no reward to claim"));
-  EXPECT_EQ(Goal(GoalType::DungeonClears), 0);
+  EXPECT_EQ(Goal(GoalType::DungeonClears), 1);  // counted all the same
   Tap("OneButtonMgr/OK");
 
   Player().SetDungeon(1);
@@ -156,10 +156,12 @@ TEST_F(RaidMode, TheChestAfterAWinTakesTheTicketAndPaysOnce) {
   Fight()._RemainTime = 0;
   WaitForControl("RaidResultMgr/Chest2");
   Back();
+  EXPECT_FALSE(screen::Reads("Tap to close"));
   EXPECT_EQ(Tickets(), 3);
   EXPECT_EQ(Belongings(), before);
 
   Tap("RaidResultMgr/Chest2");
+  EXPECT_TRUE(screen::Reads("Tap to close"));
   const double after = Belongings();
   EXPECT_GT(after, before);
   Tap("RaidResultMgr/Chest0");

@@ -46,13 +46,13 @@ class ColosseumEnemyMgr final : public EnemyMgr {
   double GetMaxHP() const override { return GetOwnedMaxHP(); }
   float GetPlayerLvRate() const override { return PlayerLevelRate(Master()._PlayerLv); }
 
-  float GetTotalEquipAbility(AbilityType ability) const override {
+  float GetTotalEquipAbility(AbilityType _AbilityType) const override {
     const Opponent& master = Master();
     float sum = 0;
     for (int artifact = 0; artifact < master._Equips.Count(); ++artifact) {
       if (!IsServedBy(master.GetArtifactTargetType(artifact), master.GetArtifactTargetValue(artifact))) continue;
       for (int slot = 0; slot < CSVMgr::kAbilitySlots; ++slot) {
-        if (master.GetArtifactAbilityType(artifact, slot) == ability) {
+        if (master.GetArtifactAbilityType(artifact, slot) == _AbilityType) {
           sum += master.GetArtifactAbilityTotalValue(artifact, slot);
         }
       }

@@ -62,16 +62,28 @@ void ColosseumInfoMgr::Show() {
 }
 
 void ColosseumInfoMgr::SetScreen() {
+  constexpr int kTitleText = 502;
   constexpr int kWinRateText = 505;
+  constexpr int kRegisterText = 508;
+  constexpr int kPartyInfoText = 518;
   constexpr int kBackText = 519;
+  constexpr int kReceiveText = 234;
+  constexpr int kFirstStatText = 544;  // attack, defence and HP
   const PlayerMgr& player = *PlayerMgr::Instance();
+  ShowParty();
   const double percent = RoundHalfEven(player.GetColosseumWinRate() * 100 * 100) / 100;
-  _Label[PlayerInfo]->SetText(PlayerCaption(player.GetLv(), player.GetName()));
+  _Label[Title]->SetText(TextOf(kTitleText));
   _Label[Score]->SetText(ScoreCaption(player.GetColosseumScore()));
   _Label[Rank]->SetText(RankCaption(player.GetColosseumRank()));
   _Label[WinRate]->SetText(Format(TextOf(kWinRateText), player.GetColosseumWin(), percent));
   _Label[Back]->SetText(TextOf(kBackText));
-  ShowParty();
+  _Label[Party_Info]->SetText(TextOf(kPartyInfoText));
+  _Label[Party_Attack]->SetText(TextOf(kFirstStatText));
+  _Label[Party_Defence]->SetText(TextOf(kFirstStatText + 1));
+  _Label[Party_HP]->SetText(TextOf(kFirstStatText + 2));
+  _Label[Register]->SetText(TextOf(kRegisterText));
+  _Label[PlayerInfo]->SetText(PlayerCaption(player.GetLv(), player.GetName()));
+  _Label[Receive]->SetText(TextOf(kReceiveText));
   ShowEntry();
 }
 

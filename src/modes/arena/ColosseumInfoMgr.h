@@ -27,15 +27,22 @@ class ColosseumInfoMgr final : public NormalPopup<ColosseumInfoMgr> {
 
  private:
   enum Labels {
-    PlayerInfo,
+    Title,
     Score,
     Rank,
     WinRate,
+    Back,
+    Party_Info,
+    Party_Attack,
+    Party_Defence,
+    Party_HP,
     Party_Attack_Value,
     Party_Defence_Value,
     Party_HP_Value,
+    Register,
+    PlayerInfo,
     Enter,
-    Back,
+    Receive,
     LabelCount
   };
   enum Buttons { EnterButton, ReceiveButton, ButtonCount };

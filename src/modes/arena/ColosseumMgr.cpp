@@ -38,16 +38,14 @@ void ColosseumMgr::OnWake() {
 }
 
 void ColosseumMgr::OnStart() {
-  constexpr int kTowardsOpponent = 3;
   WaitingMgr::Instance()->Close();
   SetSquareGrid(kGateDistance);
-  _Way = kTowardsOpponent;
   SetHero(kLane, kPlayerGate);
   RaiseCurtain();
 }
 
-void ColosseumMgr::SetHero(int x, int z) {
-  Battle::SetHero(x, z);
+void ColosseumMgr::SetHero(int _PositionX, int _PositionY) {
+  Battle::SetHero(_PositionX, _PositionY);
   _MaxHerosHp = Total(UnitMgr::Instance()->Heroes(), &Unit::GetMaxHP);
 }
 

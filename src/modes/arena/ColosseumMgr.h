@@ -14,7 +14,7 @@ class ColosseumMgr final : public SingleTon<ColosseumMgr, SideBattle> {
   void OnWake() override;
   void OnStart() override;
   void OnFrame() override { CountDown(); }
-  void SetHero(int x, int z) override;
+  void SetHero(int _PositionX, int _PositionY) override;
 
   /// Empty if the roster had lost the chosen one. It is a copy, so that no late reply can change a running match.
   const std::optional<Opponent>& GetOpponent() const { return _Opponent; }

@@ -1,10 +1,6 @@
 #include "modes/arena/ColosseumResultMgr.h"
 
-#include "core/sheets/TextLookup.h"
-#include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
-#include "host/ui/Label.h"
-#include "modes/arena/ColosseumMgr.h"
 
 namespace tenfold {
 namespace {
@@ -15,15 +11,12 @@ void ColosseumResultMgr::Bind(Binder& layout) {
   NormalPopup::Bind(layout);
   layout.Field("_Win", _Win);
   layout.Field("_Lose", _Lose);
-  layout.Field("_Points", _Points);
 }
 
-void ColosseumResultMgr::Show(bool isWin) {
-  constexpr int kPointsWonText = 3703;
+void ColosseumResultMgr::Show(bool _IsWin) {
   Open();
-  _Win->SetShown(isWin);
-  _Lose->SetShown(!isWin);
-  _Points->SetText(Format(TextOf(kPointsWonText), ColosseumMgr::Instance()->GetWinPoint()));
+  _Win->SetShown(_IsWin);
+  _Lose->SetShown(!_IsWin);
 }
 
 }  // namespace tenfold

@@ -20,6 +20,7 @@ class ColosseumUIMgr final : public SingleTon<ColosseumUIMgr> {
   }
 
   void OnStart() override {
+    _ColosseumMgr = ColosseumMgr::Instance();
     SetScreen();
     StopRoutine("UpdateContents_Time");
     StopRoutine("UpdateContents_HP");
@@ -34,7 +35,7 @@ class ColosseumUIMgr final : public SingleTon<ColosseumUIMgr> {
 
   void SetScreen() {
     ShowSide(Player, PlayerMgr::Instance()->GetName(), PlayerMgr::Instance()->GetFairy());
-    if (const auto& opponent = ColosseumMgr::Instance()->GetOpponent()) {
+    if (const auto& opponent = _ColosseumMgr->GetOpponent()) {
       ShowSide(Opponent, opponent->_PlayerName, opponent->_FairyAlbum);
     }
   }
@@ -51,7 +52,7 @@ class ColosseumUIMgr final : public SingleTon<ColosseumUIMgr> {
   // Once a second of game time, from the moment the match has set its clock until the clock has run out.
   Routine UpdateContents_Time() {
     constexpr float kRunOut = 0.01f;
-    const ColosseumMgr& match = *ColosseumMgr::Instance();
+    const ColosseumMgr& match = *_ColosseumMgr;
     float remain = match.GetRemainTime();
     co_await GameSeconds(1);
     while (remain == 0) {
@@ -61,13 +62,15 @@ class ColosseumUIMgr final : public SingleTon<ColosseumUIMgr> {
     while (remain > kRunOut) {
       remain = match.GetRemainTime();
       const int seconds = static_cast<int>(remain);
-      _ColosseumLabels[kTimeLabel]->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
+      _Min = seconds / 60;
+      _Sec = seconds % 60;
+      _ColosseumLabels[kTimeLabel]->SetText(Format("{0}:{1:00}", _Min, _Sec));
       co_await GameSeconds(1);
     }
   }
 
   Routine UpdateContents_HP() {
-    const ColosseumMgr& match = *ColosseumMgr::Instance();
+    const ColosseumMgr& match = *_ColosseumMgr;
     for (;;) {
       ShowHealth(Player, match.GetRemainHerosHp(), match.GetMaxHerosHp());
       ShowHealth(Opponent, match.GetRemainEnemiesHp(), match.GetMaxEnemiesHp());
@@ -78,6 +81,9 @@ class ColosseumUIMgr final : public SingleTon<ColosseumUIMgr> {
   Array<Ref<Label>, SideCount + 1> _ColosseumLabels;
   Array<Ref<Sprite>, SideCount> _ColosseumFairy;
   Array<Ref<Gauge>, SideCount> _ColosseumHP;
+  int _Min = 0;  // as last shown
+  int _Sec = 0;
+  Ref<ColosseumMgr> _ColosseumMgr;
 };
 
 const LayoutClass<ColosseumUIMgr> kColosseumUIMgr("ColosseumUIMgr");

@@ -26,7 +26,6 @@ class OpponentListItem final : public DynamicScrollItem {
     DynamicScrollItem::Bind(layout);
     layout.Field("_Visible", _Visible);
     layout.Field("_Labels", _Labels);
-    layout.Field("_Fairy", _Fairy);
     layout.Field("_HeroInfo", _HeroInfo);
     layout.Handler("Click_Challenge", &OpponentListItem::Click_Challenge);
   }
@@ -34,15 +33,15 @@ class OpponentListItem final : public DynamicScrollItem {
   void SetScreen() override {
     constexpr int kStandingText = 520;
     constexpr int kFirstChallengeText = 515;
-    const OpponentMgr& roster = *OpponentMgr::Instance();
-    const bool taken = roster.GetPlayerIDX(_Num) >= 0;
-    _Visible->SetShown(taken);
-    if (!taken) return;
+    _OpponentMgr = OpponentMgr::Instance();
+    const OpponentMgr& roster = *_OpponentMgr;
+    _PlayerIDX = roster.GetPlayerIDX(_Num);
+    _Visible->SetShown(_PlayerIDX >= 0);
+    if (_PlayerIDX < 0) return;
 
     _Labels[LevelName]->SetText(PlayerCaption(roster.GetPlayerLv(_Num), roster.GetPlayerName(_Num)));
     _Labels[Rank]->SetText(Format(TextOf(kStandingText), roster.GetPlayerScore(_Num), roster.GetPlayerRank(_Num)));
     _Labels[Challenge]->SetText(TextOf(kFirstChallengeText + _Num));
-    _Fairy->SetTexture(ResourceMgr::Instance()->GetTexture("fairyS", roster.GetFairyAlbum(_Num)));
     for (int slot = 0; slot < kPartySize; ++slot) {
       _HeroInfo[slot]->Show(roster.GetHeroIDX(_Num, slot), roster.GetHeroGrade(_Num, slot),
                             roster.GetHeroAwaken(_Num, slot), kArenaStars);
@@ -59,8 +58,9 @@ class OpponentListItem final : public DynamicScrollItem {
 
   Ref<Object> _Visible;
   Array<Ref<Label>, LabelCount> _Labels;
-  Ref<Sprite> _Fairy;
   Array<Ref<HeroCard>, kPartySize> _HeroInfo;
+  Ref<OpponentMgr> _OpponentMgr;
+  int _PlayerIDX = -1;  // of the opponent shown
 };
 
 const LayoutClass<OpponentListMgr> kOpponentListMgr("OpponentListMgr");
@@ -98,6 +98,7 @@ void OpponentListMgr::SetScreen() {
   constexpr int kRefreshCountText = 1304;
   constexpr int kBackText = 519;
   _AwaitsDraw = false;
+  // A list closed before its opponents came has no rows to draw them in.
   if (!isOpen) return;
   const PlayerMgr& player = *PlayerMgr::Instance();
   _DynamicScroll[0]->ShowFromStart(OpponentMgr::kPlaces);
@@ -129,10 +130,7 @@ Routine OpponentListMgr::UpdateContents() {
   _RefreshButton->SetShown(true);
 }
 
-void OpponentListMgr::Close() {
-  StopRoutine("UpdateContents");
-  ScrollPopup::Close();
-}
+void OpponentListMgr::Close() { ScrollPopup::Close(); }
 
 void OpponentListMgr::Click_Close() {
   PlayClick();

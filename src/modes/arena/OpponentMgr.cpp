@@ -68,53 +68,53 @@ void OpponentMgr::Clear() {
   _Selected = -1;
 }
 
-void OpponentMgr::Add(int player, const std::string& name, int level) {
-  Opponent* opponent = Find(player);
+void OpponentMgr::Add(int _PlayerIDX, const std::string& _PlayerName, int _PlayerLv) {
+  Opponent* opponent = Find(_PlayerIDX);
   if (!opponent) {
-    _Opponents.emplace_back(player, name, level);
+    _Opponents.emplace_back(_PlayerIDX, _PlayerName, _PlayerLv);
     return;
   }
-  opponent->_PlayerName = name;
-  opponent->_PlayerLv = level;
+  opponent->_PlayerName = _PlayerName;
+  opponent->_PlayerLv = _PlayerLv;
 }
 
-void OpponentMgr::SetPlayerScore(int player, int score) {
-  if (Opponent* opponent = Find(player)) opponent->_Score = score;
+void OpponentMgr::SetPlayerScore(int _PlayerIDX, int _Score) {
+  if (Opponent* opponent = Find(_PlayerIDX)) opponent->_Score = _Score;
 }
 
-void OpponentMgr::SetPlayerRank(int player, int rank) {
-  if (Opponent* opponent = Find(player)) opponent->_Rank = rank;
+void OpponentMgr::SetPlayerRank(int _PlayerIDX, int _Rank) {
+  if (Opponent* opponent = Find(_PlayerIDX)) opponent->_Rank = _Rank;
 }
 
-void OpponentMgr::SetFairyAlbum(int player, int fairy) {
-  if (Opponent* opponent = Find(player)) opponent->_FairyAlbum = fairy;
+void OpponentMgr::SetFairyAlbum(int _PlayerIDX, int _Fairy) {
+  if (Opponent* opponent = Find(_PlayerIDX)) opponent->_FairyAlbum = _Fairy;
 }
 
-void OpponentMgr::SetHero(int player, int slot, int hero, int grade, int awaken) {
-  if (Opponent* opponent = Find(player)) opponent->SetHero(slot, hero, grade, awaken);
+void OpponentMgr::SetHero(int _PlayerIDX, int _SlotNum, int _HeroIDX, int _HeroGrade, int _HeroAwaken) {
+  if (Opponent* opponent = Find(_PlayerIDX)) opponent->SetHero(_SlotNum, _HeroIDX, _HeroGrade, _HeroAwaken);
 }
 
-void OpponentMgr::AddEquip(int player, int type, int enchant, int awaken) {
-  if (Opponent* opponent = Find(player)) opponent->AddEquip(type, enchant, awaken);
+void OpponentMgr::AddEquip(int _PlayerIDX, int _Type, int _Enchant, int _Awaken) {
+  if (Opponent* opponent = Find(_PlayerIDX)) opponent->AddEquip(_Type, _Enchant, _Awaken);
 }
 
-void OpponentMgr::ResetEquipt(int player) {
-  if (Opponent* opponent = Find(player)) opponent->_Equips.clear();
+void OpponentMgr::ResetEquipt(int _PlayerIDX) {
+  if (Opponent* opponent = Find(_PlayerIDX)) opponent->_Equips.clear();
 }
 
-void OpponentMgr::Remove(int player) {
-  std::erase_if(_Opponents, [&](const Opponent& opponent) { return opponent._PlayerIDX == player; });
+void OpponentMgr::Remove(int _PlayerIDX) {
+  std::erase_if(_Opponents, [&](const Opponent& opponent) { return opponent._PlayerIDX == _PlayerIDX; });
 }
 
-void OpponentMgr::RemoveAt(int position) { _Opponents.RemoveAt(position); }
+void OpponentMgr::RemoveAt(int _Num) { _Opponents.RemoveAt(_Num); }
 
-void OpponentMgr::SetPartyBuff(int player) {
-  if (Opponent* opponent = Find(player)) opponent->SetPartyBuff();
+void OpponentMgr::SetPartyBuff(int _PlayerIDX) {
+  if (Opponent* opponent = Find(_PlayerIDX)) opponent->SetPartyBuff();
 }
 
-int OpponentMgr::GetWinPoint(int position) {
+int OpponentMgr::GetWinPoint(int _Num) {
   constexpr Array<int, kPlaces> kPoints{{11, 13, 17}};
-  return position >= 0 && position < kPlaces ? kPoints[position] : 0;
+  return _Num >= 0 && _Num < kPlaces ? kPoints[_Num] : 0;
 }
 
 }  // namespace tenfold

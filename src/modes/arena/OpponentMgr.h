@@ -62,63 +62,59 @@ class OpponentMgr final : public SingleTon<OpponentMgr> {
 
   void Clear();
   /// For a player who is listed already, only the name and the level change.
-  void Add(int player, const std::string& name, int level);
-  void SetPlayerScore(int player, int score);
-  void SetPlayerRank(int player, int rank);
-  void SetFairyAlbum(int player, int fairy);
-  void SetHero(int player, int slot, int hero, int grade, int awaken);
-  void AddEquip(int player, int type, int enchant, int awaken);
-  void ResetEquipt(int player);
-  void SetPartyBuff(int player);
+  void Add(int _PlayerIDX, const std::string& _PlayerName, int _PlayerLv);
+  void SetPlayerScore(int _PlayerIDX, int _Score);
+  void SetPlayerRank(int _PlayerIDX, int _Rank);
+  void SetFairyAlbum(int _PlayerIDX, int _Fairy);
+  void SetHero(int _PlayerIDX, int _SlotNum, int _HeroIDX, int _HeroGrade, int _HeroAwaken);
+  void AddEquip(int _PlayerIDX, int _Type, int _Enchant, int _Awaken);
+  void ResetEquipt(int _PlayerIDX);
+  void SetPartyBuff(int _PlayerIDX);
   /// Every entry of that player.
-  void Remove(int player);
-  void RemoveAt(int position);
+  void Remove(int _PlayerIDX);
+  void RemoveAt(int _Num);
 
   int GetCount() const { return _Opponents.Count(); }
 
   /// -1 where there is nobody.
-  int GetPlayerIDX(int position) const { return _Opponents.HasIndex(position) ? _Opponents[position]._PlayerIDX : -1; }
-  const std::string& GetPlayerName(int position) const { return _Opponents[position]._PlayerName; }
-  int GetPlayerLv(int position) const { return _Opponents[position]._PlayerLv; }
-  int GetPlayerScore(int position) const { return _Opponents[position]._Score; }
-  int GetPlayerRank(int position) const { return _Opponents[position]._Rank; }
-  int GetFairyAlbum(int position) const { return _Opponents[position]._FairyAlbum; }
-  int GetHeroIDX(int position, int slot) const { return _Opponents[position]._Heros[slot]._IDX; }
-  int GetHeroGrade(int position, int slot) const { return _Opponents[position]._Heros[slot]._Grade; }
-  int GetHeroAwaken(int position, int slot) const { return _Opponents[position]._Heros[slot]._Awaken; }
-  int GetHeroSkillCount(int position, int slot) const { return _Opponents[position].GetHeroSkillCount(slot); }
-  int GetHeroSkillIDX(int position, int slot, int skill) const {
-    return _Opponents[position].GetHeroSkillIDX(slot, skill);
+  int GetPlayerIDX(int _Num) const { return _Opponents.HasIndex(_Num) ? _Opponents[_Num]._PlayerIDX : -1; }
+  const std::string& GetPlayerName(int _Num) const { return _Opponents[_Num]._PlayerName; }
+  int GetPlayerLv(int _Num) const { return _Opponents[_Num]._PlayerLv; }
+  int GetPlayerScore(int _Num) const { return _Opponents[_Num]._Score; }
+  int GetPlayerRank(int _Num) const { return _Opponents[_Num]._Rank; }
+  int GetFairyAlbum(int _Num) const { return _Opponents[_Num]._FairyAlbum; }
+  int GetHeroIDX(int _Num, int _SlotNum) const { return _Opponents[_Num]._Heros[_SlotNum]._IDX; }
+  int GetHeroGrade(int _Num, int _SlotNum) const { return _Opponents[_Num]._Heros[_SlotNum]._Grade; }
+  int GetHeroAwaken(int _Num, int _SlotNum) const { return _Opponents[_Num]._Heros[_SlotNum]._Awaken; }
+  int GetHeroSkillCount(int _Num, int _SlotNum) const { return _Opponents[_Num].GetHeroSkillCount(_SlotNum); }
+  int GetHeroSkillIDX(int _Num, int _SlotNum, int _SkillNum) const {
+    return _Opponents[_Num].GetHeroSkillIDX(_SlotNum, _SkillNum);
   }
-  const Opponent::PartyBuffs& GetPartyBuff(int position) const { return _Opponents[position]._PartyBuff; }
+  const Opponent::PartyBuffs& GetPartyBuff(int _Num) const { return _Opponents[_Num]._PartyBuff; }
 
-  int GetEquipCount(int position) const { return _Opponents[position]._Equips.Count(); }
-  int GetEquipType(int position, int artifact) const { return _Opponents[position]._Equips[artifact]._Type; }
-  int GetEquipEnchant(int position, int artifact) const { return _Opponents[position]._Equips[artifact]._Enchant; }
-  int GetEquipAwaken(int position, int artifact) const { return _Opponents[position]._Equips[artifact]._Awaken; }
-  int GetArtifactTargetType(int position, int artifact) const {
-    return _Opponents[position].GetArtifactTargetType(artifact);
+  int GetEquipCount(int _Num) const { return _Opponents[_Num]._Equips.Count(); }
+  int GetEquipType(int _Num, int _SlotNum) const { return _Opponents[_Num]._Equips[_SlotNum]._Type; }
+  int GetEquipEnchant(int _Num, int _SlotNum) const { return _Opponents[_Num]._Equips[_SlotNum]._Enchant; }
+  int GetEquipAwaken(int _Num, int _SlotNum) const { return _Opponents[_Num]._Equips[_SlotNum]._Awaken; }
+  int GetArtifactTargetType(int _Num, int _SlotNum) const { return _Opponents[_Num].GetArtifactTargetType(_SlotNum); }
+  int GetArtifactTargetValue(int _Num, int _SlotNum) const { return _Opponents[_Num].GetArtifactTargetValue(_SlotNum); }
+  AbilityType GetArtifactAbilityType(int _Num, int _SlotNum, int _AbilityIDX) const {
+    return _Opponents[_Num].GetArtifactAbilityType(_SlotNum, _AbilityIDX);
   }
-  int GetArtifactTargetValue(int position, int artifact) const {
-    return _Opponents[position].GetArtifactTargetValue(artifact);
+  float GetArtifactAbilityValue(int _Num, int _SlotNum, int _AbilityIDX) const {
+    return _Opponents[_Num].GetArtifactAbilityValue(_SlotNum, _AbilityIDX);
   }
-  AbilityType GetArtifactAbilityType(int position, int artifact, int ability) const {
-    return _Opponents[position].GetArtifactAbilityType(artifact, ability);
+  float GetArtifactAbilityAddValue(int _Num, int _SlotNum, int _AbilityIDX) const {
+    return _Opponents[_Num].GetArtifactAbilityAddValue(_SlotNum, _AbilityIDX);
   }
-  float GetArtifactAbilityValue(int position, int artifact, int ability) const {
-    return _Opponents[position].GetArtifactAbilityValue(artifact, ability);
-  }
-  float GetArtifactAbilityAddValue(int position, int artifact, int ability) const {
-    return _Opponents[position].GetArtifactAbilityAddValue(artifact, ability);
-  }
-  float GetArtifactAbilityTotalValue(int position, int artifact, int ability) const {
-    return _Opponents[position].GetArtifactAbilityTotalValue(artifact, ability);
+  float GetArtifactAbilityTotalValue(int _Num, int _SlotNum, int _AbilityIDX) const {
+    return _Opponents[_Num].GetArtifactAbilityTotalValue(_SlotNum, _AbilityIDX);
   }
 
   /// All of it, for a match, which keeps its own copy: a new list may come while it is fought.
   const Opponent& GetOpponent(int position) const { return _Opponents[position]; }
   /// The score for beating whoever holds that position; 0 outside the list.
-  static int GetWinPoint(int position);
+  static int GetWinPoint(int _Num);
 
   int _Selected = -1;  // a position, or -1
 

@@ -57,7 +57,6 @@ void BossMgr::SetEnemy() {
 
 void BossMgr::CheckPhase() {
   Battle::CheckPhase();
-  if (_Result != BattleResult::Unknown) return;
   switch (_Phase) {
     case kIntro:
       return ReadyStart();
@@ -70,9 +69,9 @@ void BossMgr::CheckPhase() {
   }
 }
 
+// A surrender in the two seconds after the boss fell would throw the win away, stage and all.
 void BossMgr::GiveUp() {
   if (_Result != BattleResult::Unknown) return;
-  SetState(GameState::Idle);
   _Result = BattleResult::Fail;
   NextStage();
 }

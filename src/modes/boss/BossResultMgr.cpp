@@ -65,7 +65,8 @@ void BossResultMgr::OpenReward() {
   _ID = reward.id;
 
   const bool isGold = _Type == ItemType::Goods && _ID == PaymentType::Gold;
-  _Label[kRewardAmount]->SetText(isGold ? SystemMgr::GetDoubleString(amount, false) : ToText(amount));
+  const bool isLoot = _Type == ItemType::Goods || _Type == ItemType::HeroPiece || _Type == ItemType::Artifact;
+  if (isLoot) _Label[kRewardAmount]->SetText(isGold ? SystemMgr::GetDoubleString(amount, false) : ToText(amount));
   _Sprite[kArtifactIcon]->SetShown(_Type == ItemType::Artifact);
   _Sprite[kItemIcon]->SetShown(_Type == ItemType::Goods);
   _HeroTexture->SetShown(_Type == ItemType::HeroPiece);

@@ -5,7 +5,6 @@
 #include "core/popups/OneButtonMgr.h"
 #include "core/sheets/TextLookup.h"
 #include "features/store/StoreMgr.h"
-#include "heroes/inventory/InventoryMgr.h"
 #include "host/platform/Format.h"
 #include "host/runtime/Runtime.h"
 #include "host/runtime/markup/Binder.h"
@@ -26,6 +25,7 @@ void QuickBossMgr::Bind(Binder& layout) {
   layout.Handler("Click_Close", &QuickBossMgr::Click_Close);
 }
 
+// The rebirth text always has its number: without it the box would show the bare placeholder.
 bool QuickBossMgr::CheckAllowed() {
   constexpr int kOnlyInStageText = 1787;
   constexpr int kNeedsRebirthsText = 1786;
@@ -68,7 +68,6 @@ void QuickBossMgr::QuickBoss(int _Cnt) {
     StoreMgr::Instance()->Show(StoreType::DiaShop, kPassesTab);
     return;
   }
-  if (InventoryMgr::Instance()->isOpen) InventoryMgr::Instance()->SetScreen();
   const int span = kStagesPerRun * _Cnt;
   player.SetStage((player.GetStageFull() / span + 1) * span - 1, true);
   BottomUIMgr::Instance()->Click_Boss();

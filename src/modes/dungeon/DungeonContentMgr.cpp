@@ -57,8 +57,6 @@ void DungeonContentMgr::Click_Help() {
 
 void DungeonContentItem::Bind(Binder& layout) {
   layout.Field("_Label", _Label);
-  layout.Field("_Weekdays", _Weekdays);
-  layout.Field("_Picture", _Picture);
   layout.Field("_Reward", _Reward);
   layout.Field("_Offer", _Offer);
   layout.Field("_Button", _Button);
@@ -67,20 +65,15 @@ void DungeonContentItem::Bind(Binder& layout) {
 
 void DungeonContentItem::SetScreen() {
   constexpr int kFirstInfoText = 893;
-  constexpr float kShutOpacity = 0.25f;
   const CSVMgr& sheets = *CSVMgr::Instance();
+  const PlayerMgr& player = *PlayerMgr::Instance();
   _DungeonIDX = sheets.GetDungeonIDX(_Num, 0);
+  _IsEnableEntrance = player.GetDungeonEnableEntrance(_DungeonIDX);
   _Label[Title]->SetText(sheets.GetDungeonName(_DungeonIDX));
   _Label[Info]->SetText(TextOf(kFirstInfoText + _Num));
-  _Picture->SetSprite(Format("Dungeon{0}", _Num));
   _Reward->Show(ItemType::Goods, sheets.GetDungeonRewardIDX(_DungeonIDX));
-  for (int day = 0; day < _Weekdays.Count(); ++day) {
-    _Weekdays[day]->opacity = sheets.GetDungeonEnableEntrance(_DungeonIDX, day) ? 1 : kShutOpacity;
-    _Weekdays[day]->Owner().Child(0).SetShown(day == SystemMgr::Instance()->GetServerWeek());
-  }
 
-  const PlayerMgr& player = *PlayerMgr::Instance();
-  if (player.GetDungeonEnableEntrance(_DungeonIDX) && player.GetDungeon() > 0) return ShowEnterButton();
+  if (_IsEnableEntrance && player.GetDungeon() > 0) return ShowEnterButton();
   if (player.GetDungeonEBuyCount(_Num) == 0) return ShowBuyEntranceButton();
   player.GetDungeonEEntranceCount(_Num) > 0 ? ShowEnterButton() : ShowDisableButton();
 }
@@ -94,7 +87,6 @@ void DungeonContentItem::ShowButton(EnterType type) {
   _Offer->SetShown(!enters);
   _Label[AddEnter]->SetText(Format(TextOf(kExtraEntryText), isOpen ? 1 : 0, 1));
   _Label[Price]->SetText(ToText(ExtraEntrancePrice()));
-  enters ? SetMainButton(*_Button, true) : SetSideButton(*_Button, isOpen);
   _Button->SetUsable(isOpen);
 }
 

@@ -5,7 +5,6 @@
 namespace tenfold {
 
 class RewardPicture;
-class Sprite;
 
 /// One dungeon's card. It leads on while an entry is left for it, and else sells the day's extra entrance.
 class DungeonContentItem final : public DynamicScrollItem {
@@ -27,13 +26,12 @@ class DungeonContentItem final : public DynamicScrollItem {
   void OnAddEntranceOK();
 
   Array<Ref<Label>, LabelCount> _Label;
-  Array<Ref<Label>, 7> _Weekdays;  // from Sunday
-  Ref<Sprite> _Picture;
   Ref<RewardPicture> _Reward;
-  Ref<Object> _Offer;
+  Ref<Object> _Offer;  // the extra entrance's caption, price icon and price
   Ref<Button> _Button;
   int _DungeonIDX = -1;  // of the easiest difficulty
   EnterType _EnterType = EnterType::Close;
+  bool _IsEnableEntrance = false;  // open today
 };
 
 /// The list of daily dungeons.

@@ -7,7 +7,6 @@
 #include "host/ui/Button.h"
 #include "modes/dungeon/DungeonClear.h"
 #include "modes/dungeon/DungeonContentMgr.h"
-#include "modes/dungeon/DungeonMgr.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 
@@ -47,25 +46,25 @@ void DungeonDifficultyItem::Bind(Binder& layout) {
   layout.Field("_Labels", _Labels);
   layout.Field("_Button", _Button);
   layout.Field("_Reward", _Reward);
-  layout.Field("_Lock", _Lock);
   layout.Handler("Click_Enter", &DungeonDifficultyItem::Click_Enter);
   layout.Handler("Click_Clear", &DungeonDifficultyItem::Click_Clear);
 }
 
 void DungeonDifficultyItem::SetScreen() {
+  constexpr int kEnterText = 891;
+  constexpr int kClearText = 2131;
   const CSVMgr& sheets = *CSVMgr::Instance();
   const int content = DungeonDifficultyMgr::Instance()->_SelectedContent;
+  if (_Num > 0) _PrevDungeonIDX = sheets.GetDungeonIDX(content, _Num - 1);
   _DungeonIDX = sheets.GetDungeonIDX(content, _Num);
   _Labels[Title]->SetText(sheets.GetDungeonDifficultyName(_Num));
   _Labels[Info]->SetText(sheets.GetDungeonDescription(_DungeonIDX));
+  _Labels[kEnterLabel]->SetText(TextOf(kEnterText));
+  _Labels[kClearLabel]->SetText(TextOf(kClearText));
   _Labels[Count]->SetText(ToText(_Num + 1));
-  _Labels[EnemyLevel]->SetText(ToText(DungeonMgr::EnemyLevel(_DungeonIDX, _Num)));
-  _Reward->Show(ItemType::Goods, sheets.GetDungeonRewardIDX(_DungeonIDX), sheets.GetDungeonRewardCount(_DungeonIDX));
+  _Reward->Show(ItemType::Goods, sheets.GetDungeonRewardIDX(_DungeonIDX));
 
-  const bool isOpen = _Num == 0 || HasClearedDungeon(sheets.GetDungeonIDX(content, _Num - 1));
-  _Lock->SetShown(!isOpen);
-  _Labels[Info]->SetShown(isOpen);
-  SetMainButton(*_Button[kEnter], isOpen);
+  SetMainButton(*_Button[kEnter], _Num == 0 || HasClearedDungeon(_PrevDungeonIDX));
   SetSideButton(*_Button[kClear], HasClearedDungeon(_DungeonIDX));
 }
 
@@ -93,11 +92,13 @@ void DungeonDifficultyItem::Clear() {
   PlayerMgr& player = *PlayerMgr::Instance();
   player._PlayDungeon = _DungeonIDX;
   BottomUIMgr::Instance()->Click_Close();
-  if (PayDungeonClear(_DungeonIDX)) {
-    CountDungeonClear();
+  const bool paid = PayDungeonClear(_DungeonIDX);
+  CountDungeonClear();
+  if (paid) {
     ShowReward(kClearedText, ItemType::Goods, sheets.GetDungeonRewardIDX(_DungeonIDX),
                sheets.GetDungeonRewardCount(_DungeonIDX));
   } else {
+    // Nothing was granted, so the box does not show the reward as won.
     ShowNotice(kNoRewardText);
   }
   player._PlayDungeon = -1;

@@ -18,14 +18,15 @@ class DungeonDifficultyItem final : public DynamicScrollItem {
   void Clear();
 
  private:
-  enum Labels { Title, Info, Count, EnemyLevel, LabelCount };
+  // The buttons' names would hide the sweep and the entry of the same names.
+  enum Labels { Title, Info, kClearLabel, kEnterLabel, Count, LabelCount };
   enum Buttons { kClear, kEnter, kButtonCount };
 
   Array<Ref<Label>, LabelCount> _Labels;
   Array<Ref<Button>, kButtonCount> _Button;
   Ref<RewardPicture> _Reward;
-  Ref<Object> _Lock;
   int _DungeonIDX = -1;
+  int _PrevDungeonIDX = -1;  // of the difficulty below; set only above the easiest
 };
 
 /// The difficulties of one daily dungeon.

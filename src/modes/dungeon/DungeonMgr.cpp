@@ -20,7 +20,16 @@ class DungeonEnemyMgr final : public EnemyMgr {
  public:
   void SetStatus() override {
     EnemyMgr::SetStatus();
-    SetLevel(DungeonMgr::EnemyLevel(DungeonMgr::Instance()->_DungeonIDX, DungeonMgr::Instance()->_Round));
+    SetLevel(GetLv());
+  }
+
+  /// Five levels more each round, but always the first level on the easiest difficulty.
+  static int GetLv() {
+    constexpr int kLevelsPerRound = 5;
+    const CSVMgr& sheets = *CSVMgr::Instance();
+    const DungeonMgr& dungeon = *DungeonMgr::Instance();
+    if (sheets.GetDungeonDifficulty(dungeon._DungeonIDX) == 0) return 1;
+    return sheets.GetDungeonAddedEnemyLv(dungeon._DungeonIDX) + kLevelsPerRound * dungeon._Round;
   }
 };
 
@@ -39,13 +48,6 @@ const LayoutClass<DungeonEnemyMgr> kDungeonEnemyMgr("DungeonEnemyMgr");
 const LayoutClass<DungeonUIMgr> kDungeonUIMgr("DungeonUIMgr");
 
 }  // namespace
-
-int DungeonMgr::EnemyLevel(int dungeon, int round) {
-  constexpr int kLevelsPerRound = 5;
-  const CSVMgr& sheets = *CSVMgr::Instance();
-  if (sheets.GetDungeonDifficulty(dungeon) == 0) return 1;
-  return sheets.GetDungeonAddedEnemyLv(dungeon) + kLevelsPerRound * round;
-}
 
 void DungeonMgr::OnStart() {
   constexpr float kTimeLimit = 180;
@@ -114,7 +116,7 @@ void DungeonMgr::SetPartyAgents(bool on) {
 
 void DungeonMgr::Win() {
   Finish(BattleResult::Success);
-  // Without its row, the notice on the road shows no reward.
+  // Without an entry nothing is paid, and the notice on the road does not show the reward as won.
   if (!PayDungeonClear(_DungeonIDX)) PlayerMgr::Instance()->_PlayDungeon = -1;
   CountDungeonClear();
 }

@@ -8,9 +8,6 @@ namespace tenfold {
 /// every round afresh, and only a win costs an entry.
 class DungeonMgr final : public BattleMgr<DungeonMgr, SideBattle> {
  public:
-  /// The level of that dungeon row's enemies in that round.
-  static int EnemyLevel(int dungeon, int round);
-
   void OnStart() override;
   void OnFrame() override { CountDown(); }
   void GiveUp() override { Finish(BattleResult::Fail, kSurrenderSeconds); }

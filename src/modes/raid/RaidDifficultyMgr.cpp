@@ -2,7 +2,6 @@
 
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
-#include "core/widgets/RewardPicture.h"
 #include "host/ui/Button.h"
 #include "modes/raid/RaidContentMgr.h"
 #include "player/state/PlayerMgr.h"
@@ -48,35 +47,20 @@ void RaidDifficultyMgr::Click_Close() {
 
 void RaidDifficultyItem::Bind(Binder& layout) {
   layout.Field("_Labels", _Labels);
-  layout.Field("_Samples", _Samples);
-  layout.Field("_Lock", _Lock);
   layout.Field("_EnterButton", _EnterButton);
   layout.Handler("Click_Enter", &RaidDifficultyItem::Click_Enter);
 }
 
 void RaidDifficultyItem::SetScreen() {
+  constexpr int kEnterText = 891;
   const CSVMgr& sheets = *CSVMgr::Instance();
   const int type = RaidDifficultyMgr::Instance()->_SelectedContent;
+  if (_Num > 0) _PrevRaidIDX = sheets.GetRaidIDX(type, _Num - 1);
   _PlayRaidIDX = sheets.GetRaidIDX(type, _Num);
   _Labels[Title]->SetText(sheets.GetRaidDifficultyName(_PlayRaidIDX));
   _Labels[Info]->SetText(sheets.GetRaidDescription(_PlayRaidIDX));
-  _Labels[EnemyLevel]->SetText(ToText(sheets.GetRaidEntranceLevel(_PlayRaidIDX)));
-  ShowSamples();
-
-  const bool isOpen = _Num == 0 || HasClearedRaid(sheets.GetRaidIDX(type, _Num - 1));
-  _Lock->SetShown(!isOpen);
-  _Labels[Info]->SetShown(isOpen);
-  SetMainButton(*_EnterButton, isOpen && RaidTickets() > 0);
-}
-
-// Evenly spread from the group's first reward to its last.
-void RaidDifficultyItem::ShowSamples() {
-  const CSVMgr& sheets = *CSVMgr::Instance();
-  const List<CSVMgr::RewardGroup> rewards = sheets.GetRewardGroup(sheets.GetRaidRewardGroup(_PlayRaidIDX));
-  for (int i = 0; i < _Samples.Count(); ++i) {
-    const CSVMgr::RewardGroup& reward = rewards[i * (rewards.Count() - 1) / (_Samples.Count() - 1)];
-    _Samples[i]->Show(reward._RewardType, reward._RewardID, reward._RewardCount);
-  }
+  _Labels[Enter]->SetText(TextOf(kEnterText));
+  SetMainButton(*_EnterButton, RaidTickets() > 0 && (_Num == 0 || HasClearedRaid(_PrevRaidIDX)));
 }
 
 void RaidDifficultyItem::Click_Enter() {

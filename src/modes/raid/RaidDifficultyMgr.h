@@ -4,9 +4,7 @@
 
 namespace tenfold {
 
-class RewardPicture;
-
-/// One difficulty's card, with a taste of its chests. It needs a ticket, and a clear of the one below.
+/// One difficulty's card. It needs a ticket, and a clear of the one below.
 class RaidDifficultyItem final : public DynamicScrollItem {
  public:
   void Bind(Binder& layout) override;
@@ -15,15 +13,12 @@ class RaidDifficultyItem final : public DynamicScrollItem {
   void RaidEnter(bool isTutorial);
 
  private:
-  enum Labels { Title, Info, EnemyLevel, LabelCount };
-
-  void ShowSamples();
+  enum Labels { Title, Info, Enter, LabelCount };
 
   Array<Ref<Label>, LabelCount> _Labels;
-  List<Ref<RewardPicture>> _Samples;
-  Ref<Object> _Lock;
   Ref<Button> _EnterButton;
   int _PlayRaidIDX = -1;
+  int _PrevRaidIDX = -1;  // of the difficulty below; set only above the easiest
 };
 
 /// The difficulties of one raid.

@@ -102,7 +102,6 @@ void RaidMgr::SetBoss() {
   boss.Owner().Face(ZoneCentre());
   boss.SetEnemy(sheets.GetEpZoneCharacterIDX(sheets.GetEpZoneIDX(kRaidZones, PlayedType(), ZoneNumber()), 0));
   boss.InitHP();
-  boss.MakeBoss();
   if (_BossNum > 1) _BossNum = 0;
 }
 

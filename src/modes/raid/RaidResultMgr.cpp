@@ -22,7 +22,7 @@ bool IsRaidWon() { return RaidMgr::Instance()->_Result == BattleResult::Success;
 void RaidResultMgr::Bind(Binder& layout) {
   NormalPopup::Bind(layout);
   layout.Field("_Obj", _Obj);
-  layout.Field("_LoseLabel", _LoseLabel);
+  layout.Field("_Label", _Label);
   layout.Field("_Chests", _Chests);
   layout.Handler("Click_Box0", &RaidResultMgr::Click_Box0);
   layout.Handler("Click_Box1", &RaidResultMgr::Click_Box1);
@@ -38,23 +38,28 @@ void RaidResultMgr::Show() {
 void RaidResultMgr::SetScreen() {
   constexpr int kLostText = 921;
   constexpr int kAdviceText = 922;
+  constexpr int kCloseText = 2209;
   const bool won = IsRaidWon();
+  // The close button waits for the chest; after a defeat it is the way out at once, and says so.
+  _Label[kCloseLabel]->SetText(won ? std::string() : TextOf(kCloseText));
+  _Obj[CloseButton]->SetShown(!won);
   _Obj[Win]->SetShown(won);
   _Obj[Lose]->SetShown(!won);
-  _Obj[CloseButton]->SetShown(!won);
   if (won) {
     _Chests->Offer(CSVMgr::Instance()->GetRaidRewardGroup(PlayerMgr::Instance()->_PlayRaidIDX));
   } else {
-    _LoseLabel->SetText(Format("{0}\n\n{1}", TextOf(kLostText), TextOf(kAdviceText)));
+    _Label[kLoseLabel]->SetText(Format("{0}\n\n{1}", TextOf(kLostText), TextOf(kAdviceText)));
   }
 }
 
 void RaidResultMgr::Open(int _Num) {
   constexpr int kBattlePoints = 10;
+  constexpr int kCloseText = 2209;
   if (!_Chests->Open(_Num, ChargedItemType::RaidTicket, HeroSource::BattleReward)) return;
   GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
-  PlayerMgr::Instance()->SetPoint(kBattlePoints);
+  _Label[kCloseLabel]->SetText(TextOf(kCloseText));
   _Obj[CloseButton]->SetShown(true);
+  PlayerMgr::Instance()->SetPoint(kBattlePoints);
 }
 
 void RaidResultMgr::Click_Close() {

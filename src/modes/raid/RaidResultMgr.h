@@ -19,12 +19,13 @@ class RaidResultMgr final : public NormalPopup<RaidResultMgr> {
   void Click_Close();
 
  private:
+  enum Labels { kLoseLabel, kCloseLabel, LabelCount };  // Lose and Close would hide the panel and the routine
   enum Objects { Win, Lose, CloseButton, ObjectCount };
 
   void SetScreen();
 
+  Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Object>, ObjectCount> _Obj;
-  Ref<Label> _LoseLabel;
   Ref<ChestChoice> _Chests;
 };
 

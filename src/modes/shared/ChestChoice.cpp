@@ -27,18 +27,18 @@ void ChestChoice::Bind(Binder& layout) {
   layout.Field("prize", picture_);
   layout.Setting("openLook", openLook_);
   layout.Setting("revealShift", revealShift_);
+  layout.Setting("passedOver", passedOver_);
+  layout.Setting("openSound", openSound_);
 }
 
 void ChestChoice::Offer(int rewardGroup) { reward_ = DrawReward(rewardGroup); }
 
 bool ChestChoice::Open(int chest, ChargedItemType ticket, HeroSource source) {
-  constexpr float kPassedOverOpacity = 0.35f;
-  constexpr int kRevealSound = 36;
   if (std::exchange(opened_, true)) return false;
 
-  for (int i = 0; i < chests_.Count(); ++i) chests_[i]->opacity = i == chest ? 1 : kPassedOverOpacity;
+  for (int i = 0; i < chests_.Count(); ++i) chests_[i]->opacity = i == chest ? 1 : passedOver_;
   chests_[chest]->SetSprite(openLook_);
-  ResourceMgr::Instance()->PlaySound("FX", kRevealSound);
+  ResourceMgr::Instance()->PlaySound("FX", openSound_);
   if (reward_ && GrantLoot(*reward_, source)) {
     const float chestX = chests_[chest]->Owner().position.x;
     reveal_->position.x = chestX + revealShift_;

@@ -26,7 +26,9 @@ class ChestChoice final : public Component {
  private:
   List<Ref<Button>> chests_;
   std::string openLook_;
-  float revealShift_ = 0;  // Where the prize shows, from the chosen chest's x.
+  float revealShift_ = 0;     // Where the prize shows, from the chosen chest's x.
+  float passedOver_ = 0.35f;  // the opacity of the chests not chosen
+  int openSound_ = 36;        // an "FX" number; below 0 for none
   Ref<Object> reveal_;
   Ref<Sprite> openChest_;  // stands in for the chosen chest, which is a button no more once it shows its prize
   Ref<RewardPicture> picture_;
