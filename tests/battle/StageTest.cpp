@@ -2,7 +2,9 @@
 #include "battle/stage/StageMgr.h"
 #include "battle/temple/UserSkillMgr.h"
 #include "core/sheets/CSVMgr.h"
+#include "host/ui/Sprite.h"
 #include "host/ui/Widget.h"
+#include "hud/bars/BottomUIMgr.h"
 #include "playtest/Screen.h"
 
 namespace tenfold {
@@ -71,8 +73,9 @@ TEST_P(StageTest, TheTempleSkillStrikesOnceForADoubleTap) {
   }
   Wait(0.3);
 
-  Tap("BottomUIMgr/TempleSkill");
   UserSkillMgr::Instance()->UseUserSkill();
+  EXPECT_EQ(BottomUIMgr::Instance()->SpriteSkillReady().SpriteName(), "");
+  Tap("BottomUIMgr/TempleSkill");
   Hero(0)._SkillCool = 0;
   EXPECT_FALSE(Hero(0).ActiveSkillCheck());
   Wait(2.4 / GetParam());

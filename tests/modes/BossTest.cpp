@@ -1,6 +1,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/fever/FeverMgr.h"
 #include "core/device/PrefsMgr.h"
+#include "host/platform/Format.h"
 #include "modes/boss/BossMgr.h"
 #include "player/system/SystemMgr.h"
 
@@ -101,6 +102,10 @@ TEST_P(BossTest, FeverCountsAPressedKeyAsATap) {
   Wait(0.2);
   const int multiplier = screen::Shows("SlotMachine/'x3'") ? 3 : screen::Shows("SlotMachine/'x2'") ? 2 : 1;
   WaitUntil([] { return screen::Shows("Tapping"); }, 1.5, "the tapping");
+  // Once the window is open, it counts the taps and the gold from the first frame, and the multiplier gives way.
+  Wait(0.1);
+  EXPECT_TRUE(screen::Shows("Tapping/'0'"));
+  EXPECT_FALSE(screen::Reads(Format("x{0}", multiplier)));
   for (int tap = 0; tap < 3; ++tap) TapAt({420, 30});
   for (int key = 0; key < 2; ++key) Post({.kind = InputEvent::Kind::Text, .text = "a"});
   WaitUntil([] { return !screen::Shows("Tapping"); }, 5, "the end of the tapping");

@@ -266,6 +266,8 @@ TEST_F(TowerMode, EachWinRaisesOneFloorAndOnlyThePrizeTakesTheEntry) {
 TEST_F(TowerMode, ThereIsNoWayInUntilALineUpIsRegistered) {
   Enter([](server::AccountStore& store, int account) { store.SetTowerParty(account, {-1, -1, -1, -1}); });
   Open("Tower");
+  EXPECT_TRUE(screen::Reads("Back"));
+  EXPECT_TRUE(screen::Reads("Party Base Stats"));
   Tap("TowerInfoMgr/Enter");
   Tap("TowerInfoMgr/Register");
   Tap("HeroListMgr/Slot0/Card");

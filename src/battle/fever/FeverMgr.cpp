@@ -63,6 +63,7 @@ void FeverMgr::OnFrame() {
     tapped |= event.kind == PointerDown || event.kind == Text || event.kind == Submit || event.kind == Erase;
   }
   if (tapped) CountTap(pointer_);
+  ShowScore();
 }
 
 void FeverMgr::CheckTrigger() {
@@ -139,7 +140,6 @@ void FeverMgr::CountTap(glm::vec2 point) {
     StartRoutine("GoldSoundDelayRelease", GoldSoundDelayRelease());
   }
   ++FeverTouchCount;
-  ShowScore();
 }
 
 Routine FeverMgr::GoldSoundDelayRelease() {

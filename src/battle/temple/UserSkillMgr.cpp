@@ -71,7 +71,7 @@ void UserSkillMgr::UseUserSkill() {
   twSkill->Owner().SetShown(true);
   twSkill->Restart();
   CallAfter("Damage", kSecondsToStrike, {this, &UserSkillMgr::Damage});
-  CheckUserSkillCool();
+  BottomUIMgr::Instance()->SpriteSkillReady().SetSprite("");
 }
 
 void UserSkillMgr::EndOfSkillTween() {

@@ -1,5 +1,7 @@
 #include "modes/tower/TowerInfoMgr.h"
 
+#include <utility>
+
 #include "core/device/ResourceMgr.h"
 #include "core/popups/Notices.h"
 #include "core/popups/TwoButtonMgr.h"
@@ -96,7 +98,13 @@ void TowerInfoMgr::SetScreen() {
   ShowParty();
 
   SetHeader(TextOf(kTitleText), TextOf(kInfoText), _Tower, player.GetMaxTower());
-  _Labels[Double_Receive_Price]->SetText(ToText(DoublingPrice()));
+  SetBack();
+  constexpr std::pair<int, int> kCaptions[] = {
+      {Labels::Double_Receive, 2186}, {Labels::PartyInfo, 518}, {Labels::Attack, 544},
+      {Labels::Defence, 545},         {Labels::HP, 546},        {Labels::Register, 529},
+      {Labels::Enter, 891},           {Labels::Receive, 234}};
+  for (const auto& [label, text] : kCaptions) _Labels[label]->SetText(TextOf(text));
+  _Labels[Labels::Double_Receive_Price]->SetText(ToText(DoublingPrice()));
 
   const bool hasEntry = _Tower >= 1;
   SetMainButton(*_Button[Enter], hasEntry);
@@ -121,9 +129,9 @@ void TowerInfoMgr::ShowParty() {
     defence += sheets.GetTotalDEF(hero, player.GetLv());
     hp += sheets.GetTotalHP(hero, player.GetLv());
   }
-  _Labels[Attack_Value]->SetText(SystemMgr::GetDoubleString(attack, false));
-  _Labels[Defence_Value]->SetText(SystemMgr::GetDoubleString(defence, false));
-  _Labels[HP_Value]->SetText(SystemMgr::GetDoubleString(hp, false));
+  _Labels[Labels::Attack_Value]->SetText(SystemMgr::GetDoubleString(attack, false));
+  _Labels[Labels::Defence_Value]->SetText(SystemMgr::GetDoubleString(defence, false));
+  _Labels[Labels::HP_Value]->SetText(SystemMgr::GetDoubleString(hp, false));
 }
 
 void TowerInfoMgr::ShowStartFloors(bool shown) {

@@ -46,7 +46,27 @@ class TowerInfoMgr final : public ModeMenu<TowerInfoMgr> {
   TowerDifficultyItem* GetTowerDifficultyItem(int index) const { return RowOf<TowerDifficultyItem>(index); }
 
  private:
-  enum MoreLabels { Attack_Value = Count + 1, Defence_Value, HP_Value, Double_Receive_Price };
+  // `_Labels`: the base's four first, then the tower's own.
+  struct Labels {
+    enum : int {
+      Title,
+      Info,
+      Count,
+      Back,
+      PartyInfo,
+      Attack,
+      Defence,
+      HP,
+      Attack_Value,
+      Defence_Value,
+      HP_Value,
+      Register,
+      Enter,
+      Receive,
+      Double_Receive,
+      Double_Receive_Price
+    };
+  };
   enum Buttons { Register, Enter, Receive, Double_Receive, ButtonCount };
 
   void ShowParty();
