@@ -33,7 +33,7 @@ List<Rect> ScreenPictures() {
   constexpr float kDims = 0.25f;      // how opaque a cover is that puts what lies under it aside
   List<Rect> areas;
   for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
-    const auto* sprite = dynamic_cast<const Sprite*>(placed.widget);
+    const Sprite* const sprite = placed.widget->AsSprite();
     if (!sprite || placed.pinned || !placed.layer || placed.opacity <= 0 || sprite->color.a <= 0) continue;
     const Rect area = placed.Bounds().Intersection(placed.clip);
     if (area.IsEmpty()) continue;

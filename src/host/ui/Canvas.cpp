@@ -65,9 +65,9 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
   const std::optional<glm::mat3> transform = Placement(object, placed.transform);
   if (!transform) return;
   placed.transform = *transform;
-  placed.pinned = placed.pinned || dynamic_cast<Pin*>(widget);
+  placed.pinned = placed.pinned || (widget && widget->IsPin());
 
-  const Panel* const panel = dynamic_cast<Panel*>(widget);
+  const Panel* const panel = widget ? widget->AsPanel() : nullptr;
   if (&object == lifted_.Get()) {
     layer = layers.size();
     layers.push_back({liftedDepth_, 0});
@@ -89,7 +89,7 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
 }
 
 std::optional<glm::mat3> Canvas::Placement(const Object& object, const glm::mat3& parent) const {
-  if (!dynamic_cast<Pin*>(object.Find<Widget>())) return parent * FlatMatrix(object);
+  if (const Widget* widget = object.Find<Widget>(); !widget || !widget->IsPin()) return parent * FlatMatrix(object);
   const std::optional<glm::vec2> seenAt = projection_(object.WorldPosition());
   if (!seenAt) return std::nullopt;
   return MoveAndScale(*seenAt, object.scale);

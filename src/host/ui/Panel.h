@@ -17,13 +17,17 @@ class Panel : public Widget {
   Rect Bounds() const override { return {Widget::Bounds().min + clipOffset, Widget::Bounds().max + clipOffset}; }
   std::uint64_t ShowOrder() const { return showOrder_; }
   void OnEnable() override;
+  const Panel* AsPanel() const override { return this; }
 
  private:
   std::uint64_t showOrder_ = 0;
 };
 
 /// An object in the 3D world whose children are widgets, drawn where the camera sees it.
-class Pin final : public Widget {};
+class Pin final : public Widget {
+ public:
+  bool IsPin() const override { return true; }
+};
 
 /// Draws the models and particles below it at its own place in the widgets' order. Its scale turns their world units
 /// into canvas units: at 400 a hero is some 200 units tall.
