@@ -53,39 +53,108 @@ std::vector<PlacedWidget> Canvas::Arrange() const {
   Collect(runtime_.KeptRoot(), screen, 0, layers);
   std::ranges::sort(layers, {}, [](const Layer& layer) { return std::pair(layer.depth, layer.showOrder); });
 
+  std::size_t count = 0;
+  for (const Layer& layer : layers) count += layer.widgets.size();
   std::vector<PlacedWidget> all;
+  all.reserve(count);
   for (const Layer& layer : layers) all.insert(all.end(), layer.widgets.begin(), layer.widgets.end());
   return all;
 }
 
 void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t layer, std::vector<Layer>& layers) const {
-  if (!object.IsShown()) return;
-  Widget* const widget = placed.widget = object.Find<Widget>();
-
-  const std::optional<glm::mat3> transform = Placement(object, placed.transform);
-  if (!transform) return;
-  placed.transform = *transform;
-  placed.pinned = placed.pinned || (widget && widget->IsPin());
-
+  if (!Lay(object, placed)) return;
+  Widget* const widget = placed.widget;
   const Panel* const panel = widget ? widget->AsPanel() : nullptr;
   if (&object == lifted_.Get()) {
     layer = layers.size();
     layers.push_back({liftedDepth_, 0});
-    placed.layer = &object;
   } else if (panel && panel->depth) {
     layer = layers.size();
     layers.push_back({*panel->depth, panel->ShowOrder()});
-    placed.layer = &object;
   }
+  if (widget && widget->IsEnabled()) {
+    layers[layer].widgets.push_back(placed);
+    ClipBelow(placed);
+  }
+  for (const auto& child : object.Children()) Collect(*child, placed, layer, layers);
+}
+
+void Canvas::CollectUnpinned(const Object& object, PlacedWidget placed, std::vector<PlacedWidget>& into) const {
+  if (const Widget* widget = object.Find<Widget>(); widget && widget->IsPin()) return;  // before the camera is asked
+  if (!Lay(object, placed) || placed.pinned) return;
+  if (placed.widget && placed.widget->IsEnabled()) {
+    into.push_back(placed);
+    ClipBelow(placed);
+  }
+  for (const auto& child : object.Children()) CollectUnpinned(*child, placed, into);
+}
+
+bool Canvas::Lay(const Object& object, PlacedWidget& placed) const {
+  if (!object.IsShown()) return false;
+  Widget* const widget = placed.widget = object.Find<Widget>();
+
+  const std::optional<glm::mat3> transform = Placement(object, placed.transform);
+  if (!transform) return false;
+  placed.transform = *transform;
+  placed.pinned = placed.pinned || (widget && widget->IsPin());
+  if (BeginsLayer(object)) placed.layer = &object;
   if (widget && widget->IsEnabled()) {
     placed.opacity *= std::clamp(widget->opacity, 0.0f, 1.0f);
     if (const float dip = widget->PressScale(); dip != 1) {
       placed.transform *= MoveAndScale(widget->Bounds().Centre() * (1 - dip), glm::vec2(dip));
     }
-    layers[layer].widgets.push_back(placed);
-    if (panel && panel->clips) placed.clip = placed.clip.Intersection(placed.Bounds());
   }
-  for (const auto& child : object.Children()) Collect(*child, placed, layer, layers);
+  return true;
+}
+
+void Canvas::ClipBelow(PlacedWidget& placed) {
+  const Panel* const panel = placed.widget ? placed.widget->AsPanel() : nullptr;
+  if (panel && panel->clips) placed.clip = placed.clip.Intersection(placed.Bounds());
+}
+
+bool Canvas::BeginsLayer(const Object& object) const {
+  const Widget* const widget = object.Find<Widget>();
+  const Panel* const panel = widget ? widget->AsPanel() : nullptr;
+  return &object == lifted_.Get() || (panel && panel->depth);
+}
+
+std::optional<PlacedWidget> Canvas::Around(const Object& object) const {
+  std::vector<const Object*> holders;
+  for (const Object* holder = &object; holder != &runtime_.SceneRoot() && holder != &runtime_.KeptRoot();) {
+    holder = holder->Parent();
+    if (!holder) return std::nullopt;  // It lies in neither of the trees that the canvas shows.
+    holders.push_back(holder);
+  }
+  PlacedWidget placed{nullptr, glm::mat3(1), kScreen, 1, nullptr, false};
+  for (const Object* holder : holders | std::views::reverse) {
+    if (!Lay(*holder, placed)) return std::nullopt;
+    if (placed.widget && placed.widget->IsEnabled()) ClipBelow(placed);
+  }
+  return placed;
+}
+
+// Each layer is collected from where it begins, as Arrange would come to it; one that lies in another comes with it.
+std::vector<PlacedWidget> Canvas::ArrangeLayers() const {
+  std::vector<const Object*> tops;
+  const auto consider = [&](const Object& object) {
+    if (!object.IsVisible()) return;
+    for (const Object* holder = object.Parent(); holder; holder = holder->Parent()) {
+      if (BeginsLayer(*holder)) return;
+    }
+    if (std::ranges::find(tops, &object) == tops.end()) tops.push_back(&object);
+  };
+  for (const Panel* panel : Panel::All()) {
+    if (panel->depth) consider(panel->Owner());
+  }
+  if (const Object* lifted = lifted_.Get()) consider(*lifted);
+
+  std::vector<PlacedWidget> all;
+  all.reserve(lastLayered_);
+  for (const Object* top : tops) {
+    if (const std::optional<PlacedWidget> around = Around(*top)) CollectUnpinned(*top, *around, all);
+  }
+  lastLayered_ = all.size();
+  return all;
 }
 
 std::optional<glm::mat3> Canvas::Placement(const Object& object, const glm::mat3& parent) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "host/ui/Widget.h"
 
@@ -10,6 +11,11 @@ namespace tenfold {
 /// with the same depth the one shown later lies on top; everything else is drawn in tree order.
 class Panel : public Widget {
  public:
+  Panel();
+  ~Panel() override;
+  /// Every panel that there is, shown or not, so that those with a depth are found without a search of the tree.
+  static const std::vector<const Panel*>& All();
+
   std::optional<int> depth;
   bool clips = false;
   glm::vec2 clipOffset{0};
