@@ -44,8 +44,11 @@ List<Rect> ScreenPictures() {
     }
     areas.push_back({area.min - glm::vec2(kCameraDrift, 0), area.max + glm::vec2(kCameraDrift, 0)});
   }
-  // A picture that lies wholly within another, as an icon on its bar does, changes nothing that a text meets; without
-  // it, each text asks about a few areas rather than a hundred.
+  return areas;
+}
+
+/// Those of the areas that lie in no other, as a bar does that holds its icons: they are met by whatever meets any.
+List<Rect> Outermost(List<Rect> areas) {
   std::ranges::sort(areas, std::greater{}, [](const Rect& area) { return area.Size().x * area.Size().y; });
   List<Rect> outermost;
   for (const Rect& area : areas) {
@@ -136,7 +139,8 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
     for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(glm::vec2(-lane.x * flank, lane.y), kFarFlank);
   }
 
-  const List<Rect>& screenPictures = ScreenPicturesNow();
+  // Each lane is tried against all of them, so those within others are left out.
+  const List<Rect> screenPictures = Outermost(ScreenPicturesNow());
   PlacedText placed{{}, text.Extent(), text.Rise(), now};
   // How far it will have risen, the same for every lane: while it is not yet fading, and over the next moments; and
   // where each of the others will be by then.
