@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ class Object final : public Tracked {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   bool IsWithin(const Object& ancestor) const;
+  /// Grows whenever children are added to, taken from or moved among those of this object or of any below it.
+  std::uint64_t Rearranged() const { return rearranged_; }
   /// The first object of that name anywhere below, or null.
   Object* FindNamed(std::string_view wanted) const;
   /// The names from the top down, for messages.
@@ -131,11 +134,13 @@ class Object final : public Tracked {
   void UpdateVisibility();
   void SpreadVisibility(bool visible);
   void MarkTreeDestroyed();
+  void MarkRearranged();
 
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Widget* widget_ = nullptr;  // The first of the components that is a widget.
+  std::uint64_t rearranged_ = 0;
   bool shown_ = true;
   bool visible_ = true;
   bool dying_ = false;

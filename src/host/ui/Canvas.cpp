@@ -79,25 +79,30 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
   for (const auto& child : object.Children()) Collect(*child, placed, layer, layers);
 }
 
-void Canvas::CollectUnpinned(const Object& object, PlacedWidget placed, std::vector<PlacedWidget>& into) const {
-  if (const Widget* widget = object.Find<Widget>(); widget && widget->IsPin()) return;  // before the camera is asked
-  if (!Lay(object, placed) || placed.pinned) return;
+void Canvas::CollectUnpinned(const Object& object, PlacedWidget placed, int holder, std::size_t top,
+                             std::vector<PlacedWidget>& into) const {
+  const Widget* const widget = object.Find<Widget>();
+  const bool pinned = widget && widget->IsPin();
+  const int step = static_cast<int>(plan_.steps.size());
+  plan_.steps.push_back({&object, widget, holder, top, object.IsShown(), pinned});
+  if (pinned || !Lay(object, placed) || placed.pinned) return;  // a pin before the camera is asked
   if (placed.widget && placed.widget->IsEnabled()) {
     into.push_back(placed);
     ClipBelow(placed);
   }
-  for (const auto& child : object.Children()) CollectUnpinned(*child, placed, into);
+  for (const auto& child : object.Children()) CollectUnpinned(*child, placed, step, top, into);
 }
 
 bool Canvas::Lay(const Object& object, PlacedWidget& placed) const {
   if (!object.IsShown()) return false;
   Widget* const widget = placed.widget = object.Find<Widget>();
 
-  const std::optional<glm::mat3> transform = Placement(object, placed.transform);
+  const std::optional<glm::mat3> transform = Placement(object, widget, placed.transform);
   if (!transform) return false;
   placed.transform = *transform;
   placed.pinned = placed.pinned || (widget && widget->IsPin());
-  if (BeginsLayer(object)) placed.layer = &object;
+  const Panel* const panel = widget ? widget->AsPanel() : nullptr;
+  if (&object == lifted_.Get() || (panel && panel->depth)) placed.layer = &object;
   if (widget && widget->IsEnabled()) {
     placed.opacity *= std::clamp(widget->opacity, 0.0f, 1.0f);
     if (const float dip = widget->PressScale(); dip != 1) {
@@ -133,13 +138,12 @@ std::optional<PlacedWidget> Canvas::Around(const Object& object) const {
   return placed;
 }
 
-// Each layer is collected from where it begins, as Arrange would come to it; one that lies in another comes with it.
-std::vector<PlacedWidget> Canvas::ArrangeLayers() const {
+std::vector<const Object*> Canvas::LayerTops() const {
   std::vector<const Object*> tops;
   const auto consider = [&](const Object& object) {
     if (!object.IsVisible()) return;
     for (const Object* holder = object.Parent(); holder; holder = holder->Parent()) {
-      if (BeginsLayer(*holder)) return;
+      if (BeginsLayer(*holder)) return;  // It comes with the layer that holds it.
     }
     if (std::ranges::find(tops, &object) == tops.end()) tops.push_back(&object);
   };
@@ -147,18 +151,63 @@ std::vector<PlacedWidget> Canvas::ArrangeLayers() const {
     if (panel->depth) consider(panel->Owner());
   }
   if (const Object* lifted = lifted_.Get()) consider(*lifted);
+  return tops;
+}
+
+// Each layer is collected from where it begins, as Arrange would come to it. While the plan of the last time holds,
+// its steps are taken again in order, each within the place that its holder has just been given.
+std::vector<PlacedWidget> Canvas::ArrangeLayers() const {
+  std::vector<const Object*> tops = LayerTops();
+  std::vector<std::optional<PlacedWidget>> arounds;
+  for (const Object* top : tops) arounds.push_back(Around(*top));
+
+  const auto replan = [&] {
+    plan_ = {std::move(tops), {}, {}, {}, {}, {}};
+    std::vector<PlacedWidget> all;
+    for (std::size_t top = 0; top < plan_.tops.size(); ++top) {
+      plan_.rearranged.push_back(plan_.tops[top]->Rearranged());
+      plan_.onCanvas.push_back(arounds[top].has_value());
+      if (arounds[top]) CollectUnpinned(*plan_.tops[top], *arounds[top], -1, top, all);
+    }
+    return all;
+  };
+  if (tops != plan_.tops) return replan();
+  for (std::size_t top = 0; top < tops.size(); ++top) {
+    if (tops[top]->Rearranged() != plan_.rearranged[top] || arounds[top].has_value() != plan_.onCanvas[top]) {
+      return replan();
+    }
+  }
 
   std::vector<PlacedWidget> all;
-  all.reserve(lastLayered_);
-  for (const Object* top : tops) {
-    if (const std::optional<PlacedWidget> around = Around(*top)) CollectUnpinned(*top, *around, all);
+  all.reserve(plan_.steps.size());
+  std::vector<PlacedWidget>& holding = plan_.holding;  // how each step holds what is below it
+  std::vector<char>& laid = plan_.laid;
+  holding.resize(plan_.steps.size());
+  laid.assign(plan_.steps.size(), 0);
+  for (std::size_t index = 0; index < plan_.steps.size(); ++index) {
+    const Step& step = plan_.steps[index];
+    if (step.object->Find<Widget>() != step.widget || (!step.shown && step.object->IsShown())) return replan();
+    const PlacedWidget* const holder = step.holder < 0 ? (arounds[step.top] ? &*arounds[step.top] : nullptr)
+                                                       : (laid[step.holder] ? &holding[step.holder] : nullptr);
+    if (!holder || !step.shown || step.pinned) continue;
+    PlacedWidget placed = *holder;
+    if (!Lay(*step.object, placed) || placed.pinned) continue;
+    if (placed.widget && placed.widget->IsEnabled()) {
+      all.push_back(placed);
+      ClipBelow(placed);
+    }
+    holding[index] = placed;
+    laid[index] = 1;
   }
-  lastLayered_ = all.size();
   return all;
 }
 
 std::optional<glm::mat3> Canvas::Placement(const Object& object, const glm::mat3& parent) const {
-  if (const Widget* widget = object.Find<Widget>(); !widget || !widget->IsPin()) return parent * FlatMatrix(object);
+  return Placement(object, object.Find<Widget>(), parent);
+}
+
+std::optional<glm::mat3> Canvas::Placement(const Object& object, const Widget* widget, const glm::mat3& parent) const {
+  if (!widget || !widget->IsPin()) return parent * FlatMatrix(object);
   const std::optional<glm::vec2> seenAt = projection_(object.WorldPosition());
   if (!seenAt) return std::nullopt;
   return MoveAndScale(*seenAt, object.scale);
