@@ -124,17 +124,14 @@ bool Canvas::BeginsLayer(const Object& object) const {
 }
 
 std::optional<PlacedWidget> Canvas::Around(const Object& object) const {
-  std::vector<const Object*> holders;
-  for (const Object* holder = &object; holder != &runtime_.SceneRoot() && holder != &runtime_.KeptRoot();) {
-    holder = holder->Parent();
-    if (!holder) return std::nullopt;  // It lies in neither of the trees that the canvas shows.
-    holders.push_back(holder);
+  if (&object == &runtime_.SceneRoot() || &object == &runtime_.KeptRoot()) {
+    return PlacedWidget{nullptr, glm::mat3(1), kScreen, 1, nullptr, false};
   }
-  PlacedWidget placed{nullptr, glm::mat3(1), kScreen, 1, nullptr, false};
-  for (const Object* holder : holders | std::views::reverse) {
-    if (!Lay(*holder, placed)) return std::nullopt;
-    if (placed.widget && placed.widget->IsEnabled()) ClipBelow(placed);
-  }
+  const Object* const holder = object.Parent();
+  if (!holder) return std::nullopt;  // It lies in neither of the trees that the canvas shows.
+  std::optional<PlacedWidget> placed = Around(*holder);
+  if (!placed || !Lay(*holder, *placed)) return std::nullopt;
+  if (placed->widget && placed->widget->IsEnabled()) ClipBelow(*placed);
   return placed;
 }
 
@@ -214,14 +211,15 @@ std::optional<glm::mat3> Canvas::Placement(const Object& object, const Widget* w
 }
 
 std::optional<Rect> Canvas::BoundsOf(const Widget& widget) const {
-  std::vector<const Object*> holders;
-  for (const Object* object = &widget.Owner(); object; object = object->Parent()) holders.push_back(object);
-  std::optional<glm::mat3> transform = glm::mat3(1);
-  for (const Object* object : holders | std::views::reverse) {
-    transform = Placement(*object, *transform);
-    if (!transform) return std::nullopt;
-  }
+  const std::optional<glm::mat3> transform = PlacementFromRoot(widget.Owner());
+  if (!transform) return std::nullopt;
   return widget.Bounds().Transformed(*transform);
+}
+
+std::optional<glm::mat3> Canvas::PlacementFromRoot(const Object& object) const {
+  const std::optional<glm::mat3> parent = object.Parent() ? PlacementFromRoot(*object.Parent()) : glm::mat3(1);
+  if (!parent) return std::nullopt;
+  return Placement(object, *parent);
 }
 
 Widget* Canvas::WidgetAt(glm::vec2 point) const {

@@ -95,6 +95,8 @@ class Canvas final : public Tracked {
   /// pin follows, or else moved within its parent; nothing for a pin out of the camera's sight.
   std::optional<glm::mat3> Placement(const Object& object, const glm::mat3& parent) const;
   std::optional<glm::mat3> Placement(const Object& object, const Widget* widget, const glm::mat3& parent) const;
+  /// The same, within all that holds it, from the root down.
+  std::optional<glm::mat3> PlacementFromRoot(const Object& object) const;
   void Handle(const InputEvent& event);
   void PointerDown();
   void PointerMove(glm::vec2 movement);
