@@ -1,6 +1,7 @@
 #include "battle/effects/EffectMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "battle/effects/DamageEffect.h"
@@ -33,8 +34,8 @@ List<Rect> ScreenPictures() {
   constexpr float kCameraDrift = 16;  // sideways, as the party walks across the screen
   constexpr float kDims = 0.25f;      // how opaque a cover is that puts what lies under it aside
   List<Rect> areas;
-  for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
-    const auto* sprite = dynamic_cast<const Sprite*>(placed.widget);
+  for (const PlacedWidget& placed : Service<Canvas>().ArrangeLayers()) {
+    const Sprite* const sprite = placed.widget->AsSprite();
     if (!sprite || placed.pinned || !placed.layer || placed.opacity <= 0 || sprite->color.a <= 0) continue;
     const Rect area = placed.Bounds().Intersection(placed.clip);
     if (area.IsEmpty()) continue;
@@ -45,6 +46,17 @@ List<Rect> ScreenPictures() {
     areas.push_back({area.min - glm::vec2(kCameraDrift, 0), area.max + glm::vec2(kCameraDrift, 0)});
   }
   return areas;
+}
+
+/// Those of the areas that lie in no other, as a bar does that holds its icons: they are met by whatever meets any.
+List<Rect> Outermost(List<Rect> areas) {
+  std::ranges::sort(areas, std::greater{}, [](const Rect& area) { return area.Size().x * area.Size().y; });
+  List<Rect> outermost;
+  for (const Rect& area : areas) {
+    const auto holds = [&](const Rect& outer) { return outer.Contains(area.min) && outer.Contains(area.max); };
+    if (std::ranges::none_of(outermost, holds)) outermost.push_back(area);
+  }
+  return outermost;
 }
 
 }  // namespace
@@ -163,12 +175,35 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
     for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(glm::vec2(-lane.x * flank, lane.y), kFarFlank);
   }
 
-  const List<Rect>& screenPictures = ScreenPicturesNow();
+  // Each lane is tried against all of them, so those within others are left out.
+  const List<Rect> screenPictures = Outermost(ScreenPicturesNow());
   PlacedText placed{{}, text.Extent(), text.Rise(), now};
+  // How far it will have risen, the same for every lane: while it is not yet fading, and over the next moments; and
+  // where each of the others will be by then.
+  constexpr std::array kShares{0.0f, 0.2f, 0.4f, 0.6f};
+  constexpr std::array kAhead{0.0f, 0.15f, 0.3f, 0.45f};
+  std::array<glm::vec2, kShares.size()> risen;
+  for (std::size_t i = 0; i < kShares.size(); ++i) risen[i] = placed.rise.At(kShares[i] * placed.rise.life);
+  std::array<glm::vec2, kAhead.size()> risenAhead;
+  for (std::size_t i = 0; i < kAhead.size(); ++i) risenAhead[i] = placed.rise.At(kAhead[i]);
+  struct Other {
+    glm::vec2 size;
+    std::size_t moments = 0;  // until it is gone
+    std::array<glm::vec2, kAhead.size()> at;
+  };
+  List<Other> others;
+  for (const auto& other : placed_) {
+    Other& ahead = others.emplace_back(Other{other.size});
+    for (; ahead.moments < kAhead.size(); ++ahead.moments) {
+      const double age = now - other.born + kAhead[ahead.moments];
+      if (age >= other.rise.life) break;
+      ahead.at[ahead.moments] = other.At(age);
+    }
+  }
   const auto inTheWay = [&] {
     for (const Rect& area : screenPictures) {
-      for (const float share : {0.0f, 0.2f, 0.4f, 0.6f}) {  // as long as it is not yet fading
-        if (Overlap(placed.At(share * placed.rise.life), placed.size, area.Centre(), area.Size())) return true;
+      for (const glm::vec2 rise : risen) {
+        if (Overlap(placed.at + rise, placed.size, area.Centre(), area.Size())) return true;
       }
     }
     return false;
@@ -178,11 +213,9 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
   for (const auto& [lane, cost] : lanes) {
     placed.at = seen->position + lane;
     int crowding = cost + (inTheWay() ? kInTheWay : 0);
-    for (const auto& other : placed_) {
-      for (const float ahead : {0.0f, 0.15f, 0.3f, 0.45f}) {
-        const double age = now - other.born + ahead;
-        if (age >= other.rise.life) break;
-        if (Overlap(placed.At(ahead), placed.size, other.At(age), other.size)) {
+    for (const Other& other : others) {
+      for (std::size_t moment = 0; moment < other.moments; ++moment) {
+        if (Overlap(placed.at + risenAhead[moment], placed.size, other.at[moment], other.size)) {
           ++crowding;
           break;
         }

@@ -91,6 +91,12 @@ void Object::MarkTreeDestroyed() {
   for (const auto& child : children_) child->MarkTreeDestroyed();
 }
 
+void Object::MarkRearranged() {
+  static std::uint64_t rearrangements = 0;
+  const std::uint64_t stamp = ++rearrangements;
+  for (Object* object = this; object; object = object->parent_) object->rearranged_ = stamp;
+}
+
 Object& Object::AddChild(std::string childName, bool shown) {
   Object& child = *children_.emplace_back(std::make_unique<Object>());
   child.name = std::move(childName);
@@ -98,6 +104,7 @@ Object& Object::AddChild(std::string childName, bool shown) {
   child.parent_ = this;
   child.shown_ = shown;
   child.visible_ = shown && visible_;
+  child.MarkRearranged();  // It starts with a mark of its own, which no object that went before it had.
   return child;
 }
 
@@ -106,11 +113,13 @@ void Object::SetParent(Object& parent) {
   const glm::vec3 where = WorldPosition();
   parent.children_.push_back(Detach());
   parent_ = &parent;
+  parent.MarkRearranged();
   SetWorldPosition(where);
   UpdateVisibility();
 }
 
 std::unique_ptr<Object> Object::Detach() {
+  parent_->MarkRearranged();
   const auto place = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<Object> self = std::move(*place);
   parent_->children_.erase(place);
@@ -129,6 +138,7 @@ void Object::SetSiblingIndex(int index) {
   std::unique_ptr<Object> self = Detach();
   parent.children_.insert(parent.children_.begin() + std::clamp(index, 0, parent.ChildCount()), std::move(self));
   parent_ = &parent;
+  parent.MarkRearranged();
 }
 
 bool Object::IsWithin(const Object& ancestor) const {

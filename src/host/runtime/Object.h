@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/runtime/Component.h"
 
 namespace tenfold {
+
+class Widget;
 
 /// A node of the scene tree, in the world or on the screen: a name, a placement, children and components.
 class Object final : public Tracked {
@@ -52,6 +56,8 @@ class Object final : public Tracked {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   bool IsWithin(const Object& ancestor) const;
+  /// Grows whenever children are added to, taken from or moved among those of this object or of any below it.
+  std::uint64_t Rearranged() const { return rearranged_; }
   /// The first object of that name anywhere below, or null.
   Object* FindNamed(std::string_view wanted) const;
   /// The names from the top down, for messages.
@@ -62,16 +68,25 @@ class Object final : public Tracked {
 
   template <class T, class... Args>
   T& Add(Args&&... args) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), Component::HooksOf<T>()));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Widget, T>) {
+      if (!widget_) widget_ = component.get();
+    }
+    return static_cast<T&>(Attach(std::move(component), Component::HooksOf<T>()));
   }
 
   /// The object's first component of that type, or null.
   template <class T>
   T* Find() const {
-    for (const auto& component : components_) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+    // The canvas asks every object for its widget in every frame: that one is known as it is added.
+    if constexpr (std::is_same_v<std::remove_const_t<T>, Widget>) {
+      return widget_;
+    } else {
+      for (const auto& component : components_) {
+        if (T* found = dynamic_cast<T*>(component.get())) return found;
+      }
+      return nullptr;
     }
-    return nullptr;
   }
 
   /// As Find, for a component that must be there.
@@ -119,10 +134,13 @@ class Object final : public Tracked {
   void UpdateVisibility();
   void SpreadVisibility(bool visible);
   void MarkTreeDestroyed();
+  void MarkRearranged();
 
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  Widget* widget_ = nullptr;  // The first of the components that is a widget.
+  std::uint64_t rearranged_ = 0;
   bool shown_ = true;
   bool visible_ = true;
   bool dying_ = false;

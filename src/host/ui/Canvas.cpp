@@ -53,57 +53,173 @@ std::vector<PlacedWidget> Canvas::Arrange() const {
   Collect(runtime_.KeptRoot(), screen, 0, layers);
   std::ranges::sort(layers, {}, [](const Layer& layer) { return std::pair(layer.depth, layer.showOrder); });
 
+  std::size_t count = 0;
+  for (const Layer& layer : layers) count += layer.widgets.size();
   std::vector<PlacedWidget> all;
+  all.reserve(count);
   for (const Layer& layer : layers) all.insert(all.end(), layer.widgets.begin(), layer.widgets.end());
   return all;
 }
 
 void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t layer, std::vector<Layer>& layers) const {
-  if (!object.IsShown()) return;
-  Widget* const widget = placed.widget = object.Find<Widget>();
-
-  const std::optional<glm::mat3> transform = Placement(object, placed.transform);
-  if (!transform) return;
-  placed.transform = *transform;
-  placed.pinned = placed.pinned || dynamic_cast<Pin*>(widget);
-
-  const Panel* const panel = dynamic_cast<Panel*>(widget);
+  if (!Lay(object, placed)) return;
+  Widget* const widget = placed.widget;
+  const Panel* const panel = widget ? widget->AsPanel() : nullptr;
   if (&object == lifted_.Get()) {
     layer = layers.size();
     layers.push_back({liftedDepth_, 0});
-    placed.layer = &object;
   } else if (panel && panel->depth) {
     layer = layers.size();
     layers.push_back({*panel->depth, panel->ShowOrder()});
-    placed.layer = &object;
   }
+  if (widget && widget->IsEnabled()) {
+    layers[layer].widgets.push_back(placed);
+    ClipBelow(placed);
+  }
+  for (const auto& child : object.Children()) Collect(*child, placed, layer, layers);
+}
+
+void Canvas::CollectUnpinned(const Object& object, PlacedWidget placed, int holder, std::size_t top,
+                             std::vector<PlacedWidget>& into) const {
+  const Widget* const widget = object.Find<Widget>();
+  const bool pinned = widget && widget->IsPin();
+  const int step = static_cast<int>(plan_.steps.size());
+  plan_.steps.push_back({&object, widget, holder, top, object.IsShown(), pinned});
+  if (pinned || !Lay(object, placed) || placed.pinned) return;  // a pin before the camera is asked
+  if (placed.widget && placed.widget->IsEnabled()) {
+    into.push_back(placed);
+    ClipBelow(placed);
+  }
+  for (const auto& child : object.Children()) CollectUnpinned(*child, placed, step, top, into);
+}
+
+bool Canvas::Lay(const Object& object, PlacedWidget& placed) const {
+  if (!object.IsShown()) return false;
+  Widget* const widget = placed.widget = object.Find<Widget>();
+
+  const std::optional<glm::mat3> transform = Placement(object, widget, placed.transform);
+  if (!transform) return false;
+  placed.transform = *transform;
+  placed.pinned = placed.pinned || (widget && widget->IsPin());
+  const Panel* const panel = widget ? widget->AsPanel() : nullptr;
+  if (&object == lifted_.Get() || (panel && panel->depth)) placed.layer = &object;
   if (widget && widget->IsEnabled()) {
     placed.opacity *= std::clamp(widget->opacity, 0.0f, 1.0f);
     if (const float dip = widget->PressScale(); dip != 1) {
       placed.transform *= MoveAndScale(widget->Bounds().Centre() * (1 - dip), glm::vec2(dip));
     }
-    layers[layer].widgets.push_back(placed);
-    if (panel && panel->clips) placed.clip = placed.clip.Intersection(placed.Bounds());
   }
-  for (const auto& child : object.Children()) Collect(*child, placed, layer, layers);
+  return true;
+}
+
+void Canvas::ClipBelow(PlacedWidget& placed) {
+  const Panel* const panel = placed.widget ? placed.widget->AsPanel() : nullptr;
+  if (panel && panel->clips) placed.clip = placed.clip.Intersection(placed.Bounds());
+}
+
+bool Canvas::BeginsLayer(const Object& object) const {
+  const Widget* const widget = object.Find<Widget>();
+  const Panel* const panel = widget ? widget->AsPanel() : nullptr;
+  return &object == lifted_.Get() || (panel && panel->depth);
+}
+
+std::optional<PlacedWidget> Canvas::Around(const Object& object) const {
+  if (&object == &runtime_.SceneRoot() || &object == &runtime_.KeptRoot()) {
+    return PlacedWidget{nullptr, glm::mat3(1), kScreen, 1, nullptr, false};
+  }
+  const Object* const holder = object.Parent();
+  if (!holder) return std::nullopt;  // It lies in neither of the trees that the canvas shows.
+  std::optional<PlacedWidget> placed = Around(*holder);
+  if (!placed || !Lay(*holder, *placed)) return std::nullopt;
+  if (placed->widget && placed->widget->IsEnabled()) ClipBelow(*placed);
+  return placed;
+}
+
+std::vector<const Object*> Canvas::LayerTops() const {
+  std::vector<const Object*> tops;
+  const auto consider = [&](const Object& object) {
+    if (!object.IsVisible()) return;
+    for (const Object* holder = object.Parent(); holder; holder = holder->Parent()) {
+      if (BeginsLayer(*holder)) return;  // It comes with the layer that holds it.
+    }
+    if (std::ranges::find(tops, &object) == tops.end()) tops.push_back(&object);
+  };
+  for (const Panel* panel : Panel::All()) {
+    if (panel->depth) consider(panel->Owner());
+  }
+  if (const Object* lifted = lifted_.Get()) consider(*lifted);
+  return tops;
+}
+
+// Each layer is collected from where it begins, as Arrange would come to it. While the plan of the last time holds,
+// its steps are taken again in order, each within the place that its holder has just been given.
+std::vector<PlacedWidget> Canvas::ArrangeLayers() const {
+  std::vector<const Object*> tops = LayerTops();
+  std::vector<std::optional<PlacedWidget>> arounds;
+  for (const Object* top : tops) arounds.push_back(Around(*top));
+
+  const auto replan = [&] {
+    plan_ = {std::move(tops), {}, {}, {}, {}, {}};
+    std::vector<PlacedWidget> all;
+    for (std::size_t top = 0; top < plan_.tops.size(); ++top) {
+      plan_.rearranged.push_back(plan_.tops[top]->Rearranged());
+      plan_.onCanvas.push_back(arounds[top].has_value());
+      if (arounds[top]) CollectUnpinned(*plan_.tops[top], *arounds[top], -1, top, all);
+    }
+    return all;
+  };
+  if (tops != plan_.tops) return replan();
+  for (std::size_t top = 0; top < tops.size(); ++top) {
+    if (tops[top]->Rearranged() != plan_.rearranged[top] || arounds[top].has_value() != plan_.onCanvas[top]) {
+      return replan();
+    }
+  }
+
+  std::vector<PlacedWidget> all;
+  all.reserve(plan_.steps.size());
+  std::vector<PlacedWidget>& holding = plan_.holding;  // how each step holds what is below it
+  std::vector<char>& laid = plan_.laid;
+  holding.resize(plan_.steps.size());
+  laid.assign(plan_.steps.size(), 0);
+  for (std::size_t index = 0; index < plan_.steps.size(); ++index) {
+    const Step& step = plan_.steps[index];
+    if (step.object->Find<Widget>() != step.widget || (!step.shown && step.object->IsShown())) return replan();
+    const PlacedWidget* const holder = step.holder < 0 ? (arounds[step.top] ? &*arounds[step.top] : nullptr)
+                                                       : (laid[step.holder] ? &holding[step.holder] : nullptr);
+    if (!holder || !step.shown || step.pinned) continue;
+    PlacedWidget placed = *holder;
+    if (!Lay(*step.object, placed) || placed.pinned) continue;
+    if (placed.widget && placed.widget->IsEnabled()) {
+      all.push_back(placed);
+      ClipBelow(placed);
+    }
+    holding[index] = placed;
+    laid[index] = 1;
+  }
+  return all;
 }
 
 std::optional<glm::mat3> Canvas::Placement(const Object& object, const glm::mat3& parent) const {
-  if (!dynamic_cast<Pin*>(object.Find<Widget>())) return parent * FlatMatrix(object);
+  return Placement(object, object.Find<Widget>(), parent);
+}
+
+std::optional<glm::mat3> Canvas::Placement(const Object& object, const Widget* widget, const glm::mat3& parent) const {
+  if (!widget || !widget->IsPin()) return parent * FlatMatrix(object);
   const std::optional<glm::vec2> seenAt = projection_(object.WorldPosition());
   if (!seenAt) return std::nullopt;
   return MoveAndScale(*seenAt, object.scale);
 }
 
 std::optional<Rect> Canvas::BoundsOf(const Widget& widget) const {
-  std::vector<const Object*> holders;
-  for (const Object* object = &widget.Owner(); object; object = object->Parent()) holders.push_back(object);
-  std::optional<glm::mat3> transform = glm::mat3(1);
-  for (const Object* object : holders | std::views::reverse) {
-    transform = Placement(*object, *transform);
-    if (!transform) return std::nullopt;
-  }
+  const std::optional<glm::mat3> transform = PlacementFromRoot(widget.Owner());
+  if (!transform) return std::nullopt;
   return widget.Bounds().Transformed(*transform);
+}
+
+std::optional<glm::mat3> Canvas::PlacementFromRoot(const Object& object) const {
+  const std::optional<glm::mat3> parent = object.Parent() ? PlacementFromRoot(*object.Parent()) : glm::mat3(1);
+  if (!parent) return std::nullopt;
+  return Placement(object, *parent);
 }
 
 Widget* Canvas::WidgetAt(glm::vec2 point) const {

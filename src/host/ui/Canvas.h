@@ -45,6 +45,10 @@ class Canvas final : public Tracked {
 
   /// From back to front.
   std::vector<PlacedWidget> Arrange() const;
+  /// Those of Arrange that lie on a panel with a depth or on what is lifted, and are not pinned to the world, in no
+  /// particular order: the screen's own pictures and what lies on them. Only those parts of the tree are gone
+  /// through, so that it is cheap enough to ask in every frame.
+  std::vector<PlacedWidget> ArrangeLayers() const;
   /// Where the widget lies on the canvas, following the world if it is pinned to it; nothing while the camera does not
   /// show the point it follows.
   std::optional<Rect> BoundsOf(const Widget& widget) const;
@@ -71,9 +75,28 @@ class Canvas final : public Tracked {
   struct Layer;
 
   void Collect(const Object& object, PlacedWidget around, std::size_t layer, std::vector<Layer>& layers) const;
+  /// As Collect, into one list, leaving out what is pinned to the world, and noting each object that it comes to as a
+  /// step of the plan, held by the step before it that holds it.
+  void CollectUnpinned(const Object& object, PlacedWidget around, int holder, std::size_t top,
+                       std::vector<PlacedWidget>& into) const;
+  /// The objects where ArrangeLayers begins.
+  std::vector<const Object*> LayerTops() const;
+  /// Lays the object's widget within what holds the object: `placed` comes as the holder and leaves as the widget,
+  /// which is also how the object holds what is below it, but for the clip. False if it is not on the canvas, and
+  /// then nothing below it is.
+  bool Lay(const Object& object, PlacedWidget& placed) const;
+  /// A drawn widget that clips what is below it narrows the clip to itself.
+  static void ClipBelow(PlacedWidget& placed);
+  /// What Collect hands the object on its way down from the root; nothing if it does not come there.
+  std::optional<PlacedWidget> Around(const Object& object) const;
+  /// Whether the object begins a layer of its own: a panel with a depth, or what is lifted.
+  bool BeginsLayer(const Object& object) const;
   /// Where the object lies on the canvas, within what holds it: where the camera shows the point of the world that a
   /// pin follows, or else moved within its parent; nothing for a pin out of the camera's sight.
   std::optional<glm::mat3> Placement(const Object& object, const glm::mat3& parent) const;
+  std::optional<glm::mat3> Placement(const Object& object, const Widget* widget, const glm::mat3& parent) const;
+  /// The same, within all that holds it, from the root down.
+  std::optional<glm::mat3> PlacementFromRoot(const Object& object) const;
   void Handle(const InputEvent& event);
   void PointerDown();
   void PointerMove(glm::vec2 movement);
@@ -85,6 +108,27 @@ class Canvas final : public Tracked {
   Provided<Canvas> provided_{*this};
   std::map<std::string, PictureInfo> portraits_;
 
+  /// The way ArrangeLayers last went through the tree: each object it came to, in order. It holds while the same
+  /// layers are shown and no object below them gains, loses or reorders children, shows what it hid or takes another
+  /// widget, so that then only the places need to be worked out again.
+  struct Step {
+    const Object* object;
+    const Widget* widget;
+    int holder;       // the step of its parent, or -1 for a top
+    std::size_t top;  // which of the tops it lies below
+    bool shown;       // when the plan was made; the ones hidden then have no steps below them
+    bool pinned;      // nor have these
+  };
+  struct Plan {
+    std::vector<const Object*> tops;
+    std::vector<std::uint64_t> rearranged;  // each top's, when the plan was made
+    std::vector<char> onCanvas;             // whether each top was
+    std::vector<Step> steps;
+    // Room for each step's place, kept from one time to the next.
+    std::vector<PlacedWidget> holding;
+    std::vector<char> laid;
+  };
+  mutable Plan plan_;
   Ref<const Object> lifted_;
   int liftedDepth_ = 0;
 

@@ -21,6 +21,7 @@ class Label : public Widget {
 
   Rect Bounds() const override;
   void Draw(Painter& painter) override;
+  Label* AsLabel() override { return this; }
   void ReadAttributes(LayoutNode& node);
 
  private:

@@ -1,5 +1,7 @@
 #include "host/ui/Panel.h"
 
+#include <algorithm>
+
 #include "host/runtime/markup/Loader.h"
 
 namespace tenfold {
@@ -19,7 +21,18 @@ const LayoutTag kInsetTag("inset", [](LayoutNode& node) {
   node.Owner().layer = "UI";
 });
 
+std::vector<const Panel*>& Panels() {
+  static std::vector<const Panel*> panels;
+  return panels;
+}
+
 }  // namespace
+
+Panel::Panel() { Panels().push_back(this); }
+
+Panel::~Panel() { std::erase(Panels(), this); }
+
+const std::vector<const Panel*>& Panel::All() { return Panels(); }
 
 void Panel::OnEnable() {
   static std::uint64_t panelsShown = 0;

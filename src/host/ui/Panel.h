@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "host/ui/Widget.h"
 
@@ -10,6 +11,11 @@ namespace tenfold {
 /// with the same depth the one shown later lies on top; everything else is drawn in tree order.
 class Panel : public Widget {
  public:
+  Panel();
+  ~Panel() override;
+  /// Every panel that there is, shown or not, so that those with a depth are found without a search of the tree.
+  static const std::vector<const Panel*>& All();
+
   std::optional<int> depth;
   bool clips = false;
   glm::vec2 clipOffset{0};
@@ -17,13 +23,17 @@ class Panel : public Widget {
   Rect Bounds() const override { return {Widget::Bounds().min + clipOffset, Widget::Bounds().max + clipOffset}; }
   std::uint64_t ShowOrder() const { return showOrder_; }
   void OnEnable() override;
+  const Panel* AsPanel() const override { return this; }
 
  private:
   std::uint64_t showOrder_ = 0;
 };
 
 /// An object in the 3D world whose children are widgets, drawn where the camera sees it.
-class Pin final : public Widget {};
+class Pin final : public Widget {
+ public:
+  bool IsPin() const override { return true; }
+};
 
 /// Draws the models and particles below it at its own place in the widgets' order. Its scale turns their world units
 /// into canvas units: at 400 a hero is some 200 units tall.

@@ -29,6 +29,7 @@ class Sprite : public Widget {
   bool stretches = false;
 
   void Draw(Painter& painter) override { DrawWith(painter, {color, grey}); }
+  const Sprite* AsSprite() const override { return this; }
   void ReadAttributes(LayoutNode& node);
 
  protected:

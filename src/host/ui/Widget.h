@@ -5,7 +5,10 @@
 
 namespace tenfold {
 
+class Label;
 class LayoutNode;
+class Panel;
+class Sprite;
 
 /// A rectangle on the canvas. The plain one draws nothing: it groups, fades its children, or catches taps.
 class Widget : public Component {
@@ -42,6 +45,12 @@ class Widget : public Component {
   virtual void EndDrag() {}
   /// False passes the wheel on to the widgets above.
   virtual bool Wheel(float) { return false; }
+
+  // What kind of widget it is, for those who look over every widget on the screen in every frame.
+  virtual const Panel* AsPanel() const { return nullptr; }
+  virtual bool IsPin() const { return false; }
+  virtual const Sprite* AsSprite() const { return nullptr; }
+  virtual Label* AsLabel() { return nullptr; }
 
   /// Reads the attributes that all widgets have.
   void ReadAttributes(LayoutNode& node);

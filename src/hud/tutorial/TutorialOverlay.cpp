@@ -19,7 +19,7 @@ namespace {
 constexpr int kNone = -1;
 
 bool ShowsPicture(const Widget& widget, float opacity = 1) {
-  const auto* sprite = dynamic_cast<const Sprite*>(&widget);
+  const Sprite* const sprite = widget.AsSprite();
   return sprite && sprite->color.a * opacity > 0 && (sprite->GetTexture() || !sprite->SpriteName().empty());
 }
 
@@ -222,7 +222,7 @@ void TutorialMgr::PlaceTouchIcon(const Rect& control) {
   };
   std::vector<Piece> pieces;  // What the control shows, from back to front.
   for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
-    auto* label = dynamic_cast<Label*>(placed.widget);
+    Label* const label = placed.widget->AsLabel();
     if (label && placed.opacity > 0 && !label->Layout().letters.empty() && !label->Owner().IsWithin(*hand_)) {
       words.push_back(label->Layout().extent.Transformed(placed.transform).Intersection(placed.clip));
     }
@@ -237,7 +237,7 @@ void TutorialMgr::PlaceTouchIcon(const Rect& control) {
       pieces.push_back({seen, inset, isButton});
     }
     // The art drawn from a texture rather than the kit's sprites: Pip, a hero's face, a scene.
-    const auto* sprite = dynamic_cast<const Sprite*>(placed.widget);
+    const Sprite* const sprite = placed.widget->AsSprite();
     if (sprite && sprite->SpriteName().empty() && ShowsPicture(*sprite, placed.opacity)) portraits.push_back(seen);
   }
   const auto liesOn = [&](glm::vec2 point) {
