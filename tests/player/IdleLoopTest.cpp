@@ -5,6 +5,7 @@
 #include "core/types/Items.h"
 #include "host/runtime/Runtime.h"
 #include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
 #include "host/ui/Tween.h"
 #include "player/attendance/AttendanceMgr.h"
 #include "player/offline/OfflineGains.h"
@@ -285,6 +286,38 @@ TEST_F(IdleLoop, AShortMonthHidesItsSpareCellsAndEndsOnItsLastDay) {
   EXPECT_TRUE(screen::Reads("Day 3"));
   EXPECT_TRUE(screen::Shows("AttendanceMgr/Day3"));
   EXPECT_FALSE(screen::Shows("AttendanceMgr/Day4"));
+}
+
+TEST_F(IdleLoop, EachDayDrawsItsRewardOnItsOwnPictureAndAKindWithoutOneKeepsThePreviousPicture) {
+  Begin(accounts::Settled);
+  Player().SetAttendance(0);
+  const auto open = [](std::string_view days) {
+    CSVMgr::Instance()->LoadAttendance(std::string("header\n") + std::string(days));
+    AttendanceMgr::Instance()->Show();
+  };
+  const auto sprite = [](const std::string& path) {
+    return dynamic_cast<Sprite*>(screen::Find("AttendanceMgr/" + path));
+  };
+  open("0,2,0,7,1\n1,2,1,3,1\n2,2,2,5,1\n3,2,4,17,1\n");  // Goods, hero, artifact, treasure in March.
+  struct Day {
+    std::string cell, item, artifact;
+    bool face;
+  };
+  for (const Day& day : {Day{"Day1", "Item7", "", false}, Day{"Day2", "", "", true},
+                         Day{"Day3", "", "Artifact5", false}, Day{"Day4", "TreasureChest_01", "", false}}) {
+    SCOPED_TRACE(day.cell);
+    EXPECT_EQ(sprite(day.cell + "/Item")->SpriteName(), day.item.empty() ? "Empty" : day.item);
+    EXPECT_EQ(sprite(day.cell + "/Artifact")->SpriteName(), day.artifact.empty() ? "Empty" : day.artifact);
+    EXPECT_EQ(sprite(day.cell + "/Face")->GetTexture() != nullptr, day.face);
+  }
+  EXPECT_EQ(sprite("Today/Item")->SpriteName(), "Item7");
+  AttendanceMgr::Instance()->Click_Close();
+
+  open("0,2,3,1,1\n1,2,5,0,1\n2,2,7,0,1\n3,2,6,0,1\n");  // Speed, experience, auto skill, draw.
+  EXPECT_EQ(sprite("Today/Item")->SpriteName(), "Item7");
+  EXPECT_NE(sprite("Day2/Face")->GetTexture(), nullptr);
+  EXPECT_EQ(sprite("Day3/Artifact")->SpriteName(), "Artifact5");
+  EXPECT_EQ(sprite("Day4/Item")->SpriteName(), "TreasureChest_01");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ std::string FirstScene(const PlayerMgr& player) {
 
 }  // namespace
 
-Texture TitleUIMgr::Background() { return Service<Pictures>().FindTexture("TitleBackground"); }
+Texture TitleUIMgr::Background() { return Service<Pictures>().FindTexture("TitleUI/Background"); }
 
 void TitleUIMgr::Bind(Binder& layout) {
   layout.Field("_Copyright", _Copyright);

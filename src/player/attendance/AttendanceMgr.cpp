@@ -3,7 +3,6 @@
 #include "core/device/ResourceMgr.h"
 #include "core/popups/ToolTipMgr.h"
 #include "core/sheets/CSVMgr.h"
-#include "core/widgets/RewardPicture.h"
 #include "features/mail/MailMgr.h"
 #include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
@@ -26,8 +25,8 @@ constexpr int kToMailboxText = 2378;
 void AttendanceMgr::Bind(Binder& layout) {
   NormalPopup::Bind(layout);
   layout.Field("_Labels", _Labels);
+  layout.Field("_Sprite", _Sprite);
   layout.Field("_Texture", _Texture);
-  layout.Field("today", reward_);
   layout.Field("_itemParentTr", _itemParentTr);
   layout.Handler("Click_Reward", &AttendanceMgr::Click_Reward);
   layout.Handler("Click_Receive", &AttendanceMgr::Click_Receive);
@@ -50,7 +49,7 @@ void AttendanceMgr::SetScreen() {
   _Labels[Info]->SetText(Format(TextOf(kDayText), _Attendance + 1));
   _Labels[Receive]->SetText(TextOf(kToMailboxText));
   _Labels[Count]->SetText(Format("x {0}", sheets.GetAttendanceRewardCount(_Attendance)));
-  reward_->Show(_Type, _Idx);
+  ShowDayReward(*_Sprite[Item], *_Sprite[Artifact], *_Texture, _Type, _Idx);
 
   _AttendanceItem.clear();
   for (const auto& cell : _itemParentTr->Children()) _AttendanceItem.push_back(&cell->Get<AttendanceItem>());
@@ -62,7 +61,7 @@ void AttendanceMgr::SetScreen() {
 
 void AttendanceMgr::Click_Reward() {
   PlayClick();
-  ToolTipMgr::Instance()->Show(reward_->Owner().WorldPosition(), _Type, _Idx);
+  ToolTipMgr::Instance()->Show(_Sprite[Item]->Owner().WorldPosition(), _Type, _Idx);
 }
 
 void AttendanceMgr::Click_Receive() {

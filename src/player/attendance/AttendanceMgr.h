@@ -6,7 +6,6 @@ namespace tenfold {
 
 class AttendanceItem;
 class Label;
-class RewardPicture;
 class Sprite;
 
 /// The month's calendar of login rewards. It only shows them: the stage mails each day's reward.
@@ -22,15 +21,16 @@ class AttendanceMgr final : public NormalPopup<AttendanceMgr> {
   void Bind(Binder& layout) override;
 
   bool _New = false;     // From a day's first login until the calendar opens.
-  Ref<Sprite> _Texture;  // The picture of today's reward.
+  Ref<Sprite> _Texture;  // The face of today's reward when it is a hero.
 
  private:
   enum Labels { Title, Info, Count, Receive, LabelCount };
+  enum Sprites { Item, Artifact, SpriteCount };
 
   void SetScreen();
 
   Array<Ref<Label>, LabelCount> _Labels;
-  Ref<RewardPicture> reward_;
+  Array<Ref<Sprite>, SpriteCount> _Sprite;
   Ref<Object> _itemParentTr;  // Each child is a day.
   List<Ref<AttendanceItem>> _AttendanceItem;
   int _Attendance = 0;  // Today, counted from 0.

@@ -8,12 +8,11 @@ namespace tenfold {
 struct God {
   static constexpr int kTopGrade = 5;
 
-  int nameText;
   int introductionText;
   int champion;  // The hero given at the top grade.
 };
 
 /// By TempleType.
-inline constexpr Array<God, 4> kGods{{{{1759, 2213, 29}, {1760, 2175, 18}, {1757, 2174, 19}, {1758, 2173, 42}}}};
+inline constexpr Array<God, 4> kGods{{{{2213, 29}, {2175, 18}, {2174, 19}, {2173, 42}}}};
 
 }  // namespace tenfold

@@ -142,7 +142,6 @@ void TempleSelector::DonationEffect() {
   shower.SetWorldPosition(Chosen().Owner().WorldPosition());
   shower.position.y += kAboveTheGod;
   _ParticleSystem->Play();
-  Chosen().Bless();
 }
 
 }  // namespace tenfold

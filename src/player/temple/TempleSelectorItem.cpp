@@ -4,12 +4,9 @@
 #include "core/sheets/CSVMgr.h"
 #include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
-#include "host/ui/Label.h"
 #include "host/ui/Sprite.h"
 #include "host/ui/Tween.h"
-#include "host/world/Model.h"
 #include "player/state/PlayerMgr.h"
-#include "player/temple/Gods.h"
 #include "player/temple/TempleSelector.h"
 
 namespace tenfold {
@@ -24,8 +21,6 @@ void TempleSelectorItem::Bind(Binder& layout) {
   layout.Field("_TweenPosition", _TweenPosition);
   layout.Field("_Sprite", _Sprite);
   layout.Field("_Obj", _Obj);
-  layout.Field("name", name_);
-  layout.Field("model", model_);
   layout.Handler("OnClick", &TempleSelectorItem::OnClick);
   layout.Handler("TweenEnd", &TempleSelectorItem::TweenEnd);
 }
@@ -37,7 +32,6 @@ void TempleSelectorItem::SetItem(int _Num) {
 }
 
 void TempleSelectorItem::SetScreen() {
-  name_->SetText(TextOf(kGods[_Num].nameText));
   _Sprite->SetSprite(Format("Temple_Step_{0}", GetTempleGrade() - 1));
   const double tokens = PlayerMgr::Instance()->GetResource(CSVMgr::Instance()->GetTempleResource(_Num));
   for (int bead = 0; bead < _Obj.Count(); ++bead) _Obj[bead]->SetShown(tokens > bead);
@@ -50,13 +44,6 @@ void TempleSelectorItem::SetPosition() {
   const int placesAway = _Num - TempleSelector::Instance()->GetSelected();
   _TweenPosition->SetRange(Owner().position, _DefaultPosition + glm::vec3(kSpreadPerPlace * placesAway, 0, 0));
   _TweenPosition->Restart();
-}
-
-void TempleSelectorItem::Bless() {
-  model_->Flash();
-  model_->Play("Bless");
-  CancelCall("Rest");
-  CallAfter("Rest", model_->ClipLength("Bless"), {this, [this] { model_->Play("Idle"); }});
 }
 
 void TempleSelectorItem::OnClick() {

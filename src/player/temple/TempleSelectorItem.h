@@ -6,8 +6,6 @@
 
 namespace tenfold {
 
-class Label;
-class Model;
 class Sprite;
 class Tween;
 
@@ -19,8 +17,6 @@ class TempleSelectorItem final : public Component {
   int GetTempleGrade() const;
   /// Makes room for the chosen god.
   void SetPosition();
-  /// The god's answer to an offering.
-  void Bless();
   void OnClick();
 
   void Bind(Binder& layout) override;
@@ -33,8 +29,6 @@ class TempleSelectorItem final : public Component {
   Ref<Tween> _TweenPosition;
   Ref<Sprite> _Sprite;
   List<Ref<Object>> _Obj;  // The beads.
-  Ref<Label> name_;
-  Ref<Model> model_;
   int _Num = 0;
   glm::vec3 _DefaultPosition{0};
 };
