@@ -46,5 +46,27 @@ TEST_F(SightTest, TheTourSeesAFighterInsideTheSceneryAndACameraInsideAFighter) {
   EXPECT_THAT(Look(*this), testing::Contains(ContainsRegex("the camera stands inside .*Hero1")));
 }
 
+// One hero set down a step before another, as the camera sees them, and then in the middle of it.
+TEST_F(SightTest, TheTourSeesAFighterInsideAnotherButNotOneBeforeAnother) {
+  Enter();
+  WaitForFight();
+  GameClock().SetScale(0);
+  const auto inside = testing::Contains(testing::HasSubstr("stands inside Stage/Battlefield/Hero"));
+  EXPECT_THAT(Look(*this), testing::Not(inside));
+
+  const glm::mat4 eye = Camera::Current()->Owner().WorldMatrix();
+  const glm::vec3 towardsCamera = -glm::normalize(glm::vec3(eye[2].x, 0, eye[2].z));
+  const glm::vec3 aside = glm::normalize(glm::vec3(eye[0].x, 0, eye[0].z));
+  const glm::vec3 other = Hero(1).Owner().WorldPosition();
+  Hero(0).Owner().SetWorldPosition(other + towardsCamera * 0.4f);
+  Frame();
+  EXPECT_THAT(Look(*this), testing::Not(inside));
+
+  Hero(0).Owner().SetWorldPosition(other + aside * 0.1f);
+  Frame();
+  EXPECT_THAT(Look(*this), testing::Contains(testing::ContainsRegex(
+                               "Hero[01]/model stands inside Stage/Battlefield/Hero[01]/model, [0-9]+% of it before")));
+}
+
 }  // namespace
 }  // namespace tenfold
