@@ -46,26 +46,26 @@ TEST_F(SightTest, TheTourSeesAFighterInsideTheSceneryAndACameraInsideAFighter) {
   EXPECT_THAT(Look(*this), testing::Contains(ContainsRegex("the camera stands inside .*Hero1")));
 }
 
-// One hero set down a step before another, as the camera sees them, and then in the middle of it.
-TEST_F(SightTest, TheTourSeesAFighterInsideAnotherButNotOneBeforeAnother) {
-  Enter();
+// A hero set down a step before the boss, as the camera sees them, and then in the middle of it.
+TEST_F(SightTest, TheTourSeesAFighterInsideABossButNotOneBeforeIt) {
+  Enter([](server::AccountStore& store, int account) { store.SetStage(account, 9); });
+  EnterBoss();
   WaitForFight();
   GameClock().SetScale(0);
-  const auto inside = testing::Contains(testing::HasSubstr("stands inside Stage/Battlefield/Hero"));
+  const auto inside = testing::Contains(testing::HasSubstr("stands inside Boss/Battlefield/Enemy0/model"));
   EXPECT_THAT(Look(*this), testing::Not(inside));
 
   const glm::mat4 eye = Camera::Current()->Owner().WorldMatrix();
   const glm::vec3 towardsCamera = -glm::normalize(glm::vec3(eye[2].x, 0, eye[2].z));
-  const glm::vec3 aside = glm::normalize(glm::vec3(eye[0].x, 0, eye[0].z));
-  const glm::vec3 other = Hero(1).Owner().WorldPosition();
-  Hero(0).Owner().SetWorldPosition(other + towardsCamera * 0.4f);
+  const glm::vec3 boss = Enemy(0).Owner().WorldPosition();
+  Hero(0).Owner().SetWorldPosition(boss + towardsCamera * 1.2f);
   Frame();
   EXPECT_THAT(Look(*this), testing::Not(inside));
 
-  Hero(0).Owner().SetWorldPosition(other + aside * 0.1f);
+  Hero(0).Owner().SetWorldPosition(boss + towardsCamera * 0.4f);
   Frame();
   EXPECT_THAT(Look(*this), testing::Contains(testing::ContainsRegex(
-                               "Hero[01]/model stands inside Stage/Battlefield/Hero[01]/model, [0-9]+% of it before")));
+                               "Hero0/model stands inside Boss/Battlefield/Enemy0/model, [0-9]+% of it before")));
 }
 
 }  // namespace

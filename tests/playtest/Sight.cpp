@@ -58,10 +58,12 @@ constexpr float kHiddenShare = 0.5f;
 // A fighter of which the scenery hides this share where it meets the ground, within its shadow, reads as standing in
 // the scenery rather than behind it.
 constexpr float kHiddenFeet = 0.5f;
-// Two fighters stand inside each other where they cross when each shows before the other there over this share of
-// where they cross, and over this share of the smaller.
+// A fighter stands inside a larger one where they cross when each shows before the other there over this share of
+// where they cross, and over this share of the smaller. One this much larger in the picture, as a boss is beside a
+// hero, shows the smaller through itself; of two much alike, one passes behind the other's arm.
 constexpr float kMixedShare = 0.25f;
 constexpr float kMixedPart = 0.1f;
+constexpr float kLarger = 1.5f;
 // Boxes that differ by less than this are of one size, or in one line.
 constexpr float kAlike = 1;
 
@@ -382,13 +384,14 @@ struct Figure {
   int pixels = 0;
 };
 
-/// Two fighters whose pictures cross, each partly before and partly behind the other where they do, stand inside each
-/// other: the smaller is named, as standing inside the larger. One that stands before or behind another hides, or is
-/// hidden by, all of it where they cross but a hand or a blade.
+/// A fighter whose picture crosses that of a larger one, each partly before and partly behind the other where they do,
+/// stands inside it. One that stands before or behind another hides, or is hidden by, all of it where they cross but a
+/// hand or a blade.
 void CheckCrowding(const std::vector<Figure>& figures, std::vector<std::string>& faults) {
   for (const Figure& inner : figures) {
     for (const Figure& outer : figures) {
-      if (&inner == &outer || !inner.walks || !outer.walks || inner.pixels > outer.pixels) continue;
+      if (!inner.walks || !outer.walks || kLarger * static_cast<float>(inner.pixels) > static_cast<float>(outer.pixels))
+        continue;
       int crossing = 0, shown = 0;
       for (std::size_t at = 0; at < inner.shape.size(); ++at) {
         if (!inner.shape[at] || !outer.shape[at]) continue;
