@@ -89,8 +89,8 @@ glm::vec3 Agent::Clear(glm::vec3 next) const {
     const glm::vec2 out = Ground(here) - centre;
     if (glm::length(out) <= 0) continue;
     const glm::vec2 normal = glm::normalize(out);
-    const glm::vec2 along = step - normal * glm::dot(step, normal);
-    if (glm::length(along) <= 0) continue;
+    glm::vec2 along = step - normal * glm::dot(step, normal);
+    if (glm::length(along) < 1e-4f * glm::length(step)) along = {normal.y, -normal.x};  // head on: either way round
     const glm::vec2 slide = glm::normalize(along) * glm::length(step);
     const glm::vec3 aside = here + glm::vec3(slide.x, 0, slide.y);
     if (allowed(aside)) return aside;
