@@ -46,5 +46,27 @@ TEST_F(SightTest, TheTourSeesAFighterInsideTheSceneryAndACameraInsideAFighter) {
   EXPECT_THAT(Look(*this), testing::Contains(ContainsRegex("the camera stands inside .*Hero1")));
 }
 
+// A hero set down a step before the boss, as the camera sees them, and then in the middle of it.
+TEST_F(SightTest, TheTourSeesAFighterInsideABossButNotOneBeforeIt) {
+  Enter([](server::AccountStore& store, int account) { store.SetStage(account, 9); });
+  EnterBoss();
+  WaitForFight();
+  GameClock().SetScale(0);
+  const auto inside = testing::Contains(testing::HasSubstr("stands inside Boss/Battlefield/Enemy0/model"));
+  EXPECT_THAT(Look(*this), testing::Not(inside));
+
+  const glm::mat4 eye = Camera::Current()->Owner().WorldMatrix();
+  const glm::vec3 towardsCamera = -glm::normalize(glm::vec3(eye[2].x, 0, eye[2].z));
+  const glm::vec3 boss = Enemy(0).Owner().WorldPosition();
+  Hero(0).Owner().SetWorldPosition(boss + towardsCamera * 1.2f);
+  Frame();
+  EXPECT_THAT(Look(*this), testing::Not(inside));
+
+  Hero(0).Owner().SetWorldPosition(boss + towardsCamera * 0.4f);
+  Frame();
+  EXPECT_THAT(Look(*this), testing::Contains(testing::ContainsRegex(
+                               "Hero0/model stands inside Boss/Battlefield/Enemy0/model, [0-9]+% of it before")));
+}
+
 }  // namespace
 }  // namespace tenfold

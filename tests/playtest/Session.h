@@ -26,9 +26,9 @@ class Window;
 struct SessionOptions {
   std::uint64_t seed = 1;
   std::string language = "English";
-  std::string deviceId = "playtest-device";
-  std::shared_ptr<Backend> backend;  // Null: a server of its own.
-  std::filesystem::path folder;      // For the preferences and the sheet cache. Empty: they end with the session.
+  std::string deviceId = "5c1f0a9e73b24d6881e7c3f0a2d95b46";  // of the kind that an install makes for itself
+  std::shared_ptr<Backend> backend;                           // Null: a server of its own.
+  std::filesystem::path folder;  // For the preferences and the sheet cache. Empty: they end with the session.
 };
 
 /// One player's device: the real game against the real server, undrawn and as fast as the processor goes. It acts

@@ -11,6 +11,7 @@
 #include "host/ui/Panel.h"
 #include "host/ui/Sprite.h"
 #include "host/ui/Tween.h"
+#include "host/world/Agent.h"
 #include "host/world/Camera.h"
 #include "host/world/Model.h"
 #include "host/world/Particles.h"
@@ -57,6 +58,12 @@ constexpr float kHiddenShare = 0.5f;
 // A fighter of which the scenery hides this share where it meets the ground, within its shadow, reads as standing in
 // the scenery rather than behind it.
 constexpr float kHiddenFeet = 0.5f;
+// A fighter stands inside a larger one where they cross when each shows before the other there over this share of
+// where they cross, and over this share of the smaller. One this much larger in the picture, as a boss is beside a
+// hero, shows the smaller through itself; of two much alike, one passes behind the other's arm.
+constexpr float kMixedShare = 0.25f;
+constexpr float kMixedPart = 0.1f;
+constexpr float kLarger = 1.5f;
 // Boxes that differ by less than this are of one size, or in one line.
 constexpr float kAlike = 1;
 
@@ -363,31 +370,72 @@ bool IsWithin(const std::vector<glm::vec2>& ring, glm::vec2 point) {
   return left == 0 || right == 0;
 }
 
-/// Fighters, and any other model that moves by its joints, of which the scenery hides much from the camera. Each is
-/// drawn alone in one loud colour: with the scenery sunk out of sight, it is where the picture changes; the scenery
-/// hides it where, with the scenery in place, the picture does not. A fighter of which the scenery hides little but
-/// its feet, where its shadow falls, reads as walking through the scenery.
+/// Of the marker's hue, even under a dim, where its shadow is not, and where it changes the picture.
+bool IsMarked(const std::uint8_t* pixel, const std::uint8_t* empty) {
+  return std::abs(pixel[0] - pixel[2]) < kDrawnDifference &&
+         std::min(pixel[0], pixel[2]) - pixel[1] >= kFillDifference && Difference(pixel, empty) >= kDrawnDifference;
+}
+
+/// Where a fighter drawn alone in the marker's colour shows, and where it still shows with the other fighters drawn.
+struct Figure {
+  Model* model;
+  bool walks;  // a fighter, rather than a thing that flies
+  std::vector<char> shape, shownAmong;
+  int pixels = 0;
+};
+
+/// A fighter whose picture crosses that of a larger one, each partly before and partly behind the other where they do,
+/// stands inside it. One that stands before or behind another hides, or is hidden by, all of it where they cross but a
+/// hand or a blade.
+void CheckCrowding(const std::vector<Figure>& figures, std::vector<std::string>& faults) {
+  for (const Figure& inner : figures) {
+    for (const Figure& outer : figures) {
+      if (!inner.walks || !outer.walks || kLarger * static_cast<float>(inner.pixels) > static_cast<float>(outer.pixels))
+        continue;
+      int crossing = 0, shown = 0;
+      for (std::size_t at = 0; at < inner.shape.size(); ++at) {
+        if (!inner.shape[at] || !outer.shape[at]) continue;
+        ++crossing;
+        shown += inner.shownAmong[at];
+      }
+      const float lesser = static_cast<float>(std::min(shown, crossing - shown));
+      if (crossing >= kFewestPixels && lesser >= kMixedShare * static_cast<float>(crossing) &&
+          lesser >= kMixedPart * static_cast<float>(inner.pixels)) {
+        faults.push_back(fmt::format("{} stands inside {}, {:.0f}% of it before and the rest behind where they cross",
+                                     inner.model->Owner().Path(), outer.model->Owner().Path(),
+                                     100.0f * static_cast<float>(shown) / static_cast<float>(crossing)));
+      }
+    }
+  }
+}
+
+/// Fighters, and any other model that moves by its joints, of which the scenery hides much from the camera, or which
+/// stand inside one another. Each is drawn alone in one loud colour: with the scenery sunk out of sight, it is where
+/// the picture changes; the scenery hides it where, with the scenery in place, the picture does not, and the other
+/// fighters where, with them drawn, the colour is gone. A fighter of which the scenery hides little but its feet, where
+/// its shadow falls, reads as walking through the scenery.
 void CheckHidden(Session& session, std::vector<std::string>& faults) {
   const Camera* camera = Camera::Current();
   if (!camera) return;
   std::vector<Scenery*> places;
-  std::vector<Model*> fighters;
+  std::vector<Figure> figures;
   std::vector<std::pair<Particles*, Color>> effects;  // put out while it looks: a glow would hide a fighter's feet too
   EachObject([&](Object& object) {
     if (IsOnCanvas(object) || !camera->Sees(object.layer)) return;
     if (Particles* particles = object.Find<Particles>()) effects.emplace_back(particles, particles->color);
     if (Scenery* scenery = object.Find<Scenery>(); scenery && scenery->IsEnabled()) places.push_back(scenery);
     Model* model = object.Find<Model>();
-    if (model && model->IsEnabled() && !model->BoneMatrices().empty()) fighters.push_back(model);
+    if (model && model->IsEnabled() && !model->BoneMatrices().empty())
+      figures.push_back({model, object.FindAbove<Agent>() != nullptr});
   });
-  if (places.empty() || fighters.empty()) return;
+  if (figures.empty() || (places.empty() && figures.size() < 2)) return;
 
   // Sunk rather than put out, so that the place's light still falls on the fighters.
   const auto sink = [&places](float depth) {
     for (Scenery* scenery : places) scenery->Owner().position.y -= depth;
   };
-  const auto show = [&fighters](bool shown) {
-    for (Model* model : fighters) model->SetEnabled(shown);
+  const auto show = [&figures](bool shown) {
+    for (Figure& figure : figures) figure.model->SetEnabled(shown);
   };
   // Each fighter is drawn alone in one loud colour, so that it is told from scenery of its own colours.
   constexpr float kLongFlash = 1e9f;
@@ -397,36 +445,47 @@ void CheckHidden(Session& session, std::vector<std::string>& faults) {
   const Image place = session.Picture();
   sink(kOutOfSight);
   const Image empty = session.Picture();
-  for (Model* model : fighters) {
+  for (Figure& figure : figures) {
+    Model* model = figure.model;
     model->SetEnabled(true);
     model->Flash(marker, kLongFlash);
     const Image alone = session.Picture();
-    sink(-kOutOfSight);
-    const Image placed = session.Picture();
-    sink(kOutOfSight);
+    Image placed, among;
+    if (!places.empty()) {
+      sink(-kOutOfSight);
+      placed = session.Picture();
+      sink(kOutOfSight);
+    }
+    if (figures.size() > 1) {
+      show(true);
+      among = session.Picture();
+      show(false);
+    }
     model->Flash(kWhite, 0);
     model->SetEnabled(false);
     const std::vector<glm::vec2> ground = GroundOf(*model, *camera, alone);
-    int whole = 0, hidden = 0, feet = 0, hiddenFeet = 0;
+    figure.shape.assign(static_cast<std::size_t>(alone.width * alone.height), 0);
+    figure.shownAmong.assign(figure.shape.size(), 0);
+    int hidden = 0, feet = 0, hiddenFeet = 0;
     for (int y = 0; y < alone.height; ++y) {
       for (int x = 0; x < alone.width; ++x) {
-        // Of the marker's hue, even under a dim, where its shadow is not.
-        const std::uint8_t* pixel = alone.At(x, y);
-        if (std::abs(pixel[0] - pixel[2]) >= kDrawnDifference ||
-            std::min(pixel[0], pixel[2]) - pixel[1] < kFillDifference)
-          continue;
-        const int seen = Difference(pixel, empty.At(x, y));
-        if (seen < kDrawnDifference) continue;
+        if (!IsMarked(alone.At(x, y), empty.At(x, y))) continue;
+        const std::size_t at = static_cast<std::size_t>(y * alone.width + x);
+        figure.shape[at] = 1;
+        ++figure.pixels;
+        if (figures.size() > 1) figure.shownAmong[at] = IsMarked(among.At(x, y), empty.At(x, y));
+        if (places.empty()) continue;
         // A see-through panel over the fighter weakens it as much with the scenery as without.
+        const int seen = Difference(alone.At(x, y), empty.At(x, y));
         const int kept = Difference(placed.At(x, y), place.At(x, y));
         const bool covered = kept < kDrawnDifference && kept * 2 < seen;
-        ++whole;
         hidden += covered;
         if (!IsWithin(ground, glm::vec2(x, y) + 0.5f)) continue;
         ++feet;
         hiddenFeet += covered;
       }
     }
+    const int whole = figure.pixels;
     const std::string path = model->Owner().Path();
     if (whole >= kFewestPixels && static_cast<float>(hidden) >= static_cast<float>(whole) * kHiddenShare) {
       faults.push_back(fmt::format("{} is {:.0f}% hidden by the scenery", path,
@@ -439,6 +498,7 @@ void CheckHidden(Session& session, std::vector<std::string>& faults) {
   sink(-kOutOfSight);
   show(true);
   for (auto& [particles, color] : effects) particles->color = color;
+  CheckCrowding(figures, faults);
 }
 
 /// A control that a tap reaches, with the widgets that draw its picture, less those of controls within it.

@@ -188,5 +188,19 @@ TEST_F(ServerGuild, MembersPointsMakeTheSeasonsRankAndOneReward) {
   EXPECT_EQ(Snapshot(master)["GuildReward"], 0);
 }
 
+// The game numbers the members as they come, under the heading "Rank".
+TEST_F(ServerGuild, MembersComeByThePointsTheyEarnedAndApplicantsLast) {
+  const Player member = NewPlayer(kMember);
+  const Player officer = NewPlayer(kOfficer);
+  const Player applicant = NewPlayer(kApplicant);
+  for (const auto& [who, points] : {std::pair(master, 100), {member, 300}, {officer, 100}}) {
+    Write(who, "Update", "T_Player", {{"GuildPoint", points}});
+  }
+  const json rows = Details(master)["Member"];
+  json order;
+  for (const json& row : rows) order.push_back(row["IDX"]);
+  EXPECT_EQ(order, json({member.account, master.account, officer.account, applicant.account}));
+}
+
 }  // namespace
 }  // namespace tenfold::server

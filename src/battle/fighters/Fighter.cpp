@@ -63,7 +63,7 @@ void Fighter::FindStart() {
 
 Routine Fighter::Find() {
   while (CanAttack() && !IsTargetInRange()) {
-    _Agent->SetDestination(Target()->Position());
+    _Agent->SetDestination(Target()->Position(), /*apart=*/true);
     co_await NextFrame();
   }
   if (CanAttack()) {

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "host/runtime/Clock.h"
+#include "host/runtime/Object.h"
 #include "host/runtime/markup/Loader.h"
+#include "host/world/Model.h"
+#include "host/world/data/ModelData.h"
 
 namespace tenfold {
 namespace {
@@ -15,13 +18,16 @@ void BuildAgent(LayoutNode& node) {
   node.Read("turnSpeed", agent.turnSpeed);
 }
 
+glm::vec2 Ground(glm::vec3 point) { return {point.x, point.z}; }
+
 const LayoutTag kAgentTag("agent", BuildAgent, LayoutTag::Makes::Attachment);
 
 }  // namespace
 
-void Agent::SetDestination(glm::vec3 destination) {
+void Agent::SetDestination(glm::vec3 destination, bool apart) {
   if (!IsEnabled()) return;
   destination_ = destination;
+  apart_ = apart;
   leftAt_ = Owner().position;
 }
 
@@ -40,7 +46,56 @@ void Agent::OnFrame() {
     walker.angles.y = walker.Yaw();
   }
   const float distance = glm::length(way), stride = speed * delta;
-  walker.position = leftAt_ = distance <= stride ? *destination_ : walker.position + way * (stride / distance);
+  const glm::vec3 next = distance <= stride ? *destination_ : walker.position + way * (stride / distance);
+  walker.position = leftAt_ = apart_ ? Clear(next) : next;
+}
+
+float Agent::Room() const {
+  const auto shadowOf = [](const Object& object) {
+    const Model* model = object.Find<Model>();
+    return model && model->IsEnabled() ? model->Data().shadow * std::abs(object.scale.x) : 0.0f;
+  };
+  float room = shadowOf(Owner());
+  for (const auto& child : Owner().Children()) room = std::max(room, shadowOf(*child));
+  return room;
+}
+
+glm::vec3 Agent::Clear(glm::vec3 next) const {
+  const Object* parent = Owner().Parent();
+  if (!parent) return next;
+  const glm::vec3 here = Owner().position;
+  const float room = Room();
+  // Each other agent, and how near to it this one may come.
+  std::vector<std::pair<glm::vec2, float>> others;
+  for (const auto& sibling : parent->Children()) {
+    const Agent* other = sibling->Find<Agent>();
+    if (sibling.get() == &Owner() || !sibling->IsShown() || !other || !other->IsEnabled()) continue;
+    // It may come as near as its destination lies, so that it always gets there.
+    const glm::vec2 centre = Ground(sibling->position);
+    const float apart = std::min(room + other->Room(), glm::distance(Ground(*destination_), centre));
+    if (apart > 0) others.emplace_back(centre, apart);
+  }
+  // A step is allowed that ends clear of every other, or brings it no nearer to any that it is already too near.
+  const auto allowed = [&](glm::vec3 to) {
+    return std::ranges::all_of(others, [&](const auto& other) {
+      const float after = glm::distance(Ground(to), other.first);
+      return after >= other.second || after >= glm::distance(Ground(here), other.first);
+    });
+  };
+  if (allowed(next)) return next;
+  // Round the first one in the way: along its edge, the same length of step.
+  const glm::vec2 step = Ground(next - here);
+  for (const auto& [centre, apart] : others) {
+    const glm::vec2 out = Ground(here) - centre;
+    if (glm::length(out) <= 0) continue;
+    const glm::vec2 normal = glm::normalize(out);
+    glm::vec2 along = step - normal * glm::dot(step, normal);
+    if (glm::length(along) < 1e-4f * glm::length(step)) along = {normal.y, -normal.x};  // head on: either way round
+    const glm::vec2 slide = glm::normalize(along) * glm::length(step);
+    const glm::vec3 aside = here + glm::vec3(slide.x, 0, slide.y);
+    if (allowed(aside)) return aside;
+  }
+  return here;
 }
 
 }  // namespace tenfold

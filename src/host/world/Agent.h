@@ -15,8 +15,10 @@ class Agent final : public Component {
   float speed = 2.5f;
   float turnSpeed = 900;  // Degrees a second.
 
-  /// Ignored while the agent is switched off.
-  void SetDestination(glm::vec3 destination);
+  /// Ignored while the agent is switched off. On the way to a destination `apart`, as one that chases another, it does
+  /// not step into the ground of an agent beside it, the shadow of the figure that each carries, nearer than the
+  /// destination lies, but slides round its edge or waits; one already within may step out.
+  void SetDestination(glm::vec3 destination, bool apart = false);
   /// The object's own position when it has none.
   glm::vec3 Destination() const;
   bool IsMoving() const;
@@ -25,7 +27,13 @@ class Agent final : public Component {
   void OnDisable() override { destination_.reset(); }
 
  private:
+  /// The radius of the ground that it keeps to itself.
+  float Room() const;
+  /// Where it may go of the way to `next`, keeping apart.
+  glm::vec3 Clear(glm::vec3 next) const;
+
   std::optional<glm::vec3> destination_;
+  bool apart_ = false;
   glm::vec3 leftAt_{0};  // Where the agent last knew the object to be.
 };
 

@@ -21,9 +21,11 @@ Json SelectGuildInfo(Context& context, const Request& request) {
   // "Failed" makes the game forget its membership, which a member of another guild must keep.
   if (record.empty()) return Result(own.guild == kNone ? "Failed" : "Null");
 
+  // The game numbers the rows as they come, under the heading "Rank": so they come by the points earned for the guild,
+  // and of equals the higher grade first. Applicants have earned none.
   const Json members = context.db.Rows(
       "SELECT IDX, Name, Member, Lv, GuildPoint, A_Value, date(LastLogin, 'unixepoch') AS AchievePeriod0 "
-      "FROM Players WHERE Guild = ? ORDER BY Member, GuildPoint DESC, IDX",
+      "FROM Players WHERE Guild = ? ORDER BY GuildPoint DESC, Member, IDX",
       guild);
   return Result("OK", {{"Guild", record}, {"Member", members}, {"G_IDX", own.guild}, {"G_Member", own.grade}});
 }

@@ -9,6 +9,7 @@
 #include "host/world/Particles.h"
 #include "host/world/Trigger.h"
 #include "host/world/data/EffectData.h"
+#include "host/world/data/ModelData.h"
 
 namespace tenfold {
 namespace {
@@ -62,6 +63,34 @@ TEST_F(WorldTest, AnAgentDropsItsDestinationWhenMovedOrSwitchedOff) {
   agent.SetEnabled(true);
   Run(0.2f);
   EXPECT_EQ(walker.position, glm::vec3(0, 0, 1));
+}
+
+// One figure in the way of another that chases a point beyond it, head on.
+TEST_F(WorldTest, AnAgentChasingSlidesRoundAnotherInItsWayAndStillGetsThere) {
+  const ModelData& figure = ModelLibrary::Shipped().GetModel("Hero0");
+  Object& chaser = Put("Chaser");
+  chaser.Add<Model>(figure);
+  Agent& agent = chaser.Add<Agent>();
+  Object& other = Put("InTheWay", {0, 0, 1});
+  other.Add<Model>(figure);
+  other.Add<Agent>();
+  const glm::vec3 beyond{0, 0, 2};
+  float nearest = INFINITY;
+  for (int frame = 0; frame < 100; ++frame) {
+    agent.SetDestination(beyond, /*apart=*/true);
+    runtime.RunFrame(0.02f);
+    nearest = std::min(nearest, glm::distance(chaser.position, other.position));
+  }
+  EXPECT_GE(nearest, 2 * figure.shadow - 1e-4f);
+  EXPECT_EQ(chaser.position, beyond);
+
+  // Walking to a place, it goes straight through.
+  chaser.position = {};
+  agent.SetDestination(beyond);
+  Run(0.4f);
+  EXPECT_NEAR(glm::distance(chaser.position, other.position), 0, 1e-3);
+  Run(0.6f);
+  EXPECT_EQ(chaser.position, beyond);
 }
 
 TEST_F(WorldTest, ATriggerMeetsAllOfItsGroupAlongItsWayInOrder) {

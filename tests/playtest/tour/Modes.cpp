@@ -46,7 +46,12 @@ const TourStop kRaid("modes-raid", [](Tour& tour) {
     OpenChallenge(tour, "Raid");
     if (type == "1") tour.Shot("raid-list");
     tour.Tap("RaidContentMgr/" + type + "/Enter");
-    if (type == "1") tour.Shot("raid-difficulties");
+    if (type == "1") {
+      tour.Shot("raid-difficulties");
+      tour.Tap("RaidDifficultyMgr/1/Reward");
+      tour.Shot("tool-tip");
+      tour.Back();
+    }
     tour.Tap("RaidDifficultyMgr/0/Enter");
     tour.WaitForScene("Raid");
     tour.WaitUntil([] { return RaidMgr::Instance()->_Phase == RaidMgr::kFirstBoss; });

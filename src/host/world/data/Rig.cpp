@@ -67,8 +67,13 @@ std::vector<glm::mat4> Rig::BoneMatrices(const Pose& pose) const {
   std::vector<glm::mat4> matrices;
   for (const Bone& bone : bones) {
     const auto& [turn, move, swell] = pose[matrices.size()];
-    const glm::mat4 parent = bone.parent < 0 ? glm::scale(glm::vec3(unit)) : matrices[bone.parent];
-    matrices.push_back(parent * Placement(bone.at + move, bone.turn + turn, bone.scale * (1.f + swell)));
+    const bool isRoot = bone.parent < 0;
+    const glm::mat4 parent = isRoot ? glm::scale(glm::vec3(unit)) : matrices[bone.parent];
+    // A figure of any size lunges and sways as far over the ground as one of ordinary size, so that a large one's
+    // blow carries it no further into whoever stands within reach of it.
+    const float across = isRoot ? kModelUnit / unit : 1;
+    const glm::vec3 moved = move * glm::vec3(across, 1, across);
+    matrices.push_back(parent * Placement(bone.at + moved, bone.turn + turn, bone.scale * (1.f + swell)));
   }
   return matrices;
 }
