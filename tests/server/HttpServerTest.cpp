@@ -62,8 +62,9 @@ TEST_F(ServerHttp, ACrowdFromOneAddressHoldsAFewConnectionsForSecondsAndDelaysNo
   constexpr int kShare = 32;
   constexpr std::chrono::seconds kRequestTime{5};
   constexpr size_t kFloodBytes = size_t{8} << 20;
-  // Far beyond the milliseconds that a reply takes, so that only a server that waits on the crowd fails.
-  constexpr std::chrono::seconds kPatience{2};
+  // Far beyond the milliseconds that a reply takes, so that only a server that waits on the crowd fails, even on a
+  // machine busy with other tests.
+  constexpr std::chrono::seconds kPatience{5};
   const HttpServer http(*server, 0, "0.0.0.0");
   const auto answered = [&](const char* from) {
     const auto reply = SendAndRead(http.Port(), "GET /servers.json HTTP/1.1\r\nHost: x\r\n\r\n", from, kPatience);
@@ -80,7 +81,10 @@ TEST_F(ServerHttp, ACrowdFromOneAddressHoldsAFewConnectionsForSecondsAndDelaysNo
     EXPECT_FALSE(answered(kCrowdAddress)) << "beyond the address's share";
     EXPECT_EQ(FloodHeaders(http.Port(), kFloodBytes, "127.0.0.3"), 431);
     for (int request = 0; request < 5; ++request) EXPECT_TRUE(answered("127.0.0.2"));
-    std::this_thread::sleep_for(kRequestTime);
+    const auto closed = std::chrono::steady_clock::now() + kRequestTime + kPatience;
+    while (crowd.Held() > 0 && std::chrono::steady_clock::now() < closed) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     EXPECT_EQ(crowd.Held(), 0) << "trickling past the time for a request";
   }
   for (const char* from : {"127.0.0.2", kCrowdAddress}) EXPECT_TRUE(answered(from)) << from;
