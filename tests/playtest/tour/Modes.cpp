@@ -46,12 +46,7 @@ const TourStop kRaid("modes-raid", [](Tour& tour) {
     OpenChallenge(tour, "Raid");
     if (type == "1") tour.Shot("raid-list");
     tour.Tap("RaidContentMgr/" + type + "/Enter");
-    if (type == "1") {
-      tour.Shot("raid-difficulties");
-      tour.Tap("RaidDifficultyMgr/1/Reward");
-      tour.Shot("tool-tip");
-      tour.Back();
-    }
+    if (type == "1") tour.Shot("raid-difficulties");
     tour.Tap("RaidDifficultyMgr/0/Enter");
     tour.WaitForScene("Raid");
     tour.WaitUntil([] { return RaidMgr::Instance()->_Phase == RaidMgr::kFirstBoss; });
