@@ -105,6 +105,20 @@ TEST_F(Mailbox, ClaimAllLeavesOnlyTheBoxesAndTakesDrawsAwayUndrawn) {
   ExpectNoMismatch();
 }
 
+TEST_F(Mailbox, ClaimAllAddsABoostsTimeWhileTheFastestSpeedIsBought) {
+  // A boost of no time at all: without the time added, it would set the speed to its own level.
+  Send({{ItemType::GameSpeed, 2, 0}});
+  Begin([](server::AccountStore& store, int account) {
+    accounts::Settled(store, account);
+    store.Write(account, "T_Player", {{"PlaySpeed", 3}, {"PlaySpeedTime", Backend::kFirstMorning + 3600}});
+  });
+  OpenMailbox();
+  Tap("MailMgr/ClaimAll");
+  Tap("OneButtonMgr/OK");
+  EXPECT_EQ(Player().GetBoughtPlaySpeed(), 3);
+  ExpectNoMismatch();
+}
+
 TEST_F(Mailbox, ABoxWithNothingToDrawGrantsNothingAndStays) {
   Send({{ItemType::Treasure, kArtifactBox, 1}});
   Begin(accounts::Settled);
