@@ -257,6 +257,16 @@ TEST_F(GuildTest, AnOpenGuildTakesThoseOfItsLevelAndLetsThemLeave) {
   ExpectNoMismatch();
 }
 
+TEST_F(GuildTest, WithoutAGuildTheRankingTabDrawsThePlayersGuildEmpty) {
+  OpenGuilds(*this);
+  Tap("GuildListMgr/RankingTab");
+  Settle(*this);
+  EXPECT_GT(Rows(1), 0);
+  EXPECT_TRUE(screen::Shows("GuildListMgr/Own")) << "the place of the player's guild stays, empty";
+  EXPECT_FALSE(screen::Reads("My rank"));
+  EXPECT_FALSE(screen::Shows("GuildListMgr/Reward"));
+}
+
 TEST_F(GuildTest, TheSeasonsRewardIsClaimedOnce) {
   OpenGuilds(*this);
   Found("Marmots");
