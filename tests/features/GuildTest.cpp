@@ -3,6 +3,7 @@
 #include "core/types/Social.h"
 #include "features/guild/GuildInfoMgr.h"
 #include "features/guild/GuildListMgr.h"
+#include "features/guild/GuildMemberListMgr.h"
 #include "features/ranking/RankingMgr.h"
 #include "host/ui/Label.h"
 #include "net/protocol/NetworkMgr.h"
@@ -207,7 +208,7 @@ TEST_F(GuildTest, APrivateGuildApprovesRejectsAndExpels) {
     Tap("GuildMemberListMgr/0/Approve");
     ExpectNotice(*this, 2278);
   }
-  EXPECT_TRUE(screen::Reads(TextOf(3630)));
+  EXPECT_EQ(GuildMemberListMgr::Instance()->_DynamicScroll[0]->GetCnt(), 0) << "no applicant is left";
   Tap("GuildMemberListMgr/MembersTab");
   Tap("GuildMemberListMgr/1/Expel");
   Tap("TwoButtonMgr/OK");
