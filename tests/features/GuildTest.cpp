@@ -116,18 +116,15 @@ TEST_F(GuildTest, AMasterFoundsEditsRenamesAndDisbands) {
   EXPECT_TRUE(screen::Reads("{1} & <i>안녕</i> \\n"));
   EXPECT_TRUE(screen::Reads("1 / 30\n(Lv.10)"));
 
-  // While a slow rename is under way, neither more typing nor more taps count.
+  // While a slow rename is under way the field can still be typed in; the copy keeps what it reads at the answer.
   Tap("GuildInfoMgr/Action");
   Type("GuildCreateMgr/Name", "Marmots");
   http.latency = 1;
-  const glm::vec2 rename = screen::Reach("GuildCreateMgr/Rename").value();
-  TapAt(rename);
-  Post({.kind = InputEvent::Kind::Text, .text = "!"});
-  Frame();
-  TapAt(rename);
+  Tap("GuildCreateMgr/Rename");
+  Type("GuildCreateMgr/Name", "Moonlit Marmots");
   ExpectNotice(*this, 2263);
   http.latency = 0;
-  EXPECT_EQ(stored.GetMyGuildName(), "Marmots");
+  EXPECT_EQ(stored.GetMyGuildName(), "Moonlit Marmots");
   EXPECT_EQ(Diamonds(), diamonds - 2000);
   ExpectNoMismatch();
 

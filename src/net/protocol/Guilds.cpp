@@ -228,10 +228,11 @@ void NetworkMgr::UpdateGuildPoint(int points) {
 }
 
 void NetworkMgr::UpdateGuildName(const std::string& name) {
-  SendAndWait({"UpdateGuildName.php",
-               {{"G_IDX", Player().GetGuild()}, {"G_Name", name}},
-               "UpdateGuildName",
-               &NetworkMgr::UpdateGuildNameReceive});
+  // No busy indicator: the name field stays open to typing while the server answers.
+  Send({"UpdateGuildName.php",
+        {{"G_IDX", Player().GetGuild()}, {"G_Name", name}},
+        "UpdateGuildName",
+        &NetworkMgr::UpdateGuildNameReceive});
 }
 
 void NetworkMgr::UpdateGuildNameReceive(const Json& data) {
