@@ -47,7 +47,7 @@ void StoreMgr::ShowRestock() {
                         Csv().GetChargedItemTime(ChargedItemType::ExchangerRefresh);
   _Label[FreeUpdateTime]->SetText(
       Format("{0}\n{1}", TextOf(kFreeAgainInText), SystemMgr::GetDateTime(freeAt - Now(), kTimeUnits)));
-  _Label[UpdateDiaNum]->SetText(Format("{0:n0}", RestockPrice()));
+  _Label[UpdateDiaNum]->SetText(Format("{0}", RestockPrice()));
 }
 
 void StoreMgr::Click_Change() {
