@@ -78,7 +78,7 @@ TEST_F(Mailbox, EveryKindIsClaimedSingly) {
   ClaimFirst();
   EXPECT_EQ(Player().GetArtifactCnt(), 2 + 3);
 
-  Tap("MailMgr/0/Claim");
+  ClaimFirst();
   Tap("GachaEffectMgr/Skip");
   Tap("GachaEffectMgr/OK");
   EXPECT_EQ(Player().GetArtifactCnt(), 2 + 3 + 5);
