@@ -1,7 +1,29 @@
+#include "host/ui/ScrollView.h"
 #include "playtest/Tour.h"
 
 namespace tenfold {
 namespace {
+
+// The side list stays where it is when a topic is chosen, so a player first drags the topic wholly into view.
+void BringIntoView(Tour& tour, const std::string& list, const std::string& path) {
+  constexpr int kMostNudges = 12;
+  constexpr float kMargin = 0.5f;
+  tour.ScrollTo(list, path);
+  float direction = 1;
+  for (int nudge = 0; nudge < kMostNudges; ++nudge) {
+    const Rect area = screen::Find(list)->CanvasBounds();
+    const Rect topic = screen::Find(path)->CanvasBounds();
+    const glm::vec2 over = glm::max(topic.max - area.max, area.min - topic.min);
+    if (over.x <= kMargin && over.y <= kMargin) return;
+    const bool vertical = dynamic_cast<ScrollView*>(screen::Find(list))->axis == ScrollView::kVertical;
+    const float amount = (vertical ? over.y : over.x) + kMargin;
+    const glm::vec2 way = vertical ? glm::vec2(0, amount) : glm::vec2(-amount, 0);
+    tour.Drag(area.Centre(), area.Centre() + direction * way);
+    const Rect moved = screen::Find(path)->CanvasBounds();
+    const glm::vec2 overNow = glm::max(moved.max - area.max, area.min - moved.min);
+    if ((vertical ? overNow.y : overNow.x) > (vertical ? over.y : over.x)) direction = -direction;
+  }
+}
 
 const TourStop kFirstPlay("hud-first-play", [](Tour& tour) {
   tour.Prepare(accounts::Settled);
@@ -48,7 +70,7 @@ const TourStop kHelp("hud-help", [](Tour& tour) {
   tour.Wait(0.5);
   for (const std::string topic : {"Grade", "Awaken", "Dungeon", "Raid", "ArenaRules", "ArenaRewards", "Boss", "Enchant",
                                   "ArtifactStars", "Combine"}) {
-    tour.ScrollTo("HeroInfoHelpMgr/Scroll", "HeroInfoHelpMgr/" + topic);
+    BringIntoView(tour, "HeroInfoHelpMgr/Scroll", "HeroInfoHelpMgr/" + topic);
     tour.Tap("HeroInfoHelpMgr/" + topic);
     tour.Shot("hud-help-" + topic);
   }
