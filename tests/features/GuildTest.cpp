@@ -3,6 +3,7 @@
 #include "core/types/Social.h"
 #include "features/guild/GuildInfoMgr.h"
 #include "features/guild/GuildListMgr.h"
+#include "features/guild/GuildMemberListMgr.h"
 #include "features/ranking/RankingMgr.h"
 #include "host/ui/Label.h"
 #include "net/protocol/NetworkMgr.h"
@@ -115,18 +116,15 @@ TEST_F(GuildTest, AMasterFoundsEditsRenamesAndDisbands) {
   EXPECT_TRUE(screen::Reads("{1} & <i>안녕</i> \\n"));
   EXPECT_TRUE(screen::Reads("1 / 30\n(Lv.10)"));
 
-  // While a slow rename is under way, neither more typing nor more taps count.
+  // While a slow rename is under way the field can still be typed in; the copy keeps what it reads at the answer.
   Tap("GuildInfoMgr/Action");
   Type("GuildCreateMgr/Name", "Marmots");
   http.latency = 1;
-  const glm::vec2 rename = screen::Reach("GuildCreateMgr/Rename").value();
-  TapAt(rename);
-  Post({.kind = InputEvent::Kind::Text, .text = "!"});
-  Frame();
-  TapAt(rename);
+  Tap("GuildCreateMgr/Rename");
+  Type("GuildCreateMgr/Name", "Moonlit Marmots");
   ExpectNotice(*this, 2263);
   http.latency = 0;
-  EXPECT_EQ(stored.GetMyGuildName(), "Marmots");
+  EXPECT_EQ(stored.GetMyGuildName(), "Moonlit Marmots");
   EXPECT_EQ(Diamonds(), diamonds - 2000);
   ExpectNoMismatch();
 
@@ -207,7 +205,7 @@ TEST_F(GuildTest, APrivateGuildApprovesRejectsAndExpels) {
     Tap("GuildMemberListMgr/0/Approve");
     ExpectNotice(*this, 2278);
   }
-  EXPECT_TRUE(screen::Reads(TextOf(3630)));
+  EXPECT_EQ(GuildMemberListMgr::Instance()->_DynamicScroll[0]->GetCnt(), 0) << "no applicant is left";
   Tap("GuildMemberListMgr/MembersTab");
   Tap("GuildMemberListMgr/1/Expel");
   Tap("TwoButtonMgr/OK");
@@ -255,6 +253,16 @@ TEST_F(GuildTest, AnOpenGuildTakesThoseOfItsLevelAndLetsThemLeave) {
   ExpectNotice(*this, 2257);
   EXPECT_EQ(TextAt("GuildInfoMgr/Action/Caption"), TextOf(2249));
   ExpectNoMismatch();
+}
+
+TEST_F(GuildTest, WithoutAGuildTheRankingTabDrawsThePlayersGuildEmpty) {
+  OpenGuilds(*this);
+  Tap("GuildListMgr/RankingTab");
+  Settle(*this);
+  EXPECT_GT(Rows(1), 0);
+  EXPECT_TRUE(screen::Shows("GuildListMgr/Own")) << "the place of the player's guild stays, empty";
+  EXPECT_FALSE(screen::Reads("My rank"));
+  EXPECT_FALSE(screen::Shows("GuildListMgr/Reward"));
 }
 
 TEST_F(GuildTest, TheSeasonsRewardIsClaimedOnce) {

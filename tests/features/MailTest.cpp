@@ -78,7 +78,7 @@ TEST_F(Mailbox, EveryKindIsClaimedSingly) {
   ClaimFirst();
   EXPECT_EQ(Player().GetArtifactCnt(), 2 + 3);
 
-  Tap("MailMgr/0/Claim");
+  ClaimFirst();
   Tap("GachaEffectMgr/Skip");
   Tap("GachaEffectMgr/OK");
   EXPECT_EQ(Player().GetArtifactCnt(), 2 + 3 + 5);
@@ -102,6 +102,20 @@ TEST_F(Mailbox, ClaimAllLeavesOnlyTheBoxesAndTakesDrawsAwayUndrawn) {
   OpenMailbox();
   ASSERT_EQ(MailCount(), 1);
   EXPECT_EQ(MailMgr::Instance()->GetAttachment(0).kind, ItemType::Treasure);
+  ExpectNoMismatch();
+}
+
+TEST_F(Mailbox, ClaimAllAddsABoostsTimeWhileTheFastestSpeedIsBought) {
+  // A boost of no time at all: without the time added, it would set the speed to its own level.
+  Send({{ItemType::GameSpeed, 2, 0}});
+  Begin([](server::AccountStore& store, int account) {
+    accounts::Settled(store, account);
+    store.Write(account, "T_Player", {{"PlaySpeed", 3}, {"PlaySpeedTime", Backend::kFirstMorning + 3600}});
+  });
+  OpenMailbox();
+  Tap("MailMgr/ClaimAll");
+  Tap("OneButtonMgr/OK");
+  EXPECT_EQ(Player().GetBoughtPlaySpeed(), 3);
   ExpectNoMismatch();
 }
 

@@ -23,7 +23,6 @@ namespace {
 using enum Expedition::State;
 
 constexpr int kClaimText = 234;
-constexpr int kFirstRaceText = 474;
 constexpr int kRewardsText = 824;
 constexpr int kTitleText = 2009;
 constexpr int kDurationText = 2011;
@@ -36,10 +35,6 @@ constexpr int kFinishNowText = 2018;
 constexpr int kAskRecallText = 2020;
 constexpr int kAskFinishNowText = 2021;
 constexpr int kBackText = 2022;
-constexpr int kAnyRaceText = 3521;
-constexpr int kRaceWantedText = 3522;
-constexpr int kStarsWantedText = 3523;
-constexpr int kNobodyLeftText = 3524;
 
 constexpr const char* kOnButton = "Button_06";
 constexpr const char* kOffButton = "Button_06_off";
@@ -59,14 +54,6 @@ class ExplorationListItem final : public DynamicScrollItem {
 
 const LayoutClass<ExplorationListMgr> kExplorationListMgr("ExplorationListMgr");
 const LayoutClass<ExplorationListItem> kExplorationListItem("ExplorationListItem");
-
-std::string WhoMayGo(int town) {
-  const int race = CSVMgr::Instance()->GetExplorationRace(town);
-  const int awaken = CSVMgr::Instance()->GetExplorationAwaken(town);
-  const std::string who =
-      race < 0 ? TextOf(kAnyRaceText) : Format(TextOf(kRaceWantedText), TextOf(kFirstRaceText + race));
-  return awaken == 0 ? who : Format(TextOf(kStarsWantedText), who, awaken + 1);
-}
 
 int RollPercent() { return Service<Random>().Int(0, 100); }
 
@@ -135,7 +122,6 @@ void ExplorationListMgr::ShowTown() {
   _Label[Description]->SetText(sheets.GetExplorationDescription(_Selected));
   _Label[Duration]->SetText(Format(TextOf(kDurationText), duration));
   _Label[Exp]->SetText(Format(TextOf(kExpText), sheets.GetExplorationExp(_Selected)));
-  _Label[Requirement]->SetText(WhoMayGo(_Selected));
   _Label[Rewards]->SetText(TextOf(kRewardsText));
   _Label[ClaimCaption]->SetText(TextOf(kClaimText));
   for (int tier = 0; tier < CSVMgr::kRewardTiers; ++tier) {
@@ -208,7 +194,6 @@ void ExplorationListMgr::GetList() {
   }
   std::ranges::sort(_HeroList, HeroCompare());
   _DynamicScroll[0]->ShowFromStart(_HeroList.Count());
-  _Label[NobodyLeft]->SetText(_HeroList.empty() ? TextOf(kNobodyLeftText) : "");
 }
 
 void ExplorationListMgr::AddHero(int row) {

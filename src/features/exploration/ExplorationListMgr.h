@@ -31,7 +31,7 @@ class ExplorationListMgr final : public ScrollPopup<ExplorationListMgr> {
   // clang-format off
   enum Labels {
     Title, BonusChance, Name, Description, Duration, Exp, Rewards, Tier0, Tier1, Tier2, Status, AutoCaption,
-    StartCaption, ClaimCaption, Requirement, NobodyLeft, LabelCount
+    StartCaption, ClaimCaption, LabelCount
   };
   // clang-format on
   enum Buttons { Start, Auto, Claim, ButtonCount };

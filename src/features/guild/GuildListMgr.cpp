@@ -104,7 +104,6 @@ void GuildListMgr::Click_Search() {
 void GuildListMgr::ResetGuildList() {
   guilds_.clear();
   for (const Ref<DynamicScroll>& list : _DynamicScroll) list->ShowFromStart(0);
-  for (const Objects stale : {MyGuild, NoGuild, NothingFound}) _Objs[stale]->SetShown(false);
 }
 
 void GuildListMgr::SetGuildList(int _IDX, int _Public, const std::string& _Name, const std::string& _Info, int _Emblem0,
@@ -114,17 +113,18 @@ void GuildListMgr::SetGuildList(int _IDX, int _Public, const std::string& _Name,
 
 void GuildListMgr::ShowGuildList() {
   _DynamicScroll[_Selected]->ShowFromStart(guilds_.Count());
-  _Objs[NothingFound]->SetShown(guilds_.empty());
-  if (_Selected == RankingTab) ShowMyGuild();
+  ShowMyGuild();
 }
 
+// Outside the ranking tab, or without a guild, the player's guild is drawn empty.
 void GuildListMgr::ShowMyGuild() {
-  const bool hasGuild = PlayerMgr::Instance()->GetGuild() >= 0 && PlayerMgr::Instance()->GetGuild() == _MyGuildIDX;
-  _Objs[MyGuild]->SetShown(hasGuild);
-  _Objs[NoGuild]->SetShown(!hasGuild);
+  if (_Selected != RankingTab || PlayerMgr::Instance()->GetGuild() < 0) {
+    for (const Labels label : {MyRank, MyPoints, MyName}) _Labels[label]->SetText("");
+    return _Emblem->Clear();
+  }
   _Labels[MyRank]->SetText(Format(TextOf(kMyRankText), _MyGuildRank));
   _Labels[MyPoints]->SetText(ToText(_MyGuildPoint));
-  _Labels[MyName]->SetText(_MyGuildName);
+  _Labels[MyName]->SetText(Format("{0}", _MyGuildName));
   _Emblem->Show(_MyGuildEmblem0, _MyGuildEmblem1, EmblemColor(_MyGuildColor0), EmblemColor(_MyGuildColor1));
 }
 

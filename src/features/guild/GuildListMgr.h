@@ -51,7 +51,7 @@ class GuildListMgr final : public ScrollPopup<GuildListMgr>, public MyGuildCopy 
  private:
   enum Tabs { ListTab, RankingTab, TabCount };
   enum Labels { CreateCaption, MyRank, MyPoints, MyName, TabCaption, LabelCount };
-  enum Objects { ListPanel, RankingPanel, RewardButton, MyGuild, NoGuild, NothingFound, ObjectCount };
+  enum Objects { ListPanel, RankingPanel, RewardButton, ObjectCount };
 
   void Tab_List();
   void Tab_Ranking();

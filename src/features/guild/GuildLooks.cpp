@@ -26,6 +26,10 @@ void GuildEmblem::Show(int backShape, int frontShape, Color backColor, Color fro
   layers_[1]->color = frontColor;
 }
 
+void GuildEmblem::Clear() {
+  for (const Ref<Sprite>& layer : layers_) layer->SetSprite("Empty");
+}
+
 std::string EmblemSprite(int layer, int shape) { return Format("Guild_emblem{0}_{1}", layer, shape); }
 
 Color EmblemColor(int index) { return ThemeColor(Format("emblem{0}", index)); }

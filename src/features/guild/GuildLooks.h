@@ -15,6 +15,8 @@ class Sprite;
 class GuildEmblem final : public Component {
  public:
   void Show(int backShape, int frontShape, Color backColor, Color frontColor);
+  /// Both layers take the empty sprite.
+  void Clear();
   void Bind(Binder& layout) override;
 
  private:

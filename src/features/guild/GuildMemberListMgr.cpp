@@ -88,7 +88,6 @@ void GuildMemberListMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
   layout.Field("_TabSprite", _TabSprite);
   layout.Field("pages", pages_);
-  layout.Field("nobody", nobody_);
   layout.Handler("Tab_SignupList", &GuildMemberListMgr::Tab_SignupList);
   layout.Handler("Tab_MemberManagement", &GuildMemberListMgr::Tab_MemberManagement);
   layout.Handler("Click_Close", &GuildMemberListMgr::Click_Close);
@@ -110,7 +109,6 @@ void GuildMemberListMgr::SetScreen() {
     pages_[tab]->SetShown(tab == _Selected);
     _DynamicScroll[tab]->ShowFromStart(tab == _Selected ? _M_Num.Count() : 0);
   }
-  nobody_[_Selected]->SetShown(_M_Num.empty());
 }
 
 bool GuildMemberListMgr::IsListed(int grade) const {

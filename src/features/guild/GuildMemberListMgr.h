@@ -30,7 +30,6 @@ class GuildMemberListMgr final : public ScrollPopup<GuildMemberListMgr> {
   List<int> _M_Num;
   Array<Ref<Button>, TabCount> _TabSprite;
   Array<Ref<Object>, TabCount> pages_;
-  Array<Ref<Object>, TabCount> nobody_;
 };
 
 }  // namespace tenfold

@@ -80,7 +80,7 @@ void MailItem::Click_Receive() {
 
   GrantReward(item);
   MailMgr::Instance()->ResetMail(_Num, true);
-  if (item.kind != ItemType::Gacha) Announce(item);  // a draw has its own reveal
+  Announce(item);
 }
 
 void MailItem::OpenBox() {

@@ -57,7 +57,6 @@ void MailMgr::SetScreen() {
 void MailMgr::ResetScroll() {
   mails_.clear();
   _DynamicScroll[0]->ShowFromStart(0);
-  _Obj[EmptyMarker]->SetShown(false);
 }
 
 void MailMgr::SetMail(int _IDX, int _Name, int _Info, double _Time, int _ItemType, int _ItemIDX, int _ItemValue) {
@@ -94,8 +93,9 @@ void MailMgr::Click_ReceiveAll() {
     const auto [kind, id, amount] = GetAttachment(index);
     if (kind == ItemType::Treasure) continue;
     if (kind == ItemType::GameSpeed) {
-      constexpr int kBoughtSpeed = 3;
-      PlayerMgr::Instance()->ChangeSpeed(id, amount, id == kBoughtSpeed);
+      constexpr int kFastest = 3;
+      PlayerMgr& player = *PlayerMgr::Instance();
+      player.ChangeSpeed(id, amount, player.GetBoughtPlaySpeed() == kFastest);
     } else if (kind != ItemType::Gacha) {
       GrantReward({kind, id, amount});
     }

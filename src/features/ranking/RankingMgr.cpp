@@ -44,7 +44,6 @@ void RankingMgr::Bind(Binder& layout) {
   }
   layout.Field("_MyInfoLabel", _MyInfoLabel);
   layout.Field("_MyHero", _MyHero);
-  layout.Field("nobody", nobody_);
   layout.Handler("Tab_StageRanking", &RankingMgr::Tab_StageRanking);
   layout.Handler("Tab_RebirthRanking", &RankingMgr::Tab_RebirthRanking);
   layout.Handler("Tab_ColosseumRanking", &RankingMgr::Tab_ColosseumRanking);
@@ -115,7 +114,6 @@ std::string RankingMgr::GetTabLabel() const { return _Label[ScoreInfo]->Text(); 
 void RankingMgr::ResetScroll() {
   entries_.clear();
   _DynamicScroll[0]->ShowFromStart(0);
-  nobody_->SetShown(false);
   for (const Ref<Label>& label : _MyInfoLabel) label->SetText("");
   for (const Ref<Sprite>& face : _MyHero) face->SetTexture(nullptr);
 }
@@ -145,10 +143,7 @@ void RankingMgr::SetMyRanking(const RankingEntry& entry) {
   ShowFaces(_MyHero, entry._Heroes);
 }
 
-void RankingMgr::SetScroll() {
-  _DynamicScroll[0]->ShowFromStart(entries_.Count());
-  nobody_->SetShown(entries_.empty());
-}
+void RankingMgr::SetScroll() { _DynamicScroll[0]->ShowFromStart(entries_.Count()); }
 
 void RankingItem::Bind(Binder& layout) {
   layout.Field("_Label", _Label);

@@ -78,7 +78,6 @@ class RankingMgr final : public ScrollPopup<RankingMgr> {
   Array<Tab, kTabs> _MainTab;
   Array<Ref<Label>, MyLabelCount> _MyInfoLabel;
   Array<Ref<Sprite>, kPartySize> _MyHero;
-  Ref<Object> nobody_;
 };
 
 /// A row of the leaderboard.

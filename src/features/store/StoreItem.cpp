@@ -43,7 +43,7 @@ void StoreItem::ShowUnavailable(std::string caption) {
 
 void StoreItem::SetCaption(std::string caption, std::string_view icon) {
   priceIcon_->SetSprite(icon);
-  price_->Owner().position.x = priceIcon_->GetTexture() ? VECTOR_HAS_PRICE.x : 0;
+  price_->Owner().position = icon == "Empty" ? glm::vec3(0) : VECTOR_HAS_PRICE;
   price_->SetText(std::move(caption));
 }
 

@@ -227,13 +227,12 @@ void NetworkMgr::UpdateGuildPoint(int _Point) {
   Send({"UpdateGuild.php", {{"G_IDX", Player().GetGuild()}, {"G_Point", _Point}}});
 }
 
-// The busy indicator holds the name field and the button still until the answer, which takes the name from the
-// field: a name typed meanwhile would be kept though the server took another, and a second tap paid twice.
 void NetworkMgr::UpdateGuildName(const std::string& _Name) {
-  SendAndWait({"UpdateGuildName.php",
-               {{"G_IDX", Player().GetGuild()}, {"G_Name", _Name}},
-               "UpdateGuildName",
-               &NetworkMgr::UpdateGuildNameReceive});
+  // No busy indicator: the name field stays open to typing while the server answers.
+  Send({"UpdateGuildName.php",
+        {{"G_IDX", Player().GetGuild()}, {"G_Name", _Name}},
+        "UpdateGuildName",
+        &NetworkMgr::UpdateGuildNameReceive});
 }
 
 void NetworkMgr::UpdateGuildNameReceive(const Json& _Data) {
