@@ -29,6 +29,9 @@ namespace {
 
 constexpr int kTitleText = 522;
 constexpr int kSkillTabText = 543;
+constexpr int kAwakenRowText = 540;
+constexpr int kUpgradeRowText = 539;
+constexpr int kSummonRowText = 541;
 constexpr int kTooFewPiecesText = 2330;
 constexpr int kSummonQuestionText = 2331;
 constexpr int kAwakenQuestionText = 2332;
@@ -159,6 +162,9 @@ void HeroInfoMgr::ShowInfo() {
   _Labels[Labels::Title]->SetText(TextOf(kTitleText));
   _Labels[Labels::Skill]->SetText(TextOf(kSkillTabText));
   _Labels[Labels::HeroName]->SetText(sheets.GetHeroName(_HeroNum));
+  _Sliders[SliderType::Awaken]->SetTitle(TextOf(kAwakenRowText));
+  _Sliders[SliderType::Upgrade]->SetTitle(TextOf(kUpgradeRowText));
+  _Sliders[SliderType::Summon]->SetTitle(TextOf(kSummonRowText));
   captions_[RaceLabel]->SetText(RaceName(sheets.GetRace(_HeroNum)));
   captions_[ClassLabel]->SetText(ClassName(sheets.GetType(_HeroNum)));
   captions_[Story]->SetText(sheets.GetHeroDescription(_HeroNum));
