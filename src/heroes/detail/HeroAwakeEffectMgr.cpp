@@ -56,7 +56,6 @@ Routine HeroAwakeEffectMgr::AwakeEffect() {
 }
 
 void HeroAwakeEffectMgr::Close() {
-  StopRoutine("AwakeEffect");
   ClearMount(*_ModelPos);
   NormalPopup::Close();
 }
