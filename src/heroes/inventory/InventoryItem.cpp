@@ -48,7 +48,10 @@ class InventoryItem final : public DynamicScrollItem {
 
   void ChangeItemData() override { _Obj[Back]->SetShown(InventoryMgr::Instance()->IsSelected(_Num)); }
 
-  void OnClick() override { InventoryMgr::Instance()->SelectItem(_Num); }
+  void OnClick() override {
+    PlayClick();
+    InventoryMgr::Instance()->SelectItem(_Num);
+  }
 
  private:
   enum Objects { Item, Equip, Piece, New, Back, ObjectCount };
