@@ -245,6 +245,7 @@ TEST_F(RosterTest, AwakeningAndPromotionRunUpToTheirCapsAndTheirShowsEndEvenInAP
   Confirm("HeroInfoMgr/Promote");
   Wait(0.1);  // the countdown starts on the next frame
   EXPECT_TRUE(screen::Reads("60%") && screen::Reads("Closes in 3s"));
+  for (const char* caption : {"Promoted!", "Promotion", "Attack", "Defence", "HP"}) EXPECT_TRUE(screen::Reads(caption));
   WaitUntil([] { return !UpgradeResultMgr::Instance()->isOpen; }, 4);
 
   Tap("HeroInfoMgr/Awaken");

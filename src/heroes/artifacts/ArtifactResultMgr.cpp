@@ -30,10 +30,10 @@ void ArtifactResultMgr::Bind(Binder& layout) {
   layout.Handler("Click_Close", &ArtifactResultMgr::Click_Close);
 }
 
-void ArtifactResultMgr::Show(ArtifactResultType result, int type, int awaken) {
-  _Result = result;
-  _IDX = type;
-  _Awaken = awaken;
+void ArtifactResultMgr::Show(ArtifactResultType _Result, int _IDX, int _Awaken) {
+  this->_Result = _Result;
+  this->_IDX = _IDX;
+  this->_Awaken = _Awaken;
   Open();
   SetScreen();
 }

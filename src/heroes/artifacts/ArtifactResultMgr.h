@@ -12,7 +12,7 @@ enum class ArtifactResultType { AwakenSuccess, AwakenFail, ComposeSuccess, Compo
 /// Tells how an awakening or a composition went, and shows the artifact that came of it.
 class ArtifactResultMgr final : public NormalPopup<ArtifactResultMgr> {
  public:
-  void Show(ArtifactResultType result, int type, int awaken);
+  void Show(ArtifactResultType _Result, int _IDX, int _Awaken);
   void Click_Close();
 
   void Bind(Binder& layout) override;

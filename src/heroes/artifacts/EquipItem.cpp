@@ -67,7 +67,7 @@ void EquipItem::SetScreen() {
   _A_IDX = filled ? panel.GetArtifactIDX(_Num) : ArtifactMgr::kNoArtifact;
 
   card_->ShowOwned(_A_IDX);
-  _Obj[Add]->SetShown(!filled && !locked);
+  _Obj[Add]->SetShown(!filled);
   _Obj[Lock]->SetShown(locked);
   _Sprite[Enhance]->SetShown(filled);
   _Sprite[Equip]->SetSprite(locked ? _Off_Button_Equip : _On_Button_Equip);

@@ -17,6 +17,7 @@ const LayoutClass<GrowthBar> kGrowthBar("GrowthBar");
 void GrowthBar::Bind(Binder& layout) {
   layout.Setting("look", look_);
   layout.Field("item", item_);
+  layout.Field("_Label", _Label);
   layout.Field("_Value", _Value);
   layout.Field("_Button", _Button);
   layout.Field("_Slider", _Slider);
@@ -27,6 +28,8 @@ void GrowthBar::Show(int item, double cost, bool singlePrecision) {
   const bool affordable = singlePrecision ? static_cast<float>(held / cost) >= 1 : held / cost >= 1;
   Draw(item, static_cast<float>(held / cost), Format("{0}/{1}", held, cost), affordable);
 }
+
+void GrowthBar::SetTitle(std::string title) { _Label->SetText(std::move(title)); }
 
 void GrowthBar::ShowMax(int item) { Draw(item, 1, "MAX", false); }
 

@@ -17,6 +17,7 @@ class GrowthBar final : public Component {
   /// With `singlePrecision` the button lights when the share gathered, taken as a float, reaches 1.
   void Show(int item, double cost, bool singlePrecision);
   void ShowMax(int item);
+  void SetTitle(std::string title);
 
   void Bind(Binder& layout) override;
 
@@ -24,6 +25,7 @@ class GrowthBar final : public Component {
   void Draw(int item, float progress, std::string count, bool affordable);
 
   Ref<Sprite> item_;
+  Ref<Label> _Label;
   Ref<Label> _Value;
   Ref<Button> _Button;
   Ref<Gauge> _Slider;

@@ -47,7 +47,7 @@ Routine HeroAwakeEffectMgr::AwakeEffect() {
   co_await Until([&] { return opening.StateName() != "play"; });
 
   stars.SetInt("awaken", _Awaken);
-  co_await NextFrame();
+  co_await EndOfFrame();
   co_await Until([&] { return stars.StateName() != Format("{0}.play", _Awaken); });
 
   stars.SetInt("awaken", -1);
@@ -56,7 +56,6 @@ Routine HeroAwakeEffectMgr::AwakeEffect() {
 }
 
 void HeroAwakeEffectMgr::Close() {
-  StopRoutine("AwakeEffect");
   ClearMount(*_ModelPos);
   NormalPopup::Close();
 }

@@ -5,6 +5,7 @@
 #include "core/device/ResourceMgr.h"
 #include "core/popups/Notices.h"
 #include "core/sheets/CSVMgr.h"
+#include "core/sheets/TextLookup.h"
 #include "core/widgets/HeroCard.h"
 #include "core/widgets/Tabs.h"
 #include "heroes/detail/GrowthBar.h"
@@ -26,6 +27,11 @@
 namespace tenfold {
 namespace {
 
+constexpr int kTitleText = 522;
+constexpr int kSkillTabText = 543;
+constexpr int kAwakenRowText = 540;
+constexpr int kUpgradeRowText = 539;
+constexpr int kSummonRowText = 541;
 constexpr int kTooFewPiecesText = 2330;
 constexpr int kSummonQuestionText = 2331;
 constexpr int kAwakenQuestionText = 2332;
@@ -86,6 +92,7 @@ void HeroInfoMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
   layout.Field("_HeroTr", _HeroTr);
   layout.Field("_Labels", _Labels);
+  layout.Field("captions", captions_);
   layout.Field("_Textures", _Textures);
   layout.Field("_Objects", _Objects);
   layout.Field("_OnOff", _OnOff);
@@ -152,10 +159,15 @@ void HeroInfoMgr::Drag_Hero(float dx) { _HeroTr->angles.y += dx; }
 
 void HeroInfoMgr::ShowInfo() {
   const CSVMgr& sheets = *CSVMgr::Instance();
-  _Labels[HeroName]->SetText(sheets.GetHeroName(_HeroNum));
-  _Labels[RaceLabel]->SetText(RaceName(sheets.GetRace(_HeroNum)));
-  _Labels[ClassLabel]->SetText(ClassName(sheets.GetType(_HeroNum)));
-  _Labels[Story]->SetText(sheets.GetHeroDescription(_HeroNum));
+  _Labels[Labels::Title]->SetText(TextOf(kTitleText));
+  _Labels[Labels::Skill]->SetText(TextOf(kSkillTabText));
+  _Labels[Labels::HeroName]->SetText(sheets.GetHeroName(_HeroNum));
+  _Sliders[SliderType::Awaken]->SetTitle(TextOf(kAwakenRowText));
+  _Sliders[SliderType::Upgrade]->SetTitle(TextOf(kUpgradeRowText));
+  _Sliders[SliderType::Summon]->SetTitle(TextOf(kSummonRowText));
+  captions_[RaceLabel]->SetText(RaceName(sheets.GetRace(_HeroNum)));
+  captions_[ClassLabel]->SetText(ClassName(sheets.GetType(_HeroNum)));
+  captions_[Story]->SetText(sheets.GetHeroDescription(_HeroNum));
   _Awaken = PlayerMgr::Instance()->GetHeroAwaken(_HeroNum);
   if (IsOwned()) {
     _MaxAwaken = sheets.GetHeroMaxAwaken(_HeroNum);

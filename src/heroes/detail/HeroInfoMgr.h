@@ -44,7 +44,10 @@ class HeroInfoMgr final : public ScrollPopup<HeroInfoMgr> {
   int _HeroNum = -1;
 
  private:
-  enum Labels { HeroName, RaceLabel, ClassLabel, Story, LabelCount };
+  struct Labels {
+    enum : int { Title, Stat, Skill, HeroName, Count };
+  };
+  enum Captions { RaceLabel, ClassLabel, Story, CaptionCount };  // ours, beside the icons and under the model
   enum Textures { Race, Class, TextureCount };
   enum InfoType { Stat, Skill, InfoTypeCount };
   enum Status {
@@ -94,7 +97,8 @@ class HeroInfoMgr final : public ScrollPopup<HeroInfoMgr> {
   void ShowFighterButtons();
 
   Ref<Object> _HeroTr;
-  Array<Ref<Label>, LabelCount> _Labels;
+  Array<Ref<Label>, Labels::Count> _Labels;
+  Array<Ref<Label>, CaptionCount> captions_;
   Array<Ref<Sprite>, TextureCount> _Textures;
   Array<Ref<Object>, InfoTypeCount> _Objects;
   Array<Ref<OnOff>, InfoTypeCount> _OnOff;

@@ -15,8 +15,9 @@ class UpgradeResultMgr final : public NormalPopup<UpgradeResultMgr> {
   /// A row of the table.
   struct LevelUps final : Component {
     void Bind(Binder& layout) override;
-    void Show(std::string before, std::string after);
+    void Show(std::string title, std::string before, std::string after);
 
+    Ref<Label> _Title;
     Ref<Label> _BeforeValue;
     Ref<Label> _AfterValue;
   };
@@ -30,12 +31,15 @@ class UpgradeResultMgr final : public NormalPopup<UpgradeResultMgr> {
   void Bind(Binder& layout) override;
 
  private:
+  struct Labels {
+    enum : int { Title, Close, Count };
+  };
   enum LevelupLabels { Grade, Attack, Defence, HP, RowCount };
 
   Routine CloseTimer();
 
   Array<Ref<LevelUps>, RowCount> _LevelUp;
-  Ref<Label> countdown_;
+  Array<Ref<Label>, Labels::Count> _Label;
   Ref<Particles> _Particle;
   float _Timer = 3;  // real seconds before it closes
 };

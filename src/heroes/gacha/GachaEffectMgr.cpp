@@ -70,8 +70,8 @@ void GachaEffectMgr::Show() {
 void GachaEffectMgr::SetScreen() {
   const int last = _Items.Count() - 1;
   for (int card = FirstCard(); card <= last; ++card) {
-    const Result& result = results_[last - card];
-    _Items[card]->SetScreen(result._Type, result._IDX, result._Overlap);
+    const int result = last - card;
+    _Items[card]->SetScreen(_Type[result], _IDX[result], _Overlap[result]);
   }
   for (const Ref<Sprite>& light : omens_) light->color = GachaItem::OmenOf(GachaItem::Basic);
   _OKLabel->SetText(TextOf(kOkText));
@@ -82,7 +82,7 @@ void GachaEffectMgr::SetScreen() {
   RestartRoutine("ShowGacha", ShowGacha());
 }
 
-int GachaEffectMgr::FirstCard() const { return std::max(_Items.Count() - results_.Count(), 0); }
+int GachaEffectMgr::FirstCard() const { return std::max(_Items.Count() - _Type.Count(), 0); }
 
 Routine GachaEffectMgr::ShowGacha() {
   constexpr float kSecondsPerCard = 1;
@@ -102,7 +102,7 @@ Routine GachaEffectMgr::ShowGacha() {
   if (!_WasSkip) co_await WaitOnClick(kClosingSeconds);
   skipButton_->SetShown(false);
   _OKButton->SetShown(true);
-  if (results_.Count() == 1) {
+  if (_Type.Count() == 1) {
     about_->SetText(_Items.back()->About());
     aboutPanel_->SetShown(true);
   }

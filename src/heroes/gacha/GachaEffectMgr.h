@@ -13,9 +13,17 @@ class Sprite;
 /// The reveal of a draw: a summoning circle, then the cards one by one. It grants nothing; that is done already.
 class GachaEffectMgr final : public NormalPopup<GachaEffectMgr> {
  public:
-  void ClearItem() { results_.clear(); }
+  void ClearItem() {
+    this->_Type.clear();
+    this->_IDX.clear();
+    this->_Overlap.clear();
+  }
   /// `_Type` is a GachaRewardType; `_Overlap` marks a hero who was owned already.
-  void AddItem(int _Type, int _IDX, bool _Overlap) { results_.push_back({_Type, _IDX, _Overlap}); }
+  void AddItem(int _Type, int _IDX, bool _Overlap) {
+    this->_Type.push_back(_Type);
+    this->_IDX.push_back(_IDX);
+    this->_Overlap.push_back(_Overlap);
+  }
   void Show();
   void Close();
 
@@ -28,12 +36,6 @@ class GachaEffectMgr final : public NormalPopup<GachaEffectMgr> {
   bool _IsPlay = false;  // from Show until OK
 
  private:
-  struct Result {
-    int _Type;
-    int _IDX;
-    bool _Overlap;
-  };
-
   void SetScreen();
   /// The draw's cards are the last ones; this is the first of them.
   int FirstCard() const;
@@ -56,7 +58,10 @@ class GachaEffectMgr final : public NormalPopup<GachaEffectMgr> {
   Ref<Object> aboutPanel_;  // says what a lone card is, since one card leaves the screen bare
   Ref<Label> about_;
   List<Ref<Sprite>> omens_;  // the lights that take the colour of the draw's best card
-  List<Result> results_;
+  // The results still to show, filled and emptied together.
+  List<int> _Type;
+  List<int> _IDX;
+  List<bool> _Overlap;
   int _Flag = 0;
   bool _WasClick = false;  // a tap on the background has not been used yet
   bool _WasSkip = false;

@@ -64,8 +64,8 @@ void GachaPercentMgr::Show(int _Package, int _Count) {
 }
 
 void GachaPercentMgr::SetScreen() {
-  _Label[Title]->SetText(TextOf(kTitleText));
-  _Label[CloseCaption]->SetText(TextOf(kOkText));
+  _Label[Labels::Title]->SetText(TextOf(kTitleText));
+  _Label[Labels::Close]->SetText(TextOf(kOkText));
   _DynamicScroll[0]->ShowFromStart(_GachaNameList.Count());
 }
 

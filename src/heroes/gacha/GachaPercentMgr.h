@@ -21,11 +21,13 @@ class GachaPercentMgr final : public ScrollPopup<GachaPercentMgr> {
   void Bind(Binder& layout) override;
 
  private:
-  enum Labels { Title, CloseCaption, LabelCount };
+  struct Labels {
+    enum : int { Title, Close, Count };
+  };
 
   void SetScreen();
 
-  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Label>, Labels::Count> _Label;
   Ref<Object> sureHeroNote_;
   List<std::string> _GachaNameList;
   List<float> _GachaPercentList;

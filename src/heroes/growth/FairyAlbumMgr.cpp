@@ -2,6 +2,7 @@
 
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
+#include "core/sheets/TextLookup.h"
 #include "heroes/growth/HeroAndFairyMgr.h"
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
@@ -58,6 +59,7 @@ const LayoutClass<FairyAlbumMgr> kFairyAlbumMgr("FairyAlbumMgr");
 
 void FairyAlbumMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
+  layout.Field("_Label", _Label);
   layout.Handler("Click_Close", &FairyAlbumMgr::Click_Close);
 }
 
@@ -67,6 +69,8 @@ void FairyAlbumMgr::Show() {
 }
 
 void FairyAlbumMgr::SetScreen() {
+  constexpr int kTitleText = 85;
+  _Label->SetText(TextOf(kTitleText));
   _SelectedFairyNum = PlayerMgr::Instance()->GetFairy();
   _DynamicScroll[0]->ShowFromStart(CSVMgr::Instance()->GetFairyAlbumCount());
 }

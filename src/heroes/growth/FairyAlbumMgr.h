@@ -4,6 +4,8 @@
 
 namespace tenfold {
 
+class Label;
+
 /// Every fairy there is, with her bonus; any that the player has collected can be put to work.
 class FairyAlbumMgr final : public ScrollPopup<FairyAlbumMgr> {
  public:
@@ -16,6 +18,8 @@ class FairyAlbumMgr final : public ScrollPopup<FairyAlbumMgr> {
 
  private:
   void SetScreen();
+
+  Ref<Label> _Label;
 };
 
 }  // namespace tenfold

@@ -5,6 +5,7 @@
 namespace tenfold {
 
 class Button;
+class Label;
 
 /// Stands in for an empty party slot on the growth screen, and leads to the party editor.
 class HeroAddItem final : public Component {
@@ -21,6 +22,7 @@ class HeroAddItem final : public Component {
   void SetButtonSprite();
 
   Ref<Object> _Visible;
+  Ref<Label> _Label;
   Ref<Button> _Btn;
   int _SlotNum = 0;
   bool followsScenes_ = false;

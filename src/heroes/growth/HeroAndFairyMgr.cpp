@@ -22,6 +22,12 @@ const LayoutClass<HeroAndFairyMgr> kHeroAndFairyMgr("HeroAndFairyMgr");
 
 constexpr int kMaxText = 8;
 constexpr int kWagesText = 30;
+constexpr int kTitleText = 2548;
+constexpr int kInfoText = 2549;
+constexpr int kFairyText = 84;
+constexpr int kLevelUpText = 116;
+constexpr int kPartyInfoText = 518;
+constexpr int kAttackText = 544;  // defence and HP follow
 
 int Step() { return PrefsMgr::Instance()->GetUp(); }
 
@@ -74,6 +80,10 @@ void HeroAndFairyMgr::ShowParty() {
     _TotalDEF += sheets.GetTotalDEF(hero, level);
     _TotalHP += sheets.GetTotalHP(hero, level);
   }
+  _Labels[Party_Info]->SetText(TextOf(kPartyInfoText));
+  _Labels[Party_Attack]->SetText(TextOf(kAttackText));
+  _Labels[Party_Defence]->SetText(TextOf(kAttackText + 1));
+  _Labels[Party_HP]->SetText(TextOf(kAttackText + 2));
   _Labels[Party_Attack_Value]->SetText(Amount(_TotalATK));
   _Labels[Party_Defence_Value]->SetText(Amount(_TotalDEF));
   _Labels[Party_HP_Value]->SetText(Amount(_TotalHP));
@@ -82,11 +92,15 @@ void HeroAndFairyMgr::ShowParty() {
 void HeroAndFairyMgr::ShowFairy() {
   const PlayerMgr& player = *PlayerMgr::Instance();
   _FairyPortrait->SetTexture(ResourceMgr::Instance()->GetTexture("fairyS", player.GetFairy()));
+  _Labels[Title]->SetText(TextOf(kTitleText));
+  _Labels[Info]->SetText(TextOf(kInfoText));
+  _Labels[Fairy]->SetText(TextOf(kFairyText));
   _Labels[Fairy_Name]->SetText(CSVMgr::Instance()->GetFairyName(player.GetFairy()));
   _Labels[Fairy_WorkGold]->SetText(Format(TextOf(kWagesText), player.GetFairyTime(), Amount(player.GetFairyReward())));
   _Labels[Fairy_Level]->SetText(Format("Lv. {0}", player.GetFairyLv() + 1));
   _Labels[Fairy_LevelUpCost]->SetText(player.GetFairyIsMaxLv() ? TextOf(kMaxText)
                                                                : Amount(player.GetFairyLvUpCost(Step())));
+  _Labels[Fairy_LevelUp]->SetText(TextOf(kLevelUpText));
 }
 
 void HeroAndFairyMgr::ShowStep() {

@@ -49,11 +49,22 @@ class HeroAndFairyMgr final : public NormalPopup<HeroAndFairyMgr> {
 
  private:
   enum Labels {
+    Title,
+    Info,
+    Fairy,
     Fairy_Name,
     Fairy_WorkGold,
     Fairy_WorkTime,
     Fairy_Level,
     Fairy_LevelUpCost,
+    Fairy_LevelUp,
+    LevelUp_1,
+    LevelUp_10,
+    LevelUp_100,
+    Party_Info,
+    Party_Attack,
+    Party_Defence,
+    Party_HP,
     Party_Attack_Value,
     Party_Defence_Value,
     Party_HP_Value,

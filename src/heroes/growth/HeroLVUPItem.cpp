@@ -7,6 +7,7 @@
 #include "core/device/PrefsMgr.h"
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
+#include "core/sheets/TextLookup.h"
 #include "core/widgets/HeroCard.h"
 #include "heroes/detail/HeroInfoMgr.h"
 #include "heroes/detail/HeroLooks.h"
@@ -23,11 +24,14 @@ namespace {
 
 const LayoutClass<HeroLVUPItem> kHeroLVUPItem("HeroLVUPItem");
 
+constexpr int kLevelUpText = 116;
+
 }  // namespace
 
 void HeroLVUPItem::Bind(Binder& layout) {
   layout.Field("_Visible", _Visible);
   layout.Field("_Label", _Label);
+  layout.Field("name", name_);
   layout.Field("_LvUpButton", _LvUpButton);
   layout.Field("card", card_);
   layout.Handler("Click_Portrait", &HeroLVUPItem::Click_Portrait);
@@ -45,9 +49,10 @@ void HeroLVUPItem::SetScreen() {
   const CSVMgr& sheets = *CSVMgr::Instance();
   _HeroLv = PlayerMgr::Instance()->GetHeroLv(_HeroIDX);
   card_->ShowOwned(_HeroIDX);
-  _Label[Name]->SetText(sheets.GetHeroName(_HeroIDX));
+  name_->SetText(sheets.GetHeroName(_HeroIDX));
   _Label[Race]->SetText(RaceName(sheets.GetRace(_HeroIDX)));
   _Label[Class]->SetText(ClassName(sheets.GetType(_HeroIDX)));
+  _Label[Caption]->SetText(TextOf(kLevelUpText));
   _Label[Level]->SetText(Format("Lv. {0}", _HeroLv + 1));
   _Label[Price]->SetText(SystemMgr::GetDoubleString(StepPrice(), false));
   RestartRoutine("UpdateContents", UpdateContents());

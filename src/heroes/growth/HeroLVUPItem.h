@@ -24,7 +24,7 @@ class HeroLVUPItem final : public Component {
   Ref<Button> _LvUpButton;
 
  private:
-  enum Labels { Name, Race, Class, Level, Price, LabelCount };
+  enum Labels { Race, Class, Level, Caption, Price, LabelCount };
 
   void SetScreen();
   Routine UpdateContents();
@@ -32,6 +32,7 @@ class HeroLVUPItem final : public Component {
 
   Ref<Object> _Visible;
   Array<Ref<Label>, LabelCount> _Label;
+  Ref<Label> name_;
   Ref<HeroCard> card_;
   int _SlotNum = 0;
   int _HeroIDX = -1;

@@ -1,7 +1,5 @@
 #include "heroes/inventory/SellMgr.h"
 
-#include <algorithm>
-
 #include "core/device/ResourceMgr.h"
 #include "core/popups/Notices.h"
 #include "core/sheets/CSVMgr.h"
@@ -54,9 +52,9 @@ void SellMgr::SetScreen() {
   _Label[Sell]->SetText(TextOf(kSellText));
   _Label[Name]->SetText(sheets.GetItemName(_ItemIDX));
   _Label[Have]->SetText(ToText(_ItemMax));
-  _Sprite[Piece]->SetSprite(_ItemType == InventoryItemType::Piece ? "Item_piece" : "Empty");
-  _Sprite[Item]->SetSprite(Format("Item{0}", _ItemIDX));
-  _Sprite[Currency]->SetSprite(Format("Item{0}", sheets.GetItemSellIDX(_ItemIDX)));
+  _Sprite[Sprites::Piece]->SetSprite(_ItemType == InventoryItemType::Piece ? "Item_piece" : "Empty");
+  _Sprite[Sprites::Item]->SetSprite(Format("Item{0}", _ItemIDX));
+  _Sprite[Sprites::Price]->SetSprite(Format("Item{0}", sheets.GetItemSellIDX(_ItemIDX)));
   _StepPerValue = 1.0f / static_cast<float>(_ItemMax);
   _Slider->SetValue(_StepPerValue);
 }
@@ -64,7 +62,7 @@ void SellMgr::SetScreen() {
 void SellMgr::Slider_Value() { SetCount(RoundToInt(static_cast<double>(_Slider->Value()) * _ItemMax)); }
 
 void SellMgr::SetCount(int count) {
-  _Count = std::clamp(count, 0, _ItemMax);
+  _Count = count;
   // Snaps the knob to the whole number, without running the change handler again.
   _Slider->Gauge::SetValue(static_cast<float>(_Count) / static_cast<float>(_ItemMax));
   _Label[Count]->SetText(Format("{0}{1}", _Count, TextOf(kUnitsText)));

@@ -22,7 +22,9 @@ class SellMgr final : public NormalPopup<SellMgr> {
 
  private:
   enum Labels { Title, Have, Name, Count, Sell, Price, LabelCount };
-  enum Sprites { Item, Piece, Currency, SpriteCount };
+  struct Sprites {
+    enum : int { Item, Piece, Price, Count };
+  };
 
   void SetScreen();
   void Slider_Value();
@@ -33,7 +35,7 @@ class SellMgr final : public NormalPopup<SellMgr> {
   void Click_Sell();
 
   Array<Ref<Label>, LabelCount> _Label;
-  Array<Ref<Sprite>, SpriteCount> _Sprite;
+  Array<Ref<Sprite>, Sprites::Count> _Sprite;
   Ref<Slider> _Slider;
   InventoryItemType _ItemType = InventoryItemType::Normal;
   int _ItemIDX = 0;

@@ -31,6 +31,7 @@ constexpr int kByLevelText = 523;
 constexpr int kByGradeText = 524;
 constexpr int kByStarsText = 525;
 constexpr int kPartyText = 529;
+constexpr int kConfirmText = 534;
 constexpr int kPickSlotText = 3102;
 constexpr int kPickHeroText = 3103;
 
@@ -45,6 +46,7 @@ void HeroListMgr::Bind(Binder& layout) {
   layout.Field("_SortPopup", _SortPopup);
   layout.Field("partyPage", partyPage_);
   layout.Field("nobody", nobody_);
+  layout.Field("hint", hint_);
   layout.Handler("Click_OK", &HeroListMgr::Click_OK);
   layout.Handler("Click_Close", &HeroListMgr::Click_Close);
   layout.Handler("Tab_Party", &HeroListMgr::Tab_Party);
@@ -132,6 +134,7 @@ void HeroListMgr::LoadLineUp() {
 }
 
 void HeroListMgr::SetParty() {
+  _Label[PartyOK]->SetText(TextOf(kConfirmText));
   for (int slot = 0; slot < kPartySize; ++slot) {
     _PartyItem[slot]->SetItem(slot);
     _PartyItem[slot]->LevelOnOff(ShowsLevels());
@@ -150,7 +153,7 @@ void HeroListMgr::SelectParticleOnOff(bool on) {
 }
 
 void HeroListMgr::ChangeHeroListData() {
-  _Label[Hint]->SetText(TextOf(_Selected < 0 ? kPickSlotText : kPickHeroText));
+  hint_->SetText(TextOf(_Selected < 0 ? kPickSlotText : kPickHeroText));
   _DynamicScroll[0]->ChangeItemData();
 }
 

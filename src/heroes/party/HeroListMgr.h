@@ -56,7 +56,7 @@ class HeroListMgr final : public ScrollPopup<HeroListMgr> {
  private:
   /// Caption of the tabs not chosen; the chosen one's is black.
   static constexpr Color buttonColor = kSandCaption;
-  enum Labels { Title, Hint, LabelCount };
+  enum Labels { Title, PartyOK, LabelCount };
   using OnOff = Button;
 
   void SetScreen(HeroListType tab);
@@ -75,6 +75,7 @@ class HeroListMgr final : public ScrollPopup<HeroListMgr> {
   void ShowRoster();
 
   Array<Ref<Label>, LabelCount> _Label;
+  Ref<Label> hint_;  // what to tap next
   Array<Ref<OnOff>, 3> _OnOff;
   Ref<Object> partyPage_;
   Ref<Object> nobody_;
