@@ -27,6 +27,4 @@ void FadeMgr::FaceShow(float _Duration, Action _OnFinished) {
   _Fade->PlayReverse();
 }
 
-bool FadeMgr::IsCovering() const { return _Fade->IsPlaying() || !_Fade->IsForward(); }
-
 }  // namespace tenfold

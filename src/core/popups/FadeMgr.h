@@ -16,8 +16,6 @@ class FadeMgr final : public SingleTon<FadeMgr> {
   /// Brings the cover in.
   void FaceShow(float _Duration, Action _OnFinished);
   void FadeEnd() { _OnFinished(); }
-  /// Whether the cover is over the world, or on its way in or out.
-  bool IsCovering() const;
 
   void Bind(Binder& layout) override;
 
