@@ -61,6 +61,16 @@ TEST_F(Scenes, ListenersHearOfLoadsFromTheFirstStageOn) {
   EXPECT_THAT(heard, ElementsAre("Stage", "Stage", "Title"));
 }
 
+TEST_F(Scenes, ADroppedRequestForTheStageStillStartsTheGame) {
+  std::vector<std::string> heard;
+  system.SceneChangeAction.Add({&system, [&] { heard.push_back(runtime.SceneName()); }});
+  system.MoveScene("Title", false);
+  system.MoveScene("Stage", false);
+  Frame();
+  EXPECT_EQ(runtime.SceneName(), "Title");
+  EXPECT_THAT(heard, ElementsAre("Title"));
+}
+
 TEST_F(Scenes, OneTunePlaysAtATimeAndOnlyASideModeStartsItAfresh) {
   const struct {
     const char* scene;

@@ -104,14 +104,15 @@ void SystemMgr::OnInput(const InputEvent& event) {
 
 void SystemMgr::MoveScene(const std::string& _Scene, bool _Ignore) {
   if (this->_Scene == "Colosseum" && _Scene == "Stage" && !ArenaFightHasBegun()) return;
-  if (!_Movable && !_Ignore) return;
-
-  ApplyBattleGains();
-  this->_Scene = _Scene;
-  _Movable = false;
+  if (_Movable || _Ignore) {
+    ApplyBattleGains();
+    this->_Scene = _Scene;
+    _Movable = false;
+    if (Service<Runtime>().SceneName() != _Scene) ChangeMusic(_Scene);
+    Service<Runtime>().RequestScene(_Scene);
+  }
+  // Asking for the stage starts the game even when the request itself is dropped.
   _IsGameStart |= _Scene == "Stage";
-  if (Service<Runtime>().SceneName() != _Scene) ChangeMusic(_Scene);
-  Service<Runtime>().RequestScene(_Scene);
 }
 
 // The manager is absent while its scene is still loading.
