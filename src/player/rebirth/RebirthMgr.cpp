@@ -68,6 +68,7 @@ RebirthMgr::Stones RebirthMgr::Receivable() const {
 
 void RebirthMgr::Offer(bool paid) {
   PlayClick();
+  _IsAdsReward = 0;
   _IsDiamondReward = paid;
   const auto [base, bonus] = Receivable();
   TwoButtonMgr::Instance()->Show({this, &RebirthMgr::RebirthOK}, {}, kOkText, kCancelText, kTitleText,
@@ -84,6 +85,7 @@ void RebirthMgr::RebirthOK() {
 
 void RebirthMgr::Free_RebirthBonus() {
   PlayClick();
+  _IsAdsReward = 0;
   _IsDiamondReward = 1;
   const auto [base, bonus] = Receivable();
   DataReset(base, bonus);
@@ -101,7 +103,7 @@ void RebirthMgr::DataReset(double _BaseValue, double _BonusValue) {
   player.AutoCollectFairy();
   PrefsMgr::Instance()->SetBossAuto(0);
 
-  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->Click_Close();
+  BottomUIMgr::Instance()->Click_Close();
   DropBattleGains();
   SystemMgr::Instance()->Tracker_ResurrectionType(!_IsDiamondReward);
   SystemMgr::Instance()->MoveScene("Stage", false);
