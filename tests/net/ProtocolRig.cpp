@@ -76,6 +76,7 @@ ProtocolRig::ProtocolRig()
   title.Wake();
   for (const char* box : {"Busy", "Message"})
     Build(markup.Document(fmt::format("layouts/kept/boxes/{}.xml", box)), core);
+  Build(markup.Document("layouts/kept/store/Mail.xml"), core);  // Every mail sent lights its badge.
 
   ConfigMgr::Instance()->LoadConfig();
   ConfigMgr::Instance()->SetIP(listener.Url() + "/");

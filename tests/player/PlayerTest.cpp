@@ -80,7 +80,9 @@ PlayerTest::PlayerTest() {
   core.Add<ResourceMgr>();
   core.Add<PopupMgr>();
   core.Add<NetworkMgr>();
-  Service<Markup>().AddFile("Boxes.xml", R"(<object><include folder="layouts/kept/boxes"/></object>)");
+  Service<Markup>().AddFile(
+      "Boxes.xml",
+      R"(<object><include folder="layouts/kept/boxes"/><include file="layouts/kept/store/Mail.xml"/></object>)");
   Build(Service<Markup>().Document("Boxes.xml"), core);
   UseRegion("Global");
   PrefsMgr::Instance()->LoadPrefs();

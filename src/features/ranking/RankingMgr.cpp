@@ -125,7 +125,7 @@ void RankingMgr::SetMyData() {
   for (int slot = 0; slot < kPartySize; ++slot) {
     _HeroSlot[slot] = arena ? player.GetColosseumHeroSlot(slot) : player.GetHeroSlot(slot);
   }
-  SetMyRanking({0, OwnScore(player, _SelectTab), player.GetLv(), player.GetName(), _HeroSlot});
+  SetMyRanking(0, ToText(OwnScore(player, _SelectTab)), player.GetLv(), player.GetName(), _HeroSlot);
   // Only the arena keeps a rank of its own; the others wait for the server's.
   _MyInfoLabel[Rank]->SetText(arena ? ToText(player.GetColosseumRank()) : "");
 }
@@ -135,12 +135,13 @@ void RankingMgr::SetRanking(int _Rank, int _Score, int _Lv, const std::string& _
   entries_.push_back({_Rank, _Score, _Lv, _Name, {{_H_IDX0, _H_IDX1, _H_IDX2, _H_IDX3}}});
 }
 
-void RankingMgr::SetMyRanking(const RankingEntry& entry) {
-  _MyInfoLabel[Name]->SetText(entry._Name);
-  _MyInfoLabel[Level]->SetText(LevelText(entry._Lv));
-  _MyInfoLabel[Score]->SetText(ToText(entry._Score));
-  _MyInfoLabel[Rank]->SetText(Format(TextOf(kPlaceText), entry._Rank));
-  ShowFaces(_MyHero, entry._Heroes);
+void RankingMgr::SetMyRanking(int _Rank, const std::string& _Score, int _Lv, const std::string& _Name,
+                              const Array<int, kPartySize>& _Heroes) {
+  _MyInfoLabel[Name]->SetText(_Name);
+  _MyInfoLabel[Level]->SetText(LevelText(_Lv));
+  _MyInfoLabel[Score]->SetText(_Score);
+  _MyInfoLabel[Rank]->SetText(Format(TextOf(kPlaceText), _Rank));
+  ShowFaces(_MyHero, _Heroes);
 }
 
 void RankingMgr::SetScroll() { _DynamicScroll[0]->ShowFromStart(entries_.Count()); }

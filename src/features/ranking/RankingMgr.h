@@ -32,7 +32,9 @@ class RankingMgr final : public ScrollPopup<RankingMgr> {
   // What the server's reply calls, in this order.
   void SetRanking(int _Rank, int _Score, int _Lv, const std::string& _Name, int _H_IDX0, int _H_IDX1, int _H_IDX2,
                   int _H_IDX3);
-  void SetMyRanking(const RankingEntry& entry);
+  /// The player's own row, with the score drawn as it is given.
+  void SetMyRanking(int _Rank, const std::string& _Score, int _Lv, const std::string& _Name,
+                    const Array<int, kPartySize>& _Heroes);
   void SetScroll();
 
   const RankingEntry& GetEntry(int row) const { return entries_[row]; }

@@ -23,7 +23,7 @@ void ShowCouponRefusal(const std::string& error) {
 }  // namespace
 
 void NetworkMgr::InsertMail(int _Name, int _Info, int _Type, int _IDX, int _Value) {
-  if (MailMgr::Instance()) MailMgr::Instance()->NewMail();
+  MailMgr::Instance()->NewMail();
   Send({"InsertMail.php",
         {{"M_Type", 0},
          {"M_Name", _Name},

@@ -48,8 +48,11 @@ void NetworkMgr::SelectRankingReceive(const Json& _Data) {
                       entry.String("Name"), heroes[0], heroes[1], heroes[2], heroes[3]);
   }
   if (_Data.Has("MyRank")) {
-    screen.SetMyRanking({_Data.Int("MyRank"), _Data.Int("MyScore") + board.scoreOffset, _Data.Int("MyLv"),
-                         _Data.String("MyName"), ReadLineUp(_Data, "MyHero")});
+    // Only the stage's count is shifted; the other boards show the player's score as the server wrote it.
+    const std::string score =
+        board.scoreOffset == 0 ? _Data.String("MyScore") : ToText(_Data.Int("MyScore") + board.scoreOffset);
+    screen.SetMyRanking(_Data.Int("MyRank"), score, _Data.Int("MyLv"), _Data.String("MyName"),
+                        ReadLineUp(_Data, "MyHero"));
   }
   screen.SetScroll();
 }
