@@ -62,9 +62,11 @@ void HeroMgr::SetStatus() {
   // weaker than before.
   AddStageStatus();
 
-  // Ending the buffs must not leave a hero standing on HP at or below 0, where no hit could reach it any more.
-  _RemainHP = GetRemainHP();
+  // The buffs end, and the HP they gave with them; but a hero who lives on that HP alone keeps it, since at or below 0
+  // no hit could reach it any more, and it would never fall.
+  const double before = GetRemainHP();
   ResetActiveBuff();
+  if (before > 0 && _RemainHP <= 0) _RemainHP = before;
 }
 
 void HeroMgr::AddStageStatus() {
