@@ -9,6 +9,7 @@
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "host/runtime/Object.h"
+#include "host/world/Particles.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 
@@ -43,7 +44,8 @@ void HeroMgr::SetHero(int slot) {
   ApplySkillCool(kFirstCooldown);
   ApplyAutoSkillCool(kFirstCooldown);
   if (!_Obj) MakeModel();  // a hero set up again keeps its figure
-  LightWeapon(*_Obj, _Awaken);
+  _ParticleSystem = _Obj->AllBelow<Particles>();
+  LightWeapon(_ParticleSystem, _Awaken);
 }
 
 void HeroMgr::SetList() {
