@@ -133,20 +133,29 @@ TEST_F(FighterTest, AnActiveSkillKeepsATargetThatHasFallen) {
   EXPECT_NE(hero._Enemy->GetState(), State::Dead) << "without a target it takes a living one";
 }
 
-TEST_F(FighterTest, GrowingInBattleKeepsTheHPAndTheNewcomerBoost) {
+TEST_F(FighterTest, GrowingInBattleEndsTheBuffsButKeepsTheBoostAndAHeroOnItsFeet) {
   Enter();
   HeroMgr& hero = Hero(0);
   ASSERT_TRUE(hero._CanStartStat);
   const double attack = hero.GetNormalAttackDamage();
   hero.SetActiveBuff(kTakeRoot, 10);
-  hero.SetDamage(SureHit(hero.GetRemainHP() - 20));
-  ASSERT_LT(hero._RemainHP, 0);
-  const double left = hero.GetRemainHP();
+  hero.SetDamage(SureHit(20));
+  const double base = hero._RemainHP;
+  ASSERT_GT(hero.GetAddedHP(), 0);
 
   Player().SetHeroLv(hero._TableNum, 1);
   Units().SetStatus(hero._TableNum);
-  EXPECT_EQ(hero.GetRemainHP(), left);
+  EXPECT_EQ(hero.GetAddedHP(), 0);
+  EXPECT_EQ(hero.GetRemainHP(), base) << "the buff's HP goes with the buff";
   EXPECT_GT(hero.GetNormalAttackDamage(), attack);
+
+  hero.SetActiveBuff(kTakeRoot, 10);
+  hero.SetDamage(SureHit(hero.GetRemainHP() - 20));
+  ASSERT_LT(hero._RemainHP, 0);
+  const double left = hero.GetRemainHP();
+  Player().SetHeroLv(hero._TableNum, 2);
+  Units().SetStatus(hero._TableNum);
+  EXPECT_EQ(hero.GetRemainHP(), left) << "one living on the buff's HP alone keeps it";
 }
 
 TEST_F(FighterTest, AnIdleHeroWithATargetIsNotIdleWhileItChases) {

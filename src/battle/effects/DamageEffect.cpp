@@ -41,7 +41,7 @@ void DamageEffect::KeepInSight() {
   if (EffectMgr::Instance()->MeetsScreenPicture(Rect::Around(area->Centre(), area->Size() / scale))) TweenEnd();
 }
 
-void DamageEffect::SetText(std::string text) { _Label->SetText(std::move(text)); }
+void DamageEffect::SetText(std::string _Text) { _Label->SetText(std::move(_Text)); }
 
 void DamageEffect::Show(glm::vec3 point, glm::vec2 shift) {
   lane_->position = {shift, 0};

@@ -26,7 +26,7 @@ class DamageEffect final : public Pooled {
   void Bind(Binder& layout) override;
   void OnWake() override;
   void OnFrame() override;
-  void SetText(std::string text);
+  void SetText(std::string _Text);
   /// Shows it at that point of the world, moved by `shift` on the screen.
   void Show(glm::vec3 point, glm::vec2 shift);
   /// About how much of the canvas its text covers once it has popped.

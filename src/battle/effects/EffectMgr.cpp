@@ -78,21 +78,21 @@ void EffectMgr::Play(PoolLists& playing, PoolLists& idle, std::string_view sub, 
   if (Effect* effect = TakeIdle<Effect>(playing, idle, sub, number, Owner())) effect->Set(point, yaw);
 }
 
-void EffectMgr::CreateSkillEffect(const Object& target, int number) {
-  Play<SkillEffect>(_EnabledSkillEffect, _DisabledSkillEffect, "skill", number, target.WorldPosition(), target.Yaw());
+void EffectMgr::CreateSkillEffect(const Object& _Target, int _Num) {
+  Play<SkillEffect>(_EnabledSkillEffect, _DisabledSkillEffect, "skill", _Num, _Target.WorldPosition(), _Target.Yaw());
 }
 
-void EffectMgr::CreateUserSkillEffect(int number) {
+void EffectMgr::CreateUserSkillEffect(int _Num) {
   const Object& rig = CameraMgr::Instance()->MainRig();
-  Play<UserSkillEffect>(_EnabledUserSkillEffect, _DisabledUserSkillEffect, "UserSkill", number, rig.WorldPosition(),
+  Play<UserSkillEffect>(_EnabledUserSkillEffect, _DisabledUserSkillEffect, "UserSkill", _Num, rig.WorldPosition(),
                         rig.Yaw());
 }
 
-void EffectMgr::CreateHitEffect(const Object& target, int number) {
+void EffectMgr::CreateHitEffect(const Object& _Target, int _Num) {
   constexpr float kScatter = 0.15f;
   const auto stray = [] { return Service<Random>().Float(-kScatter, kScatter); };
-  Play<HitEffect>(_EnabledHitEffect, _DisabledHitEffect, "hit", number,
-                  target.WorldPosition() + glm::vec3{stray(), stray(), stray()});
+  Play<HitEffect>(_EnabledHitEffect, _DisabledHitEffect, "hit", _Num,
+                  _Target.WorldPosition() + glm::vec3{stray(), stray(), stray()});
 }
 
 void EffectMgr::RemoveSkillEffect(Pooled& _Effect, int /*_Num*/) {
@@ -115,11 +115,11 @@ void EffectMgr::RemoveDieEffect(Pooled& _Effect, int /*_Num*/) {
   ReturnIdle(_EnabledDieEffect, _DisabledDieEffect, _Effect);
 }
 
-void EffectMgr::CreateDamageEffect(const Object& target, DamageText kind, std::string text, TextPlace place) {
-  const glm::vec3 point = target.WorldPosition() + glm::vec3(0, 0.35f, 0);
+void EffectMgr::CreateDamageEffect(const Object& _Target, DamageText _Num, std::string _Text, TextPlace place) {
+  const glm::vec3 point = _Target.WorldPosition() + glm::vec3(0, 0.35f, 0);
   if (auto* effect = TakeIdle<DamageEffect>(_EnabledDamageEffect, _DisabledDamageEffect, "damage",
-                                            static_cast<int>(kind), Owner())) {
-    effect->SetText(std::move(text));
+                                            static_cast<int>(_Num), Owner())) {
+    effect->SetText(std::move(_Text));
     effect->Show(point, FreeLane(point, place, *effect));
   }
 }
@@ -232,8 +232,8 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
   return best;
 }
 
-void EffectMgr::CreateDieEffect(const Object& target) {
-  Play<DieEffect>(_EnabledDieEffect, _DisabledDieEffect, "die", 0, target.WorldPosition());
+void EffectMgr::CreateDieEffect(const Object& _Target) {
+  Play<DieEffect>(_EnabledDieEffect, _DisabledDieEffect, "die", 0, _Target.WorldPosition());
 }
 
 }  // namespace tenfold

@@ -20,12 +20,12 @@ enum class TextPlace { Overhead, Beside };
 class EffectMgr final : public SingleTon<EffectMgr> {
  public:
   /// Turned as the target is, so that it can reach out towards whom the target faces.
-  void CreateSkillEffect(const Object& target, int number);
+  void CreateSkillEffect(const Object& _Target, int _Num);
   /// Where the camera looks.
-  void CreateUserSkillEffect(int number);
-  void CreateHitEffect(const Object& target, int number);
-  void CreateDamageEffect(const Object& target, DamageText kind, std::string text, TextPlace place);
-  void CreateDieEffect(const Object& target);
+  void CreateUserSkillEffect(int _Num);
+  void CreateHitEffect(const Object& _Target, int _Num);
+  void CreateDamageEffect(const Object& _Target, DamageText _Num, std::string _Text, TextPlace place);
+  void CreateDieEffect(const Object& _Target);
   /// Floating texts shown from now on keep out of that part of the canvas, where something must be read.
   void KeepClear(std::optional<Rect> area) { keptClear_ = area; }
 

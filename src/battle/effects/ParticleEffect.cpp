@@ -17,10 +17,11 @@ void ParticleEffect::Set(glm::vec3 point, float yaw) {
   if (!IsSkillEffect()) return;
 
   _Enable = !_ParticleSystem.empty();
+  if (!_Animator) _Animator = Owner().FindBelow<Animator>();
   // Being shown has started the animator on its first state.
-  if (const Animator* animator = Owner().FindBelow<Animator>()) {
+  if (_Animator) {
     _Enable = false;
-    CallAfter("Reset", animator->StateLength(), {this, &ParticleEffect::Reset});
+    CallAfter("Reset", _Animator->StateLength(), {this, &ParticleEffect::Reset});
   }
 }
 

@@ -4,6 +4,7 @@
 
 namespace tenfold {
 
+class Animator;
 class Particles;
 
 /// Plays its template's particles once.
@@ -21,7 +22,8 @@ class ParticleEffect : public Pooled {
 
  private:
   List<Ref<Particles>> _ParticleSystem;
-  bool _Enable = false;  // over once its particles have stopped
+  Ref<Animator> _Animator;  // a skill effect's, if its template has one
+  bool _Enable = false;     // over once its particles have stopped
 };
 
 /// One family of them, known by the way back to its pool.

@@ -41,9 +41,9 @@ class Battle : public SingleTon<Battle> {
   void BattleStart();
   void MoveStageScene();
 
-  // Kill rewards wait here until the scene is left. `kind` is a Pending.
-  void SetData(int kind, double amount) { _Data[kind] += amount; }
-  double GetData(int kind) const { return _Data[kind]; }
+  // Kill rewards wait here until the scene is left. `i` is a Pending.
+  void SetData(int i, double amount) { _Data[i] += amount; }
+  double GetData(int i) const { return _Data[i]; }
   void ApplyData();
   void ResetData() { _Data = {}; }
   virtual bool PaysForKills() const { return false; }

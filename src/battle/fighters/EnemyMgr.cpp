@@ -75,7 +75,8 @@ void EnemyMgr::SetEnemy(int row) {
 
   SetStatus();
   MakeModel();
-  for (const auto& glow : _Obj->AllBelow<Particles>()) glow->Owner().SetShown(false);
+  _ParticleSystem = _Obj->AllBelow<Particles>();
+  for (const auto& glow : _ParticleSystem) glow->Owner().SetShown(false);
 }
 
 void EnemyMgr::SetStatus() {

@@ -9,6 +9,7 @@
 #include "core/device/ResourceMgr.h"
 #include "core/sheets/CSVMgr.h"
 #include "host/runtime/Object.h"
+#include "host/world/Particles.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 
@@ -43,7 +44,8 @@ void HeroMgr::SetHero(int slot) {
   ApplySkillCool(kFirstCooldown);
   ApplyAutoSkillCool(kFirstCooldown);
   if (!_Obj) MakeModel();  // a hero set up again keeps its figure
-  LightWeapon(*_Obj, _Awaken);
+  _ParticleSystem = _Obj->AllBelow<Particles>();
+  LightWeapon(_ParticleSystem, _Awaken);
 }
 
 void HeroMgr::SetList() {
@@ -62,9 +64,11 @@ void HeroMgr::SetStatus() {
   // weaker than before.
   AddStageStatus();
 
-  // Ending the buffs must not leave a hero standing on HP at or below 0, where no hit could reach it any more.
-  _RemainHP = GetRemainHP();
+  // The buffs end, and the HP they gave with them; but a hero who lives on that HP alone keeps it, since at or below 0
+  // no hit could reach it any more, and it would never fall.
+  const double before = GetRemainHP();
   ResetActiveBuff();
+  if (before > 0 && _RemainHP <= 0) _RemainHP = before;
 }
 
 void HeroMgr::AddStageStatus() {

@@ -48,8 +48,6 @@ float EquippedAbility(int hero, AbilityType ability) {
   return sum;
 }
 
-void LightWeapon(const Object& model, int awaken) { LightWeapon(model.AllBelow<Particles>(), awaken); }
-
 void LightWeapon(const List<Ref<Particles>>& glows, int awaken) {
   const List<Color>& colors = _WeaponColor[std::clamp(awaken - 1, 0, _WeaponColor.Count() - 1)];
   for (int i = 0; i < glows.Count(); ++i) {

@@ -7,7 +7,6 @@
 // What holds for a hero on the battlefield and on the screens alike.
 namespace tenfold {
 
-class Object;
 class Particles;
 
 // For each grade in the owner's collection.
@@ -25,9 +24,7 @@ bool ArtifactServes(int hero, int targetType, int targetValue);
 /// What the player's equipped artifacts add to an ability of the hero.
 float EquippedAbility(int hero, AbilityType ability);
 
-/// Gives the model's weapon the glow of that awakening; there is none at 0.
-void LightWeapon(const Object& model, int awaken);
-/// The same for the model's particle systems, in the model's order.
+/// Gives a model's particle systems, in the model's order, the weapon glow of that awakening; there is none at 0.
 void LightWeapon(const List<Ref<Particles>>& glows, int awaken);
 
 }  // namespace tenfold

@@ -14,6 +14,7 @@ namespace tenfold {
 
 class Agent;
 class Model;
+class Particles;
 
 /// A figure on the battlefield: its stats, buffs, HP and cooldowns, and the state that its model acts out.
 /// What it decides to do is Fighter's.
@@ -127,8 +128,9 @@ class Unit : public Component {
   Ref<Model> _Animation;
   float _AttackAnimLength = 0;
   float _Skill2AnimLength = 0;
-  float _Distance = 0;  // squared, to the walk's destination or the target, when it was last measured
-  std::string _Motion;  // the clip last started
+  List<Ref<Particles>> _ParticleSystem;  // the model's, in its order: a hero's weapon glows
+  float _Distance = 0;                   // squared, to the walk's destination or the target, when it was last measured
+  std::string _Motion;                   // the clip last started
 
  private:
   struct BuffTimer {
