@@ -182,6 +182,11 @@ TEST_F(RaidMode, ALossCostsNothing) {
   for (const Loss how : kLosses) {
     Play();
     Lose(how);
+    if (how == Loss::Wipe) {
+      const float left = Fight()._RemainTime;
+      Wait(1.5);
+      EXPECT_LT(Fight()._RemainTime, left);  // only a win stops the clock
+    }
     if (how != Loss::Surrender) {
       WaitForControl("RaidResultMgr/Close");
       EXPECT_FALSE(screen::Shows("RaidResultMgr/Chest0"));
