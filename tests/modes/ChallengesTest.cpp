@@ -164,6 +164,9 @@ TEST_F(RaidMode, TheChestAfterAWinTakesTheTicketAndPaysOnce) {
   EXPECT_TRUE(screen::Reads("Tap to close"));
   const double after = Belongings();
   EXPECT_GT(after, before);
+  Tap("RaidResultMgr/Prize");
+  EXPECT_TRUE(screen::Shows("ToolTipMgr/Window"));
+  Tap("ToolTipMgr/Backdrop");
   Tap("RaidResultMgr/Chest0");
   Tap("RaidResultMgr/Close");
   WaitForScene("Stage");

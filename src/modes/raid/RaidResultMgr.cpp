@@ -28,6 +28,7 @@ void RaidResultMgr::Bind(Binder& layout) {
   layout.Handler("Click_Box1", &RaidResultMgr::Click_Box1);
   layout.Handler("Click_Box2", &RaidResultMgr::Click_Box2);
   layout.Handler("Click_Close", &RaidResultMgr::Click_Close);
+  layout.Handler("Click_Item", &RaidResultMgr::Click_Item);
 }
 
 void RaidResultMgr::Show() {
@@ -68,6 +69,11 @@ void RaidResultMgr::Click_Close() {
   PlayClick();
   Close();
   RaidMgr::Instance()->Next();
+}
+
+void RaidResultMgr::Click_Item() {
+  PlayClick();
+  _Chests->ShowPrizeToolTip();
 }
 
 }  // namespace tenfold

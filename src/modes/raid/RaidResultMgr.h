@@ -17,6 +17,7 @@ class RaidResultMgr final : public NormalPopup<RaidResultMgr> {
   void Click_Box2() { Open(2); }
   void Open(int _Num);
   void Click_Close();
+  void Click_Item();
 
  private:
   // Scoped, since a label and a panel share the name Lose, and a label and the routine the name Close.

@@ -60,4 +60,6 @@ bool ChestChoice::Open(int chest, ChargedItemType ticket, HeroSource source) {
   return true;
 }
 
+void ChestChoice::ShowPrizeToolTip() const { picture_->ShowToolTip(); }
+
 }  // namespace tenfold

@@ -23,6 +23,8 @@ class ChestChoice final : public Component {
   /// Grants the reward and spends the ticket. False if a chest is open already.
   bool Open(int chest, ChargedItemType ticket, HeroSource source);
   bool IsOpened() const { return _isOpened; }
+  /// The tool tip of the prize that an opened chest shows.
+  void ShowPrizeToolTip() const;
 
  private:
   List<Ref<Button>> chests_;
