@@ -164,6 +164,9 @@ TEST_F(RaidMode, TheChestAfterAWinTakesTheTicketAndPaysOnce) {
   EXPECT_TRUE(screen::Reads("Tap to close"));
   const double after = Belongings();
   EXPECT_GT(after, before);
+  Tap("RaidResultMgr/Prize");
+  EXPECT_TRUE(screen::Shows("ToolTipMgr/Window"));
+  Tap("ToolTipMgr/Backdrop");
   Tap("RaidResultMgr/Chest0");
   Tap("RaidResultMgr/Close");
   WaitForScene("Stage");
@@ -182,6 +185,11 @@ TEST_F(RaidMode, ALossCostsNothing) {
   for (const Loss how : kLosses) {
     Play();
     Lose(how);
+    if (how == Loss::Wipe) {
+      const float left = Fight()._RemainTime;
+      Wait(1.5);
+      EXPECT_LT(Fight()._RemainTime, left);  // only a win stops the clock
+    }
     if (how != Loss::Surrender) {
       WaitForControl("RaidResultMgr/Close");
       EXPECT_FALSE(screen::Shows("RaidResultMgr/Chest0"));

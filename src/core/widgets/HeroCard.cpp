@@ -17,32 +17,32 @@ const LayoutClass<HeroCard> kHeroCard("HeroCard");
 
 void HeroCard::Bind(Binder& layout) {
   layout.Field("portrait", portrait_);
-  layout.Field("vacant", vacant_);
-  layout.Field("grade", grade_);
-  layout.Field("face", face_);
-  layout.Field("stars", stars_);
-  layout.Field("race", race_);
-  layout.Field("class", class_);
+  layout.Field("vacant", _Empty);
+  layout.Field("grade", _Grade);
+  layout.Field("face", _Portrait);
+  layout.Field("stars", _Star);
+  layout.Field("race", _Race);
+  layout.Field("class", _Class);
   layout.Field("caption", caption_);
 }
 
 void HeroCard::Show(int hero, int grade, int awaken) {
   portrait_->SetShown(hero >= 0);
-  vacant_->SetShown(hero < 0);
+  _Empty->SetShown(hero < 0);
   if (hero < 0) return;
-  face_->SetTexture(ResourceMgr::Instance()->GetTexture("face", hero));
+  _Portrait->SetTexture(ResourceMgr::Instance()->GetTexture("face", hero));
   // A grade of -1, a hero not owned, has no frame.
-  grade_->SetShown(grade >= 0);
-  if (grade >= 0) grade_->SetSprite(Format("Grade_0{0}", grade));
-  race_->SetSprite(Format("Race{0}", CSVMgr::Instance()->GetRace(hero)));
-  class_->SetSprite(Format("Class{0}", CSVMgr::Instance()->GetType(hero)));
-  ShowStars(*stars_, awaken);
+  _Grade->SetShown(grade >= 0);
+  if (grade >= 0) _Grade->SetSprite(Format("Grade_0{0}", grade));
+  _Race->SetSprite(Format("Race{0}", CSVMgr::Instance()->GetRace(hero)));
+  _Class->SetSprite(Format("Class{0}", CSVMgr::Instance()->GetType(hero)));
+  ShowStars(*_Star, awaken);
   SetGrey(false);
 }
 
 void HeroCard::Show(int hero, int grade, int awaken, StarSteps steps) {
   Show(hero, grade, awaken);
-  if (hero >= 0) ShowStars(*stars_, awaken, steps);
+  if (hero >= 0) ShowStars(*_Star, awaken, steps);
 }
 
 void HeroCard::ShowOwned(int hero) {
@@ -56,14 +56,14 @@ void HeroCard::ShowOwned(int hero) {
 void HeroCard::ShowNumbered(int hero) {
   ShowOwned(hero);
   if (hero < 0) return;
-  for (const Ref<Sprite>& sign : {stars_, race_, class_}) sign->Owner().SetShown(false);
+  for (const Ref<Sprite>& sign : {_Star, _Race, _Class}) sign->Owner().SetShown(false);
   caption_->SetText(Format("{0}", PlayerMgr::Instance()->GetHeroAwaken(hero) + 1));
 }
 
 void HeroCard::SetCaption(std::string caption) { caption_->SetText(std::move(caption)); }
 
 void HeroCard::SetGrey(bool grey) {
-  for (const Ref<Sprite>& sprite : {grade_, face_, stars_, race_, class_}) sprite->grey = grey;
+  for (const Ref<Sprite>& sprite : {_Grade, _Portrait, _Star, _Race, _Class}) sprite->grey = grey;
 }
 
 void ShowStars(Sprite& stars, int awaken) {

@@ -34,13 +34,13 @@ class HeroCard final : public Component {
   void Bind(Binder& layout) override;
 
  private:
-  Ref<Object> portrait_;
-  Ref<Object> vacant_;  // the dashed figure of a place without a hero
-  Ref<Sprite> grade_;
-  Ref<Sprite> face_;
-  Ref<Sprite> stars_;
-  Ref<Sprite> race_;
-  Ref<Sprite> class_;
+  Ref<Object> portrait_;  // the portrait's object: face, frame, signs and stars
+  Ref<Object> _Empty;     // the dashed figure of a place without a hero
+  Ref<Sprite> _Grade;
+  Ref<Sprite> _Portrait;
+  Ref<Sprite> _Star;
+  Ref<Sprite> _Race;
+  Ref<Sprite> _Class;
   Ref<Label> caption_;
 };
 

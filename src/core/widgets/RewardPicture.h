@@ -19,11 +19,10 @@ class RewardPicture final : public Component {
   static std::string AmountText(int kind, int id, double amount);
 
   void Bind(Binder& layout) override;
-
- private:
   /// For a slot that explains itself: tap="ShowToolTip".
   void ShowToolTip();
 
+ private:
   Ref<Sprite> picture_;
   Ref<Label> amount_;
   int kind_ = -1;

@@ -71,7 +71,7 @@ void ColosseumInfoMgr::SetScreen() {
   constexpr int kFirstStatText = 544;  // attack, defence and HP
   const PlayerMgr& player = *PlayerMgr::Instance();
   ShowParty();
-  const double percent = RoundHalfEven(player.GetColosseumWinRate() * 100 * 100) / 100;
+  const float percent = RoundHalfEven(player.GetColosseumWinRate() * 100 * 100) / 100;
   _Label[Title]->SetText(TextOf(kTitleText));
   _Label[Score]->SetText(ScoreCaption(player.GetColosseumScore()));
   _Label[Rank]->SetText(RankCaption(player.GetColosseumRank()));
@@ -125,7 +125,7 @@ void ColosseumInfoMgr::ShowEntry() {
     caption += "\n" + Format(TextOf(kNextTicketText), seconds / 60 % 60, seconds % 60);
   }
   _Label[Enter]->SetText(std::move(caption));
-  _Button[EnterButton]->SetUsable(tickets > 0 && !ArenaHeroes().empty());
+  _Button[Buttons::Enter]->SetUsable(tickets > 0 && !ArenaHeroes().empty());
 }
 
 void ColosseumInfoMgr::Click_Close() {
@@ -157,6 +157,6 @@ void ColosseumInfoMgr::Click_Reward() {
   HeroInfoHelpMgr::Instance()->Show(HelpInfoType::ColosseumReward);
 }
 
-Object& ColosseumInfoMgr::GetReceiveButton() const { return _Button[ReceiveButton]->Owner(); }
+Object& ColosseumInfoMgr::GetReceiveButton() const { return _Button[Buttons::Receive]->Owner(); }
 
 }  // namespace tenfold

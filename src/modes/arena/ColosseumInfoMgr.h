@@ -45,14 +45,17 @@ class ColosseumInfoMgr final : public NormalPopup<ColosseumInfoMgr> {
     Receive,
     LabelCount
   };
-  enum Buttons { EnterButton, ReceiveButton, ButtonCount };
+  // Scoped, since the buttons share their names with labels.
+  struct Buttons {
+    enum : int { Enter, Receive, ButtonCount };
+  };
 
   void ShowParty();
   void ShowEntry();
 
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<HeroCard>, kPartySize> _HeroInfo;
-  Array<Ref<Button>, ButtonCount> _Button;
+  Array<Ref<Button>, Buttons::ButtonCount> _Button;
 };
 
 }  // namespace tenfold

@@ -7,6 +7,7 @@
 #include "core/sheets/CSVMgr.h"
 #include "host/platform/Format.h"
 #include "host/runtime/Clock.h"
+#include "host/runtime/Random.h"
 #include "host/runtime/Service.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Label.h"
@@ -59,7 +60,10 @@ void BossResultMgr::SetScreen() {
 }
 
 void BossResultMgr::OpenReward() {
-  const Reward reward = DrawReward(_RewardIDX).value();
+  _Reward = CSVMgr::Instance()->GetRewardGroup(_RewardIDX);
+  _RewardNum = Service<Random>().Int(0, _Reward.Count());
+  const CSVMgr::RewardGroup& row = _Reward[_RewardNum];
+  const Reward reward{row._RewardType, row._RewardID, row._RewardCount};
   const double amount = reward.amount;
   _Type = reward.kind;
   _ID = reward.id;

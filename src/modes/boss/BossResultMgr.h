@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/NormalPopup.h"
+#include "core/sheets/CSVMgr.h"
 
 namespace tenfold {
 
@@ -35,9 +36,11 @@ class BossResultMgr final : public NormalPopup<BossResultMgr> {
   Ref<Sprite> _HeroTexture;
   Ref<Tween> _TweenScale;
 
+  List<CSVMgr::RewardGroup> _Reward;  // the rows of the reward group
   bool _Victory = false;
   int _RewardIDX = 0;
-  int _Type = -1;  // the reward's ItemType
+  int _RewardNum = 0;  // the row drawn
+  int _Type = -1;      // the reward's ItemType
   int _ID = -1;
   int _MedalValue = 1;  // medals for every victory
   float _Timer = 5;     // real seconds before the window closes

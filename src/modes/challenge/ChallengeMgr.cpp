@@ -84,7 +84,8 @@ void ChallengeMgr::Close() {
 Routine ChallengeMgr::UpdateContents() {
   constexpr float kRefreshSeconds = 100;
   for (;;) {
-    for (int entry = 0; entry < kEntryCount; ++entry) ShowEntry(static_cast<ChallengeType>(entry));
+    if (IsShowing())
+      for (int entry = 0; entry < kEntryCount; ++entry) ShowEntry(static_cast<ChallengeType>(entry));
     co_await GameSeconds(kRefreshSeconds);
   }
 }

@@ -79,11 +79,13 @@ void DungeonContentItem::SetScreen() {
 }
 
 void DungeonContentItem::ShowButton(EnterType type) {
+  constexpr int kEnterText = 891;
   constexpr int kExtraEntryText = 896;
   _EnterType = type;
   const bool enters = _EnterType == EnterType::Enter;
   const bool isOpen = _EnterType != EnterType::Close;
   _Label[Enter]->SetShown(enters);
+  if (enters) _Label[Enter]->SetText(TextOf(kEnterText));
   _Offer->SetShown(!enters);
   _Label[AddEnter]->SetText(Format(TextOf(kExtraEntryText), isOpen ? 1 : 0, 1));
   _Label[Price]->SetText(ToText(ExtraEntrancePrice()));

@@ -57,20 +57,20 @@ void DungeonDifficultyItem::SetScreen() {
   const int content = DungeonDifficultyMgr::Instance()->_SelectedContent;
   if (_Num > 0) _PrevDungeonIDX = sheets.GetDungeonIDX(content, _Num - 1);
   _DungeonIDX = sheets.GetDungeonIDX(content, _Num);
-  _Labels[Title]->SetText(sheets.GetDungeonDifficultyName(_Num));
-  _Labels[Info]->SetText(sheets.GetDungeonDescription(_DungeonIDX));
-  _Labels[kEnterLabel]->SetText(TextOf(kEnterText));
-  _Labels[kClearLabel]->SetText(TextOf(kClearText));
-  _Labels[Count]->SetText(ToText(_Num + 1));
+  _Labels[Labels::Title]->SetText(sheets.GetDungeonDifficultyName(_Num));
+  _Labels[Labels::Info]->SetText(sheets.GetDungeonDescription(_DungeonIDX));
+  _Labels[Labels::Enter]->SetText(TextOf(kEnterText));
+  _Labels[Labels::Clear]->SetText(TextOf(kClearText));
+  _Labels[Labels::Count]->SetText(ToText(_Num + 1));
   _Reward->Show(ItemType::Goods, sheets.GetDungeonRewardIDX(_DungeonIDX));
 
-  SetMainButton(*_Button[kEnter], _Num == 0 || HasClearedDungeon(_PrevDungeonIDX));
-  SetSideButton(*_Button[kClear], HasClearedDungeon(_DungeonIDX));
+  SetMainButton(*_Button[Buttons::Enter], _Num == 0 || HasClearedDungeon(_PrevDungeonIDX));
+  SetSideButton(*_Button[Buttons::Clear], HasClearedDungeon(_DungeonIDX));
 }
 
 void DungeonDifficultyItem::Click_Enter() {
   PlayClick();
-  if (IsOn(*_Button[kEnter])) DungeonEnter(false);
+  if (IsOn(*_Button[Buttons::Enter])) DungeonEnter(false);
 }
 
 void DungeonDifficultyItem::DungeonEnter(bool isTutorial) {
@@ -82,7 +82,7 @@ void DungeonDifficultyItem::DungeonEnter(bool isTutorial) {
 void DungeonDifficultyItem::Click_Clear() {
   constexpr int kSweepQuestionText = 2132;
   PlayClick();
-  if (IsOn(*_Button[kClear])) AskToConfirm(kSweepQuestionText, {this, &DungeonDifficultyItem::Clear});
+  if (IsOn(*_Button[Buttons::Clear])) AskToConfirm(kSweepQuestionText, {this, &DungeonDifficultyItem::Clear});
 }
 
 void DungeonDifficultyItem::Clear() {

@@ -18,12 +18,16 @@ class DungeonDifficultyItem final : public DynamicScrollItem {
   void Clear();
 
  private:
-  // The buttons' names would hide the sweep and the entry of the same names.
-  enum Labels { Title, Info, kClearLabel, kEnterLabel, Count, LabelCount };
-  enum Buttons { kClear, kEnter, kButtonCount };
+  // Scoped, since the sweep and the entry share their names with a label and a button.
+  struct Labels {
+    enum : int { Title, Info, Clear, Enter, Count, LabelCount };
+  };
+  struct Buttons {
+    enum : int { Clear, Enter, ButtonCount };
+  };
 
-  Array<Ref<Label>, LabelCount> _Labels;
-  Array<Ref<Button>, kButtonCount> _Button;
+  Array<Ref<Label>, Labels::LabelCount> _Labels;
+  Array<Ref<Button>, Buttons::ButtonCount> _Button;
   Ref<RewardPicture> _Reward;
   int _DungeonIDX = -1;
   int _PrevDungeonIDX = -1;  // of the difficulty below; set only above the easiest

@@ -39,6 +39,8 @@ class DungeonUIMgr final : public SingleTon<DungeonUIMgr, TimedHud> {
     const CSVMgr& sheets = *CSVMgr::Instance();
     const int dungeon = PlayerMgr::Instance()->_PlayDungeon;
     SetTitles(sheets.GetDungeonName(dungeon), sheets.GetDungeonDifficultyName(sheets.GetDungeonDifficulty(dungeon)));
+    ClearSteps();
+    StartTime(TimedBattle().GetRemainTime());
   }
 };
 

@@ -112,11 +112,12 @@ void RaidMgr::Win() {
   PlayerMgr::Instance()->AddGoalProgress(GoalType::RaidClears, 1);
 }
 
-// The clock counts whole seconds from the start of the scene, and its last one, 0:00, is played out too.
+// The clock counts whole seconds from the start of the scene, and its last one, 0:00, is played out too. Only a win
+// stops it: after a wipe or a surrender it runs on until the scene is left.
 Routine RaidMgr::FailCheck() {
   for (;;) {
     co_await GameSeconds(1);
-    if (IsDecided()) co_return;
+    if (_Result == BattleResult::Success) co_return;
     if (_RemainTime < 1) break;
     --_RemainTime;
   }

@@ -28,6 +28,7 @@ void RaidResultMgr::Bind(Binder& layout) {
   layout.Handler("Click_Box1", &RaidResultMgr::Click_Box1);
   layout.Handler("Click_Box2", &RaidResultMgr::Click_Box2);
   layout.Handler("Click_Close", &RaidResultMgr::Click_Close);
+  layout.Handler("Click_Item", &RaidResultMgr::Click_Item);
 }
 
 void RaidResultMgr::Show() {
@@ -41,14 +42,14 @@ void RaidResultMgr::SetScreen() {
   constexpr int kCloseText = 2209;
   const bool won = IsRaidWon();
   // The close button waits for the chest; after a defeat it is the way out at once, and says so.
-  _Label[kCloseLabel]->SetText(won ? std::string() : TextOf(kCloseText));
-  _Obj[CloseButton]->SetShown(!won);
-  _Obj[Win]->SetShown(won);
-  _Obj[Lose]->SetShown(!won);
+  _Label[Labels::Close]->SetText(won ? std::string() : TextOf(kCloseText));
+  _Obj[Objects::CloseButton]->SetShown(!won);
+  _Obj[Objects::Win]->SetShown(won);
+  _Obj[Objects::Lose]->SetShown(!won);
   if (won) {
     _Chests->Offer(CSVMgr::Instance()->GetRaidRewardGroup(PlayerMgr::Instance()->_PlayRaidIDX));
   } else {
-    _Label[kLoseLabel]->SetText(Format("{0}\n\n{1}", TextOf(kLostText), TextOf(kAdviceText)));
+    _Label[Labels::Lose]->SetText(Format("{0}\n\n{1}", TextOf(kLostText), TextOf(kAdviceText)));
   }
 }
 
@@ -57,8 +58,8 @@ void RaidResultMgr::Open(int _Num) {
   constexpr int kCloseText = 2209;
   if (!_Chests->Open(_Num, ChargedItemType::RaidTicket, HeroSource::BattleReward)) return;
   GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
-  _Label[kCloseLabel]->SetText(TextOf(kCloseText));
-  _Obj[CloseButton]->SetShown(true);
+  _Label[Labels::Close]->SetText(TextOf(kCloseText));
+  _Obj[Objects::CloseButton]->SetShown(true);
   PlayerMgr::Instance()->SetPoint(kBattlePoints);
 }
 
@@ -68,6 +69,11 @@ void RaidResultMgr::Click_Close() {
   PlayClick();
   Close();
   RaidMgr::Instance()->Next();
+}
+
+void RaidResultMgr::Click_Item() {
+  PlayClick();
+  _Chests->ShowPrizeToolTip();
 }
 
 }  // namespace tenfold

@@ -17,15 +17,21 @@ class RaidResultMgr final : public NormalPopup<RaidResultMgr> {
   void Click_Box2() { Open(2); }
   void Open(int _Num);
   void Click_Close();
+  void Click_Item();
 
  private:
-  enum Labels { kLoseLabel, kCloseLabel, LabelCount };  // Lose and Close would hide the panel and the routine
-  enum Objects { Win, Lose, CloseButton, ObjectCount };
+  // Scoped, since a label and a panel share the name Lose, and a label and the routine the name Close.
+  struct Labels {
+    enum : int { Lose, Close, LabelCount };
+  };
+  struct Objects {
+    enum : int { Win, Lose, CloseButton, ObjectCount };
+  };
 
   void SetScreen();
 
-  Array<Ref<Label>, LabelCount> _Label;
-  Array<Ref<Object>, ObjectCount> _Obj;
+  Array<Ref<Label>, Labels::LabelCount> _Label;
+  Array<Ref<Object>, Objects::ObjectCount> _Obj;
   Ref<ChestChoice> _Chests;
 };
 

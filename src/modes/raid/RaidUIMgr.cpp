@@ -31,6 +31,7 @@ void RaidUIMgr::SetScreen() {
   const int raid = PlayerMgr::Instance()->_PlayRaidIDX;
   SetTitles(sheets.GetRaidName(sheets.GetRaidType(raid)), sheets.GetRaidDifficultyName(raid));
   _BossHP->Follow(nullptr);
+  ClearSteps();
 }
 
 void RaidUIMgr::StopUpdate() {

@@ -25,25 +25,31 @@ void ChestChoice::Bind(Binder& layout) {
   layout.Field("reveal", reveal_);
   layout.Field("openChest", openChest_);
   layout.Field("prize", picture_);
-  layout.Setting("openLook", openLook_);
+  layout.Setting("openLook", _On_Treasure);
+  layout.Setting("shutLook", _Off_Treasure);
   layout.Setting("revealShift", revealShift_);
   layout.Setting("passedOver", passedOver_);
   layout.Setting("openSound", openSound_);
 }
 
-void ChestChoice::Offer(int rewardGroup) { reward_ = DrawReward(rewardGroup); }
+void ChestChoice::Offer(int rewardGroup) {
+  _isOpened = false;
+  reward_ = DrawReward(rewardGroup);
+  for (const auto& chest : chests_) chest->SetSprite(_Off_Treasure);
+  reveal_->SetShown(false);
+}
 
 bool ChestChoice::Open(int chest, ChargedItemType ticket, HeroSource source) {
-  if (std::exchange(opened_, true)) return false;
+  if (std::exchange(_isOpened, true)) return false;
 
   for (int i = 0; i < chests_.Count(); ++i) chests_[i]->opacity = i == chest ? 1 : passedOver_;
-  chests_[chest]->SetSprite(openLook_);
+  chests_[chest]->SetSprite(_On_Treasure);
   ResourceMgr::Instance()->PlaySound("FX", openSound_);
   if (reward_ && GrantLoot(*reward_, source)) {
     const float chestX = chests_[chest]->Owner().position.x;
     reveal_->position.x = chestX + revealShift_;
     openChest_->Owner().position.x = chestX;
-    openChest_->SetSprite(openLook_);
+    openChest_->SetSprite(_On_Treasure);
     chests_[chest]->SetShown(false);
     reveal_->SetShown(true);
     picture_->Show(reward_->kind, reward_->id, reward_->amount);
@@ -53,5 +59,7 @@ bool ChestChoice::Open(int chest, ChargedItemType ticket, HeroSource source) {
   if (player.GetChargedItem(ticket) > 0) player.UseChargedItem(ticket);
   return true;
 }
+
+void ChestChoice::ShowPrizeToolTip() const { picture_->ShowToolTip(); }
 
 }  // namespace tenfold
