@@ -71,6 +71,7 @@ Routine PrologueMgr::PrologueStart() {
 
 void PrologueMgr::Click_Skip() {
   constexpr int kSkipQuestionText = 106;
+  PlayClick();
   AskToConfirm(kSkipQuestionText, {this, &PrologueMgr::SkipOK});
 }
 
