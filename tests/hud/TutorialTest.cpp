@@ -10,6 +10,8 @@
 #include "host/runtime/Runtime.h"
 #include "host/ui/Canvas.h"
 #include "host/world/Particles.h"
+#include "hud/bars/BottomUIMgr.h"
+#include "hud/bars/StageUIMgr.h"
 #include "hud/tutorial/TutorialMgr.h"
 #include "hud/tutorial/Tutorials.h"
 #include "net/protocol/NetworkMgr.h"
@@ -149,6 +151,20 @@ TEST_F(TutorialTest, TheFirstStageLeavesAGrownPartyAndAnHourOfBoosts) {
   EXPECT_EQ(Player().GetResource(PaymentType::Medal), 5);
   EXPECT_EQ(GameClock().Scale(), 2);
   EXPECT_NEAR(Player().GetAutoSkill() - SystemMgr::GetTimestamp(), 3600, 2);
+}
+
+TEST_F(TutorialTest, TheTouchIconStandsOffWhatIsLiftedByTheStepsCorrection) {
+  const auto iconFrom = [](const Object& lifted) {
+    const Object& icon = *screen::Find("TutorialMgr/Fingertip")->Owner().Parent();
+    return glm::vec2(icon.WorldPosition() - lifted.WorldPosition());
+  };
+  const auto near = [](glm::vec2 one, glm::vec2 other) { return glm::distance(one, other) < 0.01f; };
+  BeginLesson("Attendance");
+  FollowTo(OnShow("Attendance", 1));
+  EXPECT_PRED2(near, iconFrom(StageUIMgr::Instance()->ButtonSideMenu()), glm::vec2(-20, 30)) << "a button's offset";
+  FollowTo(OnShow("Attendance", 2));
+  const Object& entry = BottomUIMgr::Instance()->GetSubMenuButton(BottomUIMgr::SubMenuButton::Attendance);
+  EXPECT_PRED2(near, iconFrom(entry), glm::vec2(31, 30)) << "the step's own, after the menu has slid out";
 }
 
 TEST_F(TutorialTest, PipsWordsOverASheetLeaveItsTitleInView) {

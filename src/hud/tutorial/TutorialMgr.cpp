@@ -180,7 +180,11 @@ void TutorialMgr::Present(const Step& step) {
   } else if (step.kind == Step::Kind::Remark) {
     OnMiddleDialogue(step.text, subject_->WorldPosition(), glm::vec3(step.correction, 0));
   } else {
-    OnTouchIcon(step.kind == Step::Kind::Point);
+    const glm::vec3 own(step.correction, 0);
+    const glm::vec3 correction = step.aim == Step::Aim::AtHeroSlot ? _HeroCorrection
+                                 : step.aim == Step::Aim::Own      ? own
+                                                                   : _ButtonCorrection;
+    OnTouchIcon(correction, step.kind == Step::Kind::Point);
   }
 }
 

@@ -68,8 +68,9 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   /// Lifts the object above the shade, in place of the one lifted before, which `hiding` switches off. It stays a
   /// part of its own screen.
   void SetObject(Object* object, bool hiding = false);
-  /// With `takesTaps` false, they go through to the lifted object.
-  void OnTouchIcon(bool takesTaps);
+  /// Puts the icon at the lifted object's position, moved by `_Correction`. With `takesTaps` false, taps go through to
+  /// the lifted object.
+  void OnTouchIcon(glm::vec3 _Correction, bool takesTaps);
   void OffTouchIcon();
   void ClearOverlay(bool hiding = false);
   void Click_Close();
@@ -78,10 +79,16 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   void PlaceBottomDialogue(const std::optional<Rect>& subject);
   void PlaceMiddleDialogue(const Rect& subject);
   void PlaceTouchIcon(const Rect& control);
+  void TurnHand(glm::vec2 ring);
 
   Ref<PlayerMgr> _PlayerMgr;
   glm::vec2 tapArea_{150, 150};
-  glm::vec3 bubbleCorrection_{};  // of the hand, as the last step that set it left it
+  glm::vec3 bubbleCorrection_{};  // as the last step that set it left it
+  glm::vec3 touchCorrection_{};
+  glm::vec2 handTurnedFor_{NAN};  // where the ring lay when the hand last chose its side
+  // How far the touch icon goes from the position of a button it points at, and of the first hero slot.
+  glm::vec3 _ButtonCorrection{-20, 30, 0};
+  glm::vec3 _HeroCorrection{-20, 50, 0};
   const tutorial::Tutorial* tutorial_ = nullptr;
   tutorial::Script script_;             // With repeated steps written out.
   tutorial::Deed _TutorialTouchAction;  // what the next tap does before the next step

@@ -109,8 +109,12 @@ void TutorialMgr::SetObject(Object* object, bool hiding) {
   Service<Canvas>().Lift(object, DepthOf(*_Visible[Middle]) + 1);
 }
 
-void TutorialMgr::OnTouchIcon(bool takesTaps) {
+void TutorialMgr::OnTouchIcon(glm::vec3 _Correction, bool takesTaps) {
   _Obj[TouchIcon]->SetShown(true);
+  _Obj[TouchIcon]->SetWorldPosition(lifted_->WorldPosition());
+  _Obj[TouchIcon]->position += _Correction;
+  touchCorrection_ = _Correction;
+  handTurnedFor_ = glm::vec2(NAN);
   highlight_->SetShown(true);
   _ArrowCollider->SetShown(takesTaps);
   screenCatcher_->SetShown(takesTaps);
@@ -190,116 +194,62 @@ void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
   tail_->scale.y = above ? 1 : -1;
 }
 
-// The ring lies well inside one of the control's marks, and the hand reaches in from whichever side hides the fewest
-// words and the least of the control's portraits, even from beyond the screen's edge. Of equals, a button wins, then
-// the smallest mark, at its middle before its sides and corners: so a button is pointed at itself or its icon, a large
-// card at its picture, and Pip's talk card at the chevron that says a tap goes on.
+// It follows the lifted object while that object's screen slides or grows into place.
 void TutorialMgr::PlaceTouchIcon(const Rect& control) {
   constexpr float kFrameWidth = 6;
-  // The ring at rest and at its widest, and what the bobbing hand covers, in the hand's own space as Tutorial.xml draws
-  // them: it reaches in from the lower right, and the other sides mirror it.
-  constexpr float kRingRadius = 16;
-  constexpr float kWidestRing = 20;
-  constexpr Rect kHandReach{{-4, -82}, {66, 0}};
-  // Hidden words count most under the ring, which is drawn over them, and a face less than words.
-  constexpr float kRingWeight = 4;
-  constexpr float kPortraitWeight = 0.1f;
-  // How far inside a mark the ring's middle must lie to be on it rather than on its rim or corner: well inside, or
-  // within its middle half if it is small; but a button's ends are narrow rims, so that the ring may keep off its
-  // caption.
-  constexpr float kButtonRim = 8;
-  constexpr float kWellInside = 28;
-  constexpr glm::vec2 kLargestButton{320, 120};
-  // A ring this much further in than that keeps clear of rounding.
-  constexpr float kLeeway = 2;
+  if (!lifted_ || !_Obj[TouchIcon]->IsShown()) return;
   Cover(*highlight_, control.Grown(kFrameWidth).Intersection(Canvas::kScreen));
+  _Obj[TouchIcon]->SetWorldPosition(lifted_->WorldPosition());
+  _Obj[TouchIcon]->position += touchCorrection_;
+  Cover(*_ArrowCollider, Rect::Around(glm::vec2(hand_->position), tapArea_));
+  const glm::vec2 ring(hand_->WorldPosition());
+  if (ring != handTurnedFor_) TurnHand(ring);
+}
+
+// The hand reaches in to the ring from whichever side hides the fewest words and the least of the portraits, even
+// from beyond the screen's edge; of equals, from the lower right.
+void TutorialMgr::TurnHand(glm::vec2 ring) {
+  // What the bobbing hand covers in its own space as Tutorial.xml draws it, reaching in from the lower right; the
+  // other sides mirror it. A face counts less than words.
+  constexpr Rect kHandReach{{-4, -82}, {66, 0}};
+  constexpr float kPortraitWeight = 0.1f;
+  handTurnedFor_ = ring;
 
   std::vector<Rect> words, portraits;
-  struct Piece {
-    Rect seen;
-    glm::vec2 inset;  // The least by which the ring's middle lies inside it to lie on it.
-    bool isButton;
-  };
-  std::vector<Piece> pieces;  // What the control shows, from back to front.
   for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
+    if (placed.opacity <= 0 || placed.widget->Owner().IsWithin(*hand_)) continue;
     Label* const label = placed.widget->AsLabel();
-    if (label && placed.opacity > 0 && !label->Layout().letters.empty() && !label->Owner().IsWithin(*hand_)) {
+    if (label && !label->Layout().letters.empty()) {
       words.push_back(label->Layout().extent.Transformed(placed.transform).Intersection(placed.clip));
-    }
-    const Rect seen = placed.Bounds().Intersection(placed.clip);
-    const bool backdrop = seen.Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen;
-    if (!placed.widget->Owner().IsWithin(*subject_) || label || backdrop || seen.IsEmpty()) continue;
-    const bool isButton = placed.widget->IsControl() && glm::all(glm::lessThanEqual(seen.Size(), kLargestButton));
-    if (ShowsPicture(*placed.widget, placed.opacity) || placed.widget->IsControl()) {
-      glm::vec2 inset = glm::min(glm::vec2(kWellInside), seen.Size() / 4.0f);
-      const int along = seen.Size().x >= seen.Size().y ? 0 : 1;
-      if (isButton) inset[along] = std::min(kButtonRim, inset[along]);
-      pieces.push_back({seen, inset, isButton});
     }
     // The art drawn from a texture rather than the kit's sprites: Pip, a hero's face, a scene.
     const Sprite* const sprite = placed.widget->AsSprite();
-    if (sprite && sprite->SpriteName().empty() && ShowsPicture(*sprite, placed.opacity)) portraits.push_back(seen);
+    if (sprite && sprite->SpriteName().empty() && ShowsPicture(*sprite, placed.opacity)) {
+      portraits.push_back(placed.Bounds().Intersection(placed.clip));
+    }
   }
-  const auto liesOn = [&](glm::vec2 point) {
-    const auto front = std::ranges::find_if(pieces | std::views::reverse,
-                                            [&](const Piece& piece) { return piece.seen.Contains(point); });
-    return front != (pieces | std::views::reverse).end() &&
-           Rect{front->seen.min + front->inset, front->seen.max - front->inset}.Contains(point);
-  };
-
-  // What lies in the way of the pointer placed at that point, reaching in from that side.
-  const auto hides = [&](glm::vec2 point, glm::vec2 side) {
+  const auto hides = [&](glm::vec2 side) {
     const glm::vec2 mirror(side.x, -side.y);
-    const glm::vec2 one = point + kHandReach.min * mirror, other = point + kHandReach.max * mirror;
+    const glm::vec2 one = ring + kHandReach.min * mirror, other = ring + kHandReach.max * mirror;
     const Rect hand{glm::min(one, other), glm::max(one, other)};
-    const Rect ring = Rect::Around(point, glm::vec2(2 * kWidestRing));
-    const auto shared = [](const Rect& under, const Rect& over) {
-      const Rect both = under.Intersection(over);
+    const auto shared = [&hand](const Rect& under) {
+      const Rect both = under.Intersection(hand);
       return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
     };
-    // The hand may come in from beyond the screen's edge; the ring must be in sight.
-    float hidden = ring.Intersection(Canvas::kScreen) == ring ? 0 : kCanvasWidth * kCanvasHeight;
-    for (const Rect& word : words) hidden += shared(word, hand) + kRingWeight * shared(word, ring);
-    for (const Rect& portrait : portraits) hidden += kPortraitWeight * shared(portrait, hand);
+    float hidden = 0;
+    for (const Rect& word : words) hidden += shared(word);
+    for (const Rect& portrait : portraits) hidden += kPortraitWeight * shared(portrait);
     return hidden;
   };
-
-  // Beads and badges smaller than the ring are not pointed at.
-  std::vector<Piece> marks;
-  std::ranges::copy_if(pieces, std::back_inserter(marks), [](const Piece& piece) {
-    return std::min(piece.seen.Size().x, piece.seen.Size().y) >= 2 * kRingRadius;
-  });
-  std::ranges::stable_sort(marks, std::less{}, [](const Piece& mark) {
-    return std::pair(!mark.isButton, mark.seen.Size().x * mark.seen.Size().y);
-  });
-  // From a mark's middle out to its sides and corners, and halfway there.
-  static const std::vector<glm::vec2> kTowards = [] {
-    std::vector<glm::vec2> towards;
-    for (int x = -2; x <= 2; ++x) {
-      for (int y = -2; y <= 2; ++y) towards.emplace_back(x / 2.0f, y / 2.0f);
-    }
-    std::ranges::stable_sort(towards, std::less{}, [](glm::vec2 way) { return std::abs(way.x) + std::abs(way.y); });
-    return towards;
-  }();
   float fewest = INFINITY;
-  glm::vec2 bestPoint = control.Centre(), bestSide{1, -1};
-  for (const Piece& mark : marks) {
-    const glm::vec2 reach = glm::max(mark.seen.Size() / 2.0f - mark.inset - kLeeway, 0.0f);
-    for (const glm::vec2 towards : kTowards) {
-      const glm::vec2 point = mark.seen.Centre() + towards * reach;
-      if (!control.Contains(point) || !liesOn(point)) continue;
-      for (const glm::vec2 side : {glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
-        if (const float hidden = hides(point, side); hidden < fewest) {
-          fewest = hidden;
-          bestPoint = point;
-          bestSide = side;
-        }
-      }
+  glm::vec2 best{1, -1};
+  for (const glm::vec2 side : {glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+    if (const float hidden = hides(side); hidden < fewest) {
+      fewest = hidden;
+      best = side;
     }
   }
-  MoveTo(*hand_, bestPoint);
-  hand_->scale = {bestSide.x, -bestSide.y, 1};
-  Cover(*_ArrowCollider, Rect::Around(bestPoint, tapArea_));
+  hand_->scale = {best.x, -best.y, 1};
 }
 
 }  // namespace tenfold

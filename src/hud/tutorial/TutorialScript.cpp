@@ -52,6 +52,17 @@ Step Step::WithTapArea(float width, float height) && {
   return std::move(*this);
 }
 
+Step Step::PointedFrom(float x, float y) && {
+  aim = Aim::Own;
+  correction = {x, y};
+  return std::move(*this);
+}
+
+Step Step::AtHeroSlot() && {
+  aim = Aim::AtHeroSlot;
+  return std::move(*this);
+}
+
 Step Say(int text) { return {.kind = Step::Kind::Say, .text = text}; }
 
 Step Remark(int text, Control subject, glm::vec2 correction) {

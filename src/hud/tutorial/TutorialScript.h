@@ -46,11 +46,18 @@ struct Step {
   Step PuttingBackHidden() &&;
   /// From this step on, until a step sets it again, a tap this wide and high about the hand goes on.
   Step WithTapArea(float width, float height) &&;
+  /// The hand goes that far from the position of what is lifted, in place of the overlay's offset for a button.
+  Step PointedFrom(float x, float y) &&;
+  /// The hand goes the overlay's offset for the first hero slot from it.
+  Step AtHeroSlot() &&;
 
   Kind kind = Kind::Wait;
   int text = -1;
   Control control;
-  glm::vec2 correction{};  // of a remark's bubble, from the position of what it talks about
+  // Where a hand goes from the position of what it points at, unless the step gives its own `correction`.
+  enum class Aim { AtButton, AtHeroSlot, Own };
+  Aim aim = Aim::AtButton;
+  glm::vec2 correction{};  // of a remark's bubble or of the hand, from the position of its subject
   Deed onEnter;
   float seconds = 0;
   Condition until;

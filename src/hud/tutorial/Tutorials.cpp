@@ -34,7 +34,7 @@ Script AttendanceTutorial() {
   return {
       Say(kHelloText),
       Point(SideMenuButton()),
-      Point(CalendarEntry()).After(kSideMenuSeconds).WithTapArea(220, 250),
+      Point(CalendarEntry()).PointedFrom(31, 30).After(kSideMenuSeconds).WithTapArea(220, 250),
       Remark(kDailyGiftText, TodaysReward(), {78, 154}).OnTap(showTheCalendarAgain).WithTapArea(150, 150),
   };
 }
@@ -45,9 +45,9 @@ Script FairyTutorial() {
   constexpr int kMuchBetterText = 785;
   return {
       Say(kNoPocketsText),
-      Point(FirstPortrait()),
+      Point(FirstPortrait()).PointedFrom(-55, 24),
       Remark(kThatIsMeText, FairyCard(), kBesideTheFairy),
-      Point(FreeFairyLevelUp()).Times(20),
+      Point(FreeFairyLevelUp()).PointedFrom(-80, 30).Times(20),
       Remark(kMuchBetterText, FairyCard(), kBesideTheFairy),
       GiftOfGold("200A", 200'000),
   };
@@ -64,15 +64,15 @@ Script PartyTutorial() {
   constexpr int kMedalsShown = 100;  // what the words are given, though the box shows and grants five
   return {
       Say(kLongWayAloneText),
-      Point(FirstPortrait()),
+      Point(FirstPortrait()).PointedFrom(-55, 24),
       Remark(kRoomForFourText, PartyTotals(), kOverThePartyTotals),
-      Point(AddHeroButton(1)),
+      Point(AddHeroButton(1)).PointedFrom(-107, 30),
       Say(kBringBothText),
-      Point(RosterCell(1)),
+      Point(RosterCell(1)).PointedFrom(28, 30),
       Point(PartySlot(2)),
-      Point(RosterCell(2)),
+      Point(RosterCell(2)).PointedFrom(28, 30),
       Say(kMakeItOfficialText),
-      Point(ConfirmButton()),
+      Point(ConfirmButton()).PointedFrom(78, 30),
       Say(kPartyBonusesText),
       Gift(Format(TextOf(kMedalsText), kMedalsShown), ItemType::Goods, PaymentType::Medal, kMedals,
            [] { PlayerMgr::Instance()->AddResource(PaymentType::Medal, kMedals, true); }),
@@ -94,11 +94,11 @@ Script LvUpTutorial() {
   };
   return {
       Say(kSteeperText),
-      Point(FirstPortrait()),
+      Point(FirstPortrait()).PointedFrom(-55, 24),
       Remark(kFiveEachText, PartyTotals(), kOverThePartyTotals),
-      Point(HeroLevelUp(0)).Times(5),
-      Point(HeroLevelUp(1)).Times(5),
-      Point(HeroLevelUp(2)).Times(5),
+      Point(HeroLevelUp(0)).PointedFrom(-107, 30).Times(5),
+      Point(HeroLevelUp(1)).PointedFrom(-107, 30).Times(5),
+      Point(HeroLevelUp(2)).PointedFrom(-107, 30).Times(5),
       Gift(Format(TextOf(kDoubleSpeedText), duration), ItemType::GameSpeed, kSpeed, kBoostSeconds, nullptr),
       Gift(Format(TextOf(kAutoSkillText), duration), ItemType::AutoSkill, 0, kBoostSeconds, grantBothBoosts),
   };
@@ -114,7 +114,7 @@ Script BossTutorial() {
   return {
       Say(kTheCreaseText),
       Remark(kBeatTheBossText, BossButton(), {182, 130}),
-      Point(BossButton()),
+      Point(BossButton()).PointedFrom(-4, 36),
       Say(kNeverMindText),
       Say(kEmptyTheBarText).Lifting(BossHpBar()),
   };
@@ -130,7 +130,7 @@ Script GachaATutorial() {
       Say(kToTheStoreText),
       Point(StoreButton()),
       Say(kMyTreatText),
-      Point(FreeSummon(0, true)),
+      Point(FreeSummon(0, true)).PointedFrom(54, 30),
       // Until the server has answered and the reveal has been shown and closed.
       WaitFor([isRevealed = false]() mutable {
         const bool isPlaying = GachaEffectMgr::Instance()->_IsPlay;
@@ -147,9 +147,9 @@ Script PartyBTutorial() {
   return {
       Say(kMakeRoomText),
       Point(HeroesButton()),
-      Point(PartySlot(2)),
-      Point(RosterCell(3)),
-      Point(ConfirmButton()),
+      Point(PartySlot(2)).PointedFrom(-4, 52),
+      Point(RosterCell(3)).PointedFrom(28, 30),
+      Point(ConfirmButton()).PointedFrom(78, 30),
       Say(kSteppedAsideText),
       GiftOfGold("200B", 200e6),
   };
@@ -160,10 +160,10 @@ Script LvUpBTutorial() {
   constexpr int kTenAtOnceText = 804;
   return {
       Say(kCatchUpText),
-      Point(FirstPortrait()),
+      Point(FirstPortrait()).PointedFrom(-55, 24),
       Say(kTenAtOnceText),
-      Point(TimesTenButton()),
-      Point(HeroLevelUp(2)),
+      Point(TimesTenButton()).PointedFrom(-54, 40),
+      Point(HeroLevelUp(2)).PointedFrom(-107, 30),
       GiftOfGold("20B", 20e6),
   };
 }
@@ -178,10 +178,10 @@ Script TempleTutorial() {
   return {
       Point(TempleButton()),
       Do([] { GameClock().SetScale(1); }).Until(isInTheTemple).After(kArrivalSeconds).WithTheGameRunning(),
-      HandOver(TempleSpeech()),  // Until the gods have come down.
+      HandOver(TempleSpeech()).PointedFrom(482, -32),  // Until the gods have come down.
       Passed(),
-      HandOver(FirstGod()),
-      HandOver(TempleSpeech()),
+      HandOver(FirstGod()).PointedFrom(-100, -66),
+      HandOver(TempleSpeech()).PointedFrom(482, -32),
       Pause(kChosenSeconds),
       Say(kFineChoiceText),
   };
@@ -196,7 +196,7 @@ Script ResurrectionTutorial() {
       Remark(kThatIsRebirthText, RebirthButton(), {-266, 142}),
       Point(RebirthButton()),
       Say(kWhatStaysText),
-      Point(FreeRebirth()),
+      Point(FreeRebirth()).PointedFrom(-65, 30),
   };
 }
 
@@ -209,11 +209,11 @@ Script ResurrectionBTutorial() {
   return {
       Say(kHomeAgainText),
       Say(kSkillsStayText),
-      Point(RebirthSkillsButton()),
+      Point(RebirthSkillsButton()).PointedFrom(-34, 31),
       Say(kTheTopOneText),
-      Point(RebirthSkill(0)).Times(5),
+      Point(RebirthSkill(0)).PointedFrom(-94, 30).Times(5),
       Say(kWiserText),
-      Point(PremiumTab()),
+      Point(PremiumTab()).PointedFrom(-98, 30),
       Say(kPremiumText),
       GiftOfGold("10C", 10e9),
   };
@@ -226,10 +226,10 @@ Script AchieveTutorial() {
   return {
       Say(kWrittenDownText),
       Point(SideMenuButton()),
-      Point(GoalsEntry()).After(kGoalsMenuSeconds),
+      Point(GoalsEntry()).PointedFrom(31, 30).After(kGoalsMenuSeconds),
       Say(kClaimOneText),
-      Point(JourneyGoalsTab()),
-      Point(GoalClaim(2)),
+      Point(JourneyGoalsTab()).PointedFrom(-98, 30),
+      Point(GoalClaim(2)).PointedFrom(50, 30),
   };
 }
 
@@ -239,7 +239,7 @@ Script GachaCTutorial() {
   return {
       Say(kElevenSummonsText),
       Point(StoreButton()),
-      Point(FreeSummon(elevenDraws, false)),
+      Point(FreeSummon(elevenDraws, false)).PointedFrom(54, 30),
   };
 }
 
@@ -253,10 +253,10 @@ Script DungeonTutorial() {
       Say(kSideRoadsText),
       Point(ChallengeButton()),
       Say(kDungeonText).PuttingBackHidden(),
-      Point(ChallengeEntry(ChallengeType::Daily)).WithTapArea(450, 150),
+      Point(ChallengeEntry(ChallengeType::Daily)).PointedFrom(-120, 30).WithTapArea(450, 150),
       Say(kThreeEntriesText).WithTapArea(150, 150),
-      Point(DungeonDoor(0)),
-      Point(DungeonDifficulty(0)).PuttingBackHidden(),
+      Point(DungeonDoor(0)).PointedFrom(-79, -96),
+      Point(DungeonDifficulty(0)).PointedFrom(-20, -110).PuttingBackHidden(),
   };
 }
 
@@ -268,10 +268,10 @@ Script RaidTutorial() {
       Say(kSnoringText),
       Point(ChallengeButton()),
       Say(kTwoBossesText).PuttingBackHidden(),
-      Point(ChallengeEntry(ChallengeType::Boss)).WithTapArea(450, 250),
+      Point(ChallengeEntry(ChallengeType::Boss)).PointedFrom(-120, 30).WithTapArea(450, 250),
       Say(kThreeMinutesText).WithTapArea(150, 150),
-      Point(RaidKind(0)),
-      Point(RaidDifficulty(0)).PuttingBackHidden(),
+      Point(RaidKind(0)).PointedFrom(-79, -96),
+      Point(RaidDifficulty(0)).PointedFrom(-65, -96).PuttingBackHidden(),
   };
 }
 
@@ -284,17 +284,17 @@ Script TowerTutorial() {
       Say(kStairsText),
       Point(ChallengeButton()),
       Say(kMinuteAFloorText).PuttingBackHidden(),
-      Point(ChallengeEntry(ChallengeType::Tower)).WithTapArea(450, 250),
+      Point(ChallengeEntry(ChallengeType::Tower)).PointedFrom(-120, 30).WithTapArea(450, 250),
       Say(kOwnPartyText).WithTapArea(150, 150),
-      Point(TowerPartyButton()),
-      Point(PartySlot(0)), Point(RosterCell(0)),
-      Point(PartySlot(1)), Point(RosterCell(1)),
-      Point(PartySlot(2)), Point(RosterCell(2)),
-      Point(PartySlot(3)), Point(RosterCell(3)),
-      Point(ConfirmButton()),
+      Point(TowerPartyButton()).PointedFrom(-65, 30),
+      Point(PartySlot(0)), Point(RosterCell(0)).PointedFrom(-68, 30),
+      Point(PartySlot(1)), Point(RosterCell(1)).PointedFrom(28, 30),
+      Point(PartySlot(2)), Point(RosterCell(2)).PointedFrom(28, 30),
+      Point(PartySlot(3)), Point(RosterCell(3)).PointedFrom(28, 30),
+      Point(ConfirmButton()).PointedFrom(78, 30),
       Say(kAllSetText),
-      Point(TowerEnterButton()),
-      Point(TowerStartFloor(0)),
+      Point(TowerEnterButton()).PointedFrom(45, 23),
+      Point(TowerStartFloor(0)).PointedFrom(-79, 30),
   };
 }
 
