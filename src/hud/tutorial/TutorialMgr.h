@@ -86,9 +86,10 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   glm::vec3 bubbleCorrection_{};  // as the last step that set it left it
   glm::vec3 touchCorrection_{};
   glm::vec2 handTurnedFor_{NAN};  // where the ring lay when the hand last chose its side
-  // How far the touch icon goes from the position of a button it points at, and of the first hero slot.
+  // How far the touch icon goes from the position of a button it points at, and of the bar's first hero slot, whose
+  // position is the middle of its portrait and skill button together: the ring then lies on the portrait.
   glm::vec3 _ButtonCorrection{-20, 30, 0};
-  glm::vec3 _HeroCorrection{-20, 50, 0};
+  glm::vec3 _HeroCorrection{-55, 24, 0};
   const tutorial::Tutorial* tutorial_ = nullptr;
   tutorial::Script script_;             // With repeated steps written out.
   tutorial::Deed _TutorialTouchAction;  // what the next tap does before the next step

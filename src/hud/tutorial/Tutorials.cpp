@@ -45,7 +45,7 @@ Script FairyTutorial() {
   constexpr int kMuchBetterText = 785;
   return {
       Say(kNoPocketsText),
-      Point(FirstPortrait()).PointedFrom(-55, 24),
+      Point(FirstPortrait()).AtHeroSlot(),
       Remark(kThatIsMeText, FairyCard(), kBesideTheFairy),
       Point(FreeFairyLevelUp()).PointedFrom(-80, 30).Times(20),
       Remark(kMuchBetterText, FairyCard(), kBesideTheFairy),
@@ -64,7 +64,7 @@ Script PartyTutorial() {
   constexpr int kMedalsShown = 100;  // what the words are given, though the box shows and grants five
   return {
       Say(kLongWayAloneText),
-      Point(FirstPortrait()).PointedFrom(-55, 24),
+      Point(FirstPortrait()).AtHeroSlot(),
       Remark(kRoomForFourText, PartyTotals(), kOverThePartyTotals),
       Point(AddHeroButton(1)).PointedFrom(-107, 30),
       Say(kBringBothText),
@@ -94,7 +94,7 @@ Script LvUpTutorial() {
   };
   return {
       Say(kSteeperText),
-      Point(FirstPortrait()).PointedFrom(-55, 24),
+      Point(FirstPortrait()).AtHeroSlot(),
       Remark(kFiveEachText, PartyTotals(), kOverThePartyTotals),
       Point(HeroLevelUp(0)).PointedFrom(-107, 30).Times(5),
       Point(HeroLevelUp(1)).PointedFrom(-107, 30).Times(5),
@@ -160,7 +160,7 @@ Script LvUpBTutorial() {
   constexpr int kTenAtOnceText = 804;
   return {
       Say(kCatchUpText),
-      Point(FirstPortrait()).PointedFrom(-55, 24),
+      Point(FirstPortrait()).AtHeroSlot(),
       Say(kTenAtOnceText),
       Point(TimesTenButton()).PointedFrom(-54, 40),
       Point(HeroLevelUp(2)).PointedFrom(-107, 30),
