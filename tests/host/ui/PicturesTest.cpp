@@ -97,5 +97,22 @@ TEST(GameArt, EveryPicturePaints) {
   }
 }
 
+// The empty party slot's dashed outline, at every size it may be painted: inside the outline, no pixel takes the
+// outline's colour.
+TEST(GameArt, TheEmptySlotsDashedOutlineStaysAnOutlineAtEverySize) {
+  const Pictures pictures(ExecutableFolder() / "content/art");
+  const PictureInfo& slot = *pictures.FindSprite("CharacterAdd");
+  for (int pixels = 24; pixels <= 400; ++pixels) {
+    const Image image = pictures.Paint(slot, static_cast<float>(pixels) / slot.size.x);
+    int outlined = 0;
+    for (int y = image.height / 5; y < image.height * 4 / 5; ++y) {
+      for (const int x : {image.width * 8 / 100, image.width * 15 / 100, image.width * 85 / 100}) {
+        outlined += image.At(x, y)[2] > 150;
+      }
+    }
+    EXPECT_EQ(outlined, 0) << pixels << " pixels wide";
+  }
+}
+
 }  // namespace
 }  // namespace tenfold
