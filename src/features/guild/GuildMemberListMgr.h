@@ -14,7 +14,7 @@ class GuildMemberListMgr final : public ScrollPopup<GuildMemberListMgr> {
   void SetScreen();
   void Click_Close();
   /// The number of the member in that row of the open tab.
-  int GetMemberNum(int row) const { return _M_Num[row]; }
+  int GetMemberNum(int _Num) const { return _M_Num[_Num]; }
 
   void Bind(Binder& layout) override;
 
