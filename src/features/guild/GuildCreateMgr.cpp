@@ -42,19 +42,13 @@ class ShapeItem final : public DynamicScrollItem {
   void Bind(Binder& layout) override {
     DynamicScrollItem::Bind(layout);
     layout.Field("shape", shape_);
-    layout.Field("chosen", chosen_);
   }
 
-  void SetScreen() override {
-    shape_->SetSprite(EmblemSprite(kLayer, _Num));
-    ChangeItemData();
-  }
-  void ChangeItemData() override { chosen_->SetShown(GuildCreateMgr::Instance()->GetShape(kLayer) == _Num); }
+  void SetScreen() override { shape_->SetSprite(EmblemSprite(kLayer, _Num)); }
   void OnClick() override { std::invoke(kSelect, *GuildCreateMgr::Instance(), _Num); }
 
  private:
   Ref<Sprite> shape_;
-  Ref<Object> chosen_;
 };
 
 using Emblem0Item = ShapeItem<0, &GuildCreateMgr::Select_Emblem0>;
@@ -151,26 +145,25 @@ void GuildCreateMgr::SetEmblem() {
   _Emblem->Show(_Emblem0, _Emblem1, EmblemColor(_Check_Color1_Sel), EmblemColor(_Check_Color2_Sel));
   ShowOnly(_Check_Color1, _Check_Color1_Sel);
   ShowOnly(_Check_Color2, _Check_Color2_Sel);
-  for (const Ref<DynamicScroll>& shapes : _DynamicScroll) shapes->ChangeItemData();
 }
 
-void GuildCreateMgr::Select_Emblem0(int shape) {
-  _Emblem0 = shape;
+void GuildCreateMgr::Select_Emblem0(int _Num) {
+  _Emblem0 = _Num;
   SetEmblem();
 }
 
-void GuildCreateMgr::Select_Emblem1(int shape) {
-  _Emblem1 = shape;
+void GuildCreateMgr::Select_Emblem1(int _Num) {
+  _Emblem1 = _Num;
   SetEmblem();
 }
 
-void GuildCreateMgr::Click_Color1(int color) {
-  _Check_Color1_Sel = color;
+void GuildCreateMgr::Click_Color1(int _Num) {
+  _Check_Color1_Sel = _Num;
   SetEmblem();
 }
 
-void GuildCreateMgr::Click_Color2(int color) {
-  _Check_Color2_Sel = color;
+void GuildCreateMgr::Click_Color2(int _Num) {
+  _Check_Color2_Sel = _Num;
   SetEmblem();
 }
 

@@ -22,10 +22,8 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   /// The server has accepted the new name.
   void Change();
 
-  void Select_Emblem0(int shape);
-  void Select_Emblem1(int shape);
-  /// The shape chosen for that layer of the emblem.
-  int GetShape(int layer) const { return layer == 0 ? _Emblem0 : _Emblem1; }
+  void Select_Emblem0(int _Num);
+  void Select_Emblem1(int _Num);
 
   void Bind(Binder& layout) override;
   void OnWake() override;
@@ -43,8 +41,8 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   void Click_Public();
   void Click_Private();
   void ClickColor(void (GuildCreateMgr::*layer)(int), int color);
-  void Click_Color1(int color);
-  void Click_Color2(int color);
+  void Click_Color1(int _Num);
+  void Click_Color2(int _Num);
   void Click_Color1_0() { ClickColor(&GuildCreateMgr::Click_Color1, 0); }
   void Click_Color1_1() { ClickColor(&GuildCreateMgr::Click_Color1, 1); }
   void Click_Color1_2() { ClickColor(&GuildCreateMgr::Click_Color1, 2); }
