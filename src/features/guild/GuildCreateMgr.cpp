@@ -9,6 +9,7 @@
 #include "features/guild/GuildLooks.h"
 #include "host/platform/Format.h"
 #include "host/ui/Button.h"
+#include "host/ui/Label.h"
 #include "host/ui/TextField.h"
 #include "net/protocol/NetworkMgr.h"
 #include "player/state/PlayerMgr.h"
@@ -24,6 +25,9 @@ constexpr int kNamePromptText = 2236;
 constexpr int kIntroductionPromptText = 2231;
 constexpr int kCreateQuestionText = 2246;
 constexpr int kManageText = 2252;
+constexpr int kDisbandText = 2259;
+constexpr int kSaveText = 2260;
+constexpr int kEntryLevelText = 2605;  // the level that a guild asks of those who join
 constexpr int kRenamedText = 2263;
 constexpr int kDisbandQuestionText = 2265;
 
@@ -62,7 +66,9 @@ const LayoutClass<Emblem1Item> kEmblem1Item("Emblem1Item");
 
 void GuildCreateMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
-  layout.Field("title", title_);
+  layout.Field("_Label", _Label);
+  layout.Field("_LabelCreate", _LabelCreate);
+  layout.Field("_LabelManagement", _LabelManagement);
   layout.Field("_Emblem", _Emblem);
   layout.Field("_Input", _Input);
   layout.Field("_InputCreate", _InputCreate);
@@ -107,6 +113,12 @@ void GuildCreateMgr::Click_Close() {
 }
 
 void GuildCreateMgr::SetScreen() {
+  constexpr int kOpenText = 2233;
+  constexpr int kPrivateText = 2234;
+  constexpr int kLimitText = 2237;
+  _Label[PublicCaption]->SetText(TextOf(kOpenText));
+  _Label[PrivateCaption]->SetText(TextOf(kPrivateText));
+  _Label[LimitCaption]->SetText(TextOf(kLimitText));
   if (PlayerMgr::Instance()->GetGuild() == -1) {
     SetCreate();
   } else {
@@ -119,8 +131,10 @@ void GuildCreateMgr::SetScreen() {
 }
 
 void GuildCreateMgr::SetCreate() {
-  title_->SetText(TextOf(kCreateText));
+  _Label[Title]->SetText(TextOf(kCreateText));
   ShowOnly(_ObjectList, Creation);
+  _LabelCreate[0]->SetText(TextOf(kCreateText));
+  _LabelCreate[1]->SetText(TextOf(kNamePromptText));
   // Sent as they stand if the player types nothing.
   _InputCreate->SetText(TextOf(kNamePromptText));
   _Input[Info]->SetText(TextOf(kIntroductionPromptText));
@@ -129,8 +143,12 @@ void GuildCreateMgr::SetCreate() {
 
 void GuildCreateMgr::SetManagement() {
   const MyGuildCopy& guild = MyGuild();
-  title_->SetText(TextOf(kManageText));
+  _Label[Title]->SetText(TextOf(kManageText));
   ShowOnly(_ObjectList, Management);
+  _LabelManagement[0]->SetText("");
+  _LabelManagement[1]->SetText(TextOf(kEntryLevelText));
+  _LabelManagement[2]->SetText(TextOf(kSaveText));
+  _LabelManagement[3]->SetText(TextOf(kDisbandText));
   _InputManagement->SetText(guild.GetMyGuildName());
   _Input[Limit]->SetText(ToText(guild.GetMyGuildLimit()));
   _Input[Info]->SetText(guild.GetMyGuildInfo());

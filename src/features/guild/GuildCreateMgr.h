@@ -31,6 +31,8 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
  private:
   enum Inputs { Limit, Info, InputCount };
   enum Panels { Creation, Management, PanelCount };
+  // 0 is the title; 1 and 2 name the open and the private choice.
+  enum Labels { Title, PublicCaption, PrivateCaption, LimitCaption, LabelCount };
   static constexpr int kColors = 5;
 
   void SetScreen();
@@ -70,7 +72,9 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   int _Check_Color2_Sel = 0;
   int _Check_Public_Sel = kOpenGuild;
 
-  Ref<Label> title_;
+  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Label>, 2> _LabelCreate;
+  Array<Ref<Label>, 4> _LabelManagement;
   Ref<GuildEmblem> _Emblem;
   Array<Ref<TextField>, InputCount> _Input;
   Ref<TextField> _InputCreate;
