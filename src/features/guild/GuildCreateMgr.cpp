@@ -9,6 +9,7 @@
 #include "features/guild/GuildLooks.h"
 #include "host/platform/Format.h"
 #include "host/ui/Button.h"
+#include "host/ui/Label.h"
 #include "host/ui/TextField.h"
 #include "net/protocol/NetworkMgr.h"
 #include "player/state/PlayerMgr.h"
@@ -24,6 +25,9 @@ constexpr int kNamePromptText = 2236;
 constexpr int kIntroductionPromptText = 2231;
 constexpr int kCreateQuestionText = 2246;
 constexpr int kManageText = 2252;
+constexpr int kDisbandText = 2259;
+constexpr int kSaveText = 2260;
+constexpr int kEntryLevelText = 2605;  // the level that a guild asks of those who join
 constexpr int kRenamedText = 2263;
 constexpr int kDisbandQuestionText = 2265;
 
@@ -42,19 +46,13 @@ class ShapeItem final : public DynamicScrollItem {
   void Bind(Binder& layout) override {
     DynamicScrollItem::Bind(layout);
     layout.Field("shape", shape_);
-    layout.Field("chosen", chosen_);
   }
 
-  void SetScreen() override {
-    shape_->SetSprite(EmblemSprite(kLayer, _Num));
-    ChangeItemData();
-  }
-  void ChangeItemData() override { chosen_->SetShown(GuildCreateMgr::Instance()->GetShape(kLayer) == _Num); }
+  void SetScreen() override { shape_->SetSprite(EmblemSprite(kLayer, _Num)); }
   void OnClick() override { std::invoke(kSelect, *GuildCreateMgr::Instance(), _Num); }
 
  private:
   Ref<Sprite> shape_;
-  Ref<Object> chosen_;
 };
 
 using Emblem0Item = ShapeItem<0, &GuildCreateMgr::Select_Emblem0>;
@@ -68,7 +66,9 @@ const LayoutClass<Emblem1Item> kEmblem1Item("Emblem1Item");
 
 void GuildCreateMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
-  layout.Field("title", title_);
+  layout.Field("_Label", _Label);
+  layout.Field("_LabelCreate", _LabelCreate);
+  layout.Field("_LabelManagement", _LabelManagement);
   layout.Field("_Emblem", _Emblem);
   layout.Field("_Input", _Input);
   layout.Field("_InputCreate", _InputCreate);
@@ -113,6 +113,12 @@ void GuildCreateMgr::Click_Close() {
 }
 
 void GuildCreateMgr::SetScreen() {
+  constexpr int kOpenText = 2233;
+  constexpr int kPrivateText = 2234;
+  constexpr int kLimitText = 2237;
+  _Label[PublicCaption]->SetText(TextOf(kOpenText));
+  _Label[PrivateCaption]->SetText(TextOf(kPrivateText));
+  _Label[LimitCaption]->SetText(TextOf(kLimitText));
   if (PlayerMgr::Instance()->GetGuild() == -1) {
     SetCreate();
   } else {
@@ -125,8 +131,10 @@ void GuildCreateMgr::SetScreen() {
 }
 
 void GuildCreateMgr::SetCreate() {
-  title_->SetText(TextOf(kCreateText));
+  _Label[Title]->SetText(TextOf(kCreateText));
   ShowOnly(_ObjectList, Creation);
+  _LabelCreate[0]->SetText(TextOf(kCreateText));
+  _LabelCreate[1]->SetText(TextOf(kNamePromptText));
   // Sent as they stand if the player types nothing.
   _InputCreate->SetText(TextOf(kNamePromptText));
   _Input[Info]->SetText(TextOf(kIntroductionPromptText));
@@ -135,8 +143,12 @@ void GuildCreateMgr::SetCreate() {
 
 void GuildCreateMgr::SetManagement() {
   const MyGuildCopy& guild = MyGuild();
-  title_->SetText(TextOf(kManageText));
+  _Label[Title]->SetText(TextOf(kManageText));
   ShowOnly(_ObjectList, Management);
+  _LabelManagement[0]->SetText("");
+  _LabelManagement[1]->SetText(TextOf(kEntryLevelText));
+  _LabelManagement[2]->SetText(TextOf(kSaveText));
+  _LabelManagement[3]->SetText(TextOf(kDisbandText));
   _InputManagement->SetText(guild.GetMyGuildName());
   _Input[Limit]->SetText(ToText(guild.GetMyGuildLimit()));
   _Input[Info]->SetText(guild.GetMyGuildInfo());
@@ -151,26 +163,25 @@ void GuildCreateMgr::SetEmblem() {
   _Emblem->Show(_Emblem0, _Emblem1, EmblemColor(_Check_Color1_Sel), EmblemColor(_Check_Color2_Sel));
   ShowOnly(_Check_Color1, _Check_Color1_Sel);
   ShowOnly(_Check_Color2, _Check_Color2_Sel);
-  for (const Ref<DynamicScroll>& shapes : _DynamicScroll) shapes->ChangeItemData();
 }
 
-void GuildCreateMgr::Select_Emblem0(int shape) {
-  _Emblem0 = shape;
+void GuildCreateMgr::Select_Emblem0(int _Num) {
+  _Emblem0 = _Num;
   SetEmblem();
 }
 
-void GuildCreateMgr::Select_Emblem1(int shape) {
-  _Emblem1 = shape;
+void GuildCreateMgr::Select_Emblem1(int _Num) {
+  _Emblem1 = _Num;
   SetEmblem();
 }
 
-void GuildCreateMgr::Click_Color1(int color) {
-  _Check_Color1_Sel = color;
+void GuildCreateMgr::Click_Color1(int _Num) {
+  _Check_Color1_Sel = _Num;
   SetEmblem();
 }
 
-void GuildCreateMgr::Click_Color2(int color) {
-  _Check_Color2_Sel = color;
+void GuildCreateMgr::Click_Color2(int _Num) {
+  _Check_Color2_Sel = _Num;
   SetEmblem();
 }
 

@@ -22,10 +22,8 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   /// The server has accepted the new name.
   void Change();
 
-  void Select_Emblem0(int shape);
-  void Select_Emblem1(int shape);
-  /// The shape chosen for that layer of the emblem.
-  int GetShape(int layer) const { return layer == 0 ? _Emblem0 : _Emblem1; }
+  void Select_Emblem0(int _Num);
+  void Select_Emblem1(int _Num);
 
   void Bind(Binder& layout) override;
   void OnWake() override;
@@ -33,6 +31,8 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
  private:
   enum Inputs { Limit, Info, InputCount };
   enum Panels { Creation, Management, PanelCount };
+  // 0 is the title; 1 and 2 name the open and the private choice.
+  enum Labels { Title, PublicCaption, PrivateCaption, LimitCaption, LabelCount };
   static constexpr int kColors = 5;
 
   void SetScreen();
@@ -43,8 +43,8 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   void Click_Public();
   void Click_Private();
   void ClickColor(void (GuildCreateMgr::*layer)(int), int color);
-  void Click_Color1(int color);
-  void Click_Color2(int color);
+  void Click_Color1(int _Num);
+  void Click_Color2(int _Num);
   void Click_Color1_0() { ClickColor(&GuildCreateMgr::Click_Color1, 0); }
   void Click_Color1_1() { ClickColor(&GuildCreateMgr::Click_Color1, 1); }
   void Click_Color1_2() { ClickColor(&GuildCreateMgr::Click_Color1, 2); }
@@ -72,7 +72,9 @@ class GuildCreateMgr final : public ScrollPopup<GuildCreateMgr> {
   int _Check_Color2_Sel = 0;
   int _Check_Public_Sel = kOpenGuild;
 
-  Ref<Label> title_;
+  Array<Ref<Label>, LabelCount> _Label;
+  Array<Ref<Label>, 2> _LabelCreate;
+  Array<Ref<Label>, 4> _LabelManagement;
   Ref<GuildEmblem> _Emblem;
   Array<Ref<TextField>, InputCount> _Input;
   Ref<TextField> _InputCreate;

@@ -78,7 +78,6 @@ void GuildInfoMgr::Bind(Binder& layout) {
   layout.Field("_Label", _Label);
   layout.Field("_Button", _Button);
   layout.Field("_Emblem", _Emblem);
-  layout.Field("details", details_);
   layout.Handler("Click_Info", &GuildInfoMgr::Click_Info);
   layout.Handler("Click_MemberManagement", &GuildInfoMgr::Click_MemberManagement);
   layout.Handler("Click_Close", &GuildInfoMgr::Click_Close);
@@ -129,7 +128,6 @@ void GuildInfoMgr::SetGuild(int _Public, const std::string& _Name, const std::st
 void GuildInfoMgr::ResetMember() {
   members_.clear();
   _DynamicScroll[0]->ShowFromStart(0);
-  details_->SetShown(false);
 }
 
 void GuildInfoMgr::SetMember(int _IDX, const std::string& _Name, int _Member, int _Lv, int _GuildPoint, int _Stage,
@@ -142,7 +140,6 @@ std::string GuildInfoMgr::GetMemberTitle(int number) const {
 }
 
 void GuildInfoMgr::SetList() {
-  details_->SetShown(true);
   _Label[Public]->SetText(PublicText(_G_Public));
   _Label[Points]->SetText(ToText(_G_Point));
   _Label[Name]->SetText(_G_Name);

@@ -89,7 +89,6 @@ class GuildInfoMgr final : public ScrollPopup<GuildInfoMgr> {
   Array<Ref<Label>, LabelCount> _Label;
   Array<Ref<Button>, ButtonCount> _Button;
   Ref<GuildEmblem> _Emblem;
-  Ref<Object> details_;  // Hidden while they are on their way.
 };
 
 }  // namespace tenfold

@@ -22,6 +22,7 @@ constexpr int kNothingToClaimText = 1645;
 constexpr int kCreateText = 2226;
 constexpr int kGuildInfoText = 2231;
 constexpr int kMyRankText = 2603;
+constexpr int kClaimRewardText = 2604;
 constexpr int kSearchPromptText = 2236;
 
 bool IsInGuild() { return PlayerMgr::Instance()->GetMember() != GuildGrade::None; }
@@ -53,6 +54,21 @@ void GuildListMgr::Show() {
 }
 
 void GuildListMgr::SetScreen() {
+  constexpr int kTitleText = 2225;
+  constexpr int kSearchText = 2235;
+  constexpr int kListText = 2227;
+  constexpr int kRankingText = 2228;
+  constexpr int kPointsText = 2230;
+  constexpr int kSeasonRewardText = 2504;
+  for (const auto& [label, text] : {std::pair{Title, kTitleText},
+                                    {SearchCaption, kSearchText},
+                                    {ListTabCaption, kListText},
+                                    {RankingTabCaption, kRankingText},
+                                    {InfoCaption, kGuildInfoText},
+                                    {PointsCaption, kPointsText},
+                                    {RankingNote, kSeasonRewardText}}) {
+    _Labels[label]->SetText(TextOf(text));
+  }
   _GuildCreateButtonSprite->SetSprite(IsInGuild() ? "Button_05" : "Button_00");
   _Labels[CreateCaption]->SetText(TextOf(IsInGuild() ? kGuildInfoText : kCreateText));
   _Input->SetText(TextOf(kSearchPromptText));  // sent as it stands if the player types nothing
@@ -118,6 +134,7 @@ void GuildListMgr::ShowGuildList() {
 
 // Outside the ranking tab, or without a guild, the player's guild is drawn empty.
 void GuildListMgr::ShowMyGuild() {
+  _Labels[RewardCaption]->SetText(TextOf(kClaimRewardText));
   if (_Selected != RankingTab || PlayerMgr::Instance()->GetGuild() < 0) {
     for (const Labels label : {MyRank, MyPoints, MyName}) _Labels[label]->SetText("");
     return _Emblem->Clear();

@@ -50,7 +50,23 @@ class GuildListMgr final : public ScrollPopup<GuildListMgr>, public MyGuildCopy 
 
  private:
   enum Tabs { ListTab, RankingTab, TabCount };
-  enum Labels { CreateCaption, MyRank, MyPoints, MyName, TabCaption, LabelCount };
+  // The fixed captions fill 0, 2 to 6 and 12.
+  enum Labels {
+    Title,
+    CreateCaption,
+    SearchCaption,
+    ListTabCaption,
+    RankingTabCaption,
+    InfoCaption,
+    PointsCaption,
+    MyRank,
+    MyPoints,
+    MyName,
+    RewardCaption,
+    TabCaption,
+    RankingNote,
+    LabelCount
+  };
   enum Objects { ListPanel, RankingPanel, RewardButton, ObjectCount };
 
   void Tab_List();

@@ -2,6 +2,7 @@
 
 #include "core/device/ResourceMgr.h"
 #include "core/popups/Notices.h"
+#include "core/sheets/TextLookup.h"
 #include "core/types/Social.h"
 #include "features/guild/GuildInfoMgr.h"
 #include "features/guild/GuildLooks.h"
@@ -86,6 +87,7 @@ const LayoutClass<GuildMemberInfoItem> kGuildMemberInfoItem("GuildMemberInfoItem
 
 void GuildMemberListMgr::Bind(Binder& layout) {
   ScrollPopup::Bind(layout);
+  layout.Field("_Label", _Label);
   layout.Field("_TabSprite", _TabSprite);
   layout.Field("pages", pages_);
   layout.Handler("Tab_SignupList", &GuildMemberListMgr::Tab_SignupList);
@@ -99,6 +101,20 @@ void GuildMemberListMgr::Show() {
 }
 
 void GuildMemberListMgr::SetScreen() {
+  constexpr int kMembersText = 2251;
+  constexpr int kApplicantsText = 2249;
+  constexpr int kRankText = 1528;
+  constexpr int kPointsText = 2230;
+  constexpr int kMemberText = 2248;
+  constexpr int kStageText = 16;
+  constexpr int kPlayerText = 1529;
+  _Label[Title]->SetText(TextOf(kMembersText));
+  _Label[ApplicantsCaption]->SetText(TextOf(kApplicantsText));
+  _Label[MembersCaption]->SetText(TextOf(kMembersText));
+  _Label[RankCaption]->SetText(TextOf(kRankText));
+  const bool members = _Selected == Members;
+  _Label[ThirdColumnCaption]->SetText(TextOf(members ? kPointsText : kStageText));
+  _Label[NameCaption]->SetText(TextOf(members ? kMemberText : kPlayerText));
   _M_Num.clear();
   for (int number = 0; number < Guild().GetMemberCnt(); ++number) {
     if (IsListed(Guild().GetMemberMember(number))) _M_Num.push_back(number);

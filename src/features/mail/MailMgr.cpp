@@ -37,19 +37,15 @@ void MailMgr::Show() {
   SetScreen();
 }
 
-void MailMgr::NewMail() {
-  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->SetMailAlarm(true);
-}
+void MailMgr::NewMail() { BottomUIMgr::Instance()->SetMailAlarm(true); }
 
-void MailMgr::CheckMail() {
-  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->SetMailAlarm(false);
-}
+void MailMgr::CheckMail() { BottomUIMgr::Instance()->SetMailAlarm(false); }
 
 void MailMgr::SetScreen() {
-  _Label[Title]->SetText(TextOf(kTitleText));
-  _Label[Info]->SetText(TextOf(kInfoText));
-  _Label[ReceiveAll]->SetText(TextOf(kReceiveAllText));
-  _Label[Empty]->SetText(TextOf(kNoMailText));
+  _Label[Labels::Title]->SetText(TextOf(kTitleText));
+  _Label[Labels::Info]->SetText(TextOf(kInfoText));
+  _Label[Labels::ReceiveAll]->SetText(TextOf(kReceiveAllText));
+  _Label[Labels::Empty]->SetText(TextOf(kNoMailText));
   ResetScroll();
   Network().SelectMail(0);
 }
@@ -65,7 +61,7 @@ void MailMgr::SetMail(int _IDX, int _Name, int _Info, double _Time, int _ItemTyp
 
 void MailMgr::SetScroll() {
   _DynamicScroll[0]->ShowFromStart(mails_.Count());
-  _Obj[EmptyMarker]->SetShown(mails_.empty());
+  _Obj[Objects::Empty]->SetShown(mails_.empty());
 }
 
 void MailMgr::ResetMail(int index, bool rebuild) {

@@ -44,8 +44,13 @@ class MailMgr final : public ScrollPopup<MailMgr> {
   void Bind(Binder& layout) override;
 
  private:
-  enum Labels { Title, Info, ReceiveAll, Empty, LabelCount };
-  enum Objects { EmptyMarker, ObjectCount };
+  // Both name an Empty: the no-mail caption, and the marker that holds it.
+  struct Labels {
+    enum : int { Title, Info, ReceiveAll, Empty, Count };
+  };
+  struct Objects {
+    enum : int { Empty, Count };
+  };
 
   struct Mail {
     int _MailIDX;
@@ -61,8 +66,8 @@ class MailMgr final : public ScrollPopup<MailMgr> {
   void SetScreen();
   void ResetScroll();
 
-  Array<Ref<Label>, LabelCount> _Label;
-  Array<Ref<Object>, ObjectCount> _Obj;
+  Array<Ref<Label>, Labels::Count> _Label;
+  Array<Ref<Object>, Objects::Count> _Obj;
   List<Mail> mails_;
 };
 

@@ -96,16 +96,16 @@ Routine RankingMgr::WaitCoolTime() {
   _CoolTime = false;
 }
 
-void RankingMgr::OnOffTab(RankingType kind) {
+void RankingMgr::OnOffTab(RankingType _NewTabNum) {
   PlayClick();
-  _SelectTab = kind;
+  _SelectTab = _NewTabNum;
   for (int tab = 0; tab < kTabs; ++tab) {
-    ShowTab(*_MainTab[tab]._Sprite, tab == kind);
-    _MainTab[tab]._Label->color = tab == kind ? kBlack : _Button_Color;
+    ShowTab(*_MainTab[tab]._Sprite, tab == _NewTabNum);
+    _MainTab[tab]._Label->color = tab == _NewTabNum ? kBlack : _Button_Color;
   }
-  _Label[ScoreInfo]->SetText(_MainTab[kind]._Label->Text());
+  _Label[ScoreInfo]->SetText(_MainTab[_NewTabNum]._Label->Text());
   ResetScroll();
-  NetworkMgr::Instance()->SelectRanking(kind);
+  NetworkMgr::Instance()->SelectRanking(_NewTabNum);
   SetMyData();
 }
 

@@ -66,7 +66,7 @@ class RankingMgr final : public ScrollPopup<RankingMgr> {
   void ChooseTab(RankingType kind);
   /// Bars requests for a second. False if they are barred already.
   bool TakeLock();
-  void OnOffTab(RankingType kind);
+  void OnOffTab(RankingType _NewTabNum);
   Routine WaitCoolTime();
   void ResetScroll();
   void SetMyData();
