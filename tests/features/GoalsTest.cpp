@@ -1,4 +1,5 @@
 #include "core/sheets/CSVMgr.h"
+#include "core/sheets/TextLookup.h"
 #include "features/missions/AchieveItem.h"
 #include "features/missions/AchieveMgr.h"
 #include "features/missions/Goal.h"
@@ -157,6 +158,7 @@ TEST_F(GoalScreens, TheQuestPanelOutlivesAReloadAndIsEmptyAfterTheLastQuest) {
   EXPECT_TRUE(screen::Shows("QuestMgr/Claim"));
   EXPECT_FALSE(screen::Find("QuestMgr/Claim")->IsControl());
   EXPECT_FALSE(screen::Shows("QuestMgr/Reward0"));
+  EXPECT_TRUE(screen::Shows(Format("QuestMgr/'{0}'", TextOf(2223)))) << "the mailbox line stays";
 
   Tap("TopBar/Quest");
   waitForTheNextStage();

@@ -24,7 +24,9 @@ void EventContentMgr::Show() {
 void EventContentMgr::SetScreen() {
   constexpr int kTitleText = 1802;
   constexpr int kInfoText = 1803;
+  constexpr int kBackText = 890;
   SetHeader(TextOf(kTitleText), TextOf(kInfoText), EventTickets(), 1);
+  _Labels[Back]->SetText(TextOf(kBackText));
 }
 
 void EventContentMgr::Click_Close() {

@@ -22,7 +22,7 @@ constexpr int kUnitsText = 560;
 
 void EventMission::Bind(Binder& layout) {
   layout.Field("_Labels", _Labels);
-  layout.Field("_RewardIcon", _RewardIcon);
+  layout.Field("_ItemIcon", _ItemIcon);
   layout.Field("_ProgressBar", _ProgressBar);
   layout.Field("_RewardButton", _RewardButton);
   layout.Field("claimed", claimed_);
@@ -48,7 +48,7 @@ void EventMission::Show(int mission) {
 void EventMission::ShowReward(int rewardType, int rewardIdx, bool plainCount) {
   const int count = CSVMgr::Instance()->GetEventRewardCount(_EventIDX);
   const std::string amount = plainCount ? ToText(count) : RewardPicture::AmountText(rewardType, rewardIdx, count);
-  _RewardIcon->Show(rewardType, rewardIdx, amount + TextOf(kUnitsText));
+  _ItemIcon->Show(rewardType, rewardIdx, amount + TextOf(kUnitsText));
 }
 
 bool EventMission::IsClaimable() const {
@@ -68,7 +68,7 @@ void EventMission::Explain() {
   const CSVMgr& sheets = *CSVMgr::Instance();
   const int type = sheets.GetEventRewardType(_EventIDX);
   if (type == ItemType::Exp) return;
-  ToolTipMgr::Instance()->Show(_RewardIcon->Owner().WorldPosition(), type, sheets.GetEventRewardIDX(_EventIDX));
+  ToolTipMgr::Instance()->Show(_ItemIcon->Owner().WorldPosition(), type, sheets.GetEventRewardIDX(_EventIDX));
 }
 
 }  // namespace tenfold

@@ -27,7 +27,7 @@ class EventMission final : public Component {
   bool IsClaimable() const;
 
   Array<Ref<Label>, LabelCount> _Labels;
-  Ref<RewardPicture> _RewardIcon;
+  Ref<RewardPicture> _ItemIcon;  // the one picture of the reward, whatever its kind, with its amount
   Ref<Gauge> _ProgressBar;
   Ref<Button> _RewardButton;
   Ref<Object> claimed_;

@@ -8,7 +8,6 @@
 #include "host/platform/Format.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Button.h"
-#include "host/ui/Gauge.h"
 #include "host/ui/Label.h"
 #include "net/protocol/NetworkMgr.h"
 #include "player/state/PlayerMgr.h"
@@ -32,7 +31,6 @@ void QuestMgr::Bind(Binder& layout) {
   layout.Field("visible", visible);
   layout.Field("labels", labels);
   layout.Field("buttonReceive", buttonReceive);
-  layout.Field("gauge", gauge_);
   for (int slot = 0; slot < rewards.Count(); ++slot) layout.Field(Format("reward{0}", slot), rewards[slot].rootBG);
   layout.Handler("Click_Receive", &QuestMgr::Click_Receive);
   layout.Handler("Click_Item_0", &QuestMgr::Click_Item_0);
@@ -56,6 +54,7 @@ void QuestMgr::SetScreen(bool show) {
 
   initTimeQuest = PlayerMgr::Instance()->GetQuest();
   labels[Receive]->SetText(TextOf(kReceiveText));
+  labels[MailNote]->SetText(TextOf(kMailNoteText));
   StopRoutine("UpdateContents");
   if (HasQuest()) {
     ShowQuest();
@@ -71,7 +70,6 @@ void QuestMgr::ShowQuest() {
   const int quest = initTimeQuest;
   labels[Name]->SetText(sheets.GetQuestName(quest));
   labels[Description]->SetText(Format(sheets.GetQuestDescription(quest), sheets.GetQuestAchieveValue(quest)));
-  labels[MailNote]->SetText(TextOf(kMailNoteText));
   for (int slot = 0; slot < rewards.Count(); ++slot) {
     rewards[slot].SetItem(sheets.GetQuestRewardType(quest, slot), sheets.GetQuestRewardIDX(quest, slot),
                           sheets.GetQuestRewardCount(quest, slot));
@@ -82,9 +80,8 @@ void QuestMgr::ShowQuest() {
 void QuestMgr::ShowEndOfLine() {
   labels[Name]->SetText(TextOf(kNoQuestText));
   labels[Description]->SetText(TextOf(kRoadGoesOnText));
-  for (const Labels label : {Progress, MailNote}) labels[label]->SetText("");
+  labels[Progress]->SetText("");
   for (QuestReward& reward : rewards) reward.SetItem(ItemType::None, -1, 0);
-  gauge_->SetValue(1);
   SetReceiveButton(false);
 }
 
@@ -94,7 +91,6 @@ Routine QuestMgr::UpdateContents() {
   for (;;) {
     achieveValue = ShownGoalValue(type, PlayerMgr::Instance()->GetAchievementValue(AchieveType::Normal, type));
     labels[Progress]->SetText(Format("{0}/{1}", achieveValue, targetAchieveValue));
-    gauge_->SetValue(static_cast<float>(achieveValue / targetAchieveValue));
     SetReceiveButton(achieveValue >= targetAchieveValue);
     co_await GameSeconds(0.25);
   }
@@ -106,9 +102,9 @@ void QuestMgr::SetReceiveButton(bool enable) {
 }
 
 void QuestMgr::Click_Receive() {
+  PlayClick();
   // While the stage is being left the panel is no longer redrawn, and would offer the same quest again.
   if (initTimeQuest != PlayerMgr::Instance()->GetQuest()) return;
-  PlayClick();
   ShowNotice(kSentToMailboxText);
   PlayerMgr::Instance()->SetQuest(1, true);
 

@@ -5,7 +5,6 @@
 namespace tenfold {
 
 class Button;
-class Gauge;
 class Label;
 class RewardPicture;
 
@@ -45,7 +44,6 @@ class QuestMgr final : public SingleTon<QuestMgr> {
   Array<Ref<Label>, LabelCount> labels;
   Array<QuestReward, 3> rewards;
   Ref<Button> buttonReceive;
-  Ref<Gauge> gauge_;
   int initTimeQuest = 0;  // The row that the panel was last drawn for.
   double achieveValue = 0;
   int targetAchieveValue = 0;

@@ -32,14 +32,15 @@ bool IsAppleBuild() { return ConfigMgr::Instance()->GetMarketType() == MarketTyp
 
 void OptionMgr::SetAccountPage() {
   const PrefsMgr& prefs = *PrefsMgr::Instance();
-  _Label[UUIDData]->SetText(prefs.GetLoginID());
-  _Label[StoreService]->SetText(CSVMgr::GetSystemMsg(IsAppleBuild() ? kAppleMessage : kGoogleMessage));
+  _Label[Labels::UUIDData]->SetText(prefs.GetLoginID());
+  _Label[Labels::StoreService]->SetText(CSVMgr::GetSystemMsg(IsAppleBuild() ? kAppleMessage : kGoogleMessage));
+  _Obj[Objects::SignOut]->SetShown(true);
   _Sprite->SetSprite(IsAppleBuild() ? "Icon_apple" : "Icon_google");
-  _Obj[Link]->SetShown(ConfigMgr::Instance()->GetCountry() != "China");
+  _Obj[Objects::Link]->SetShown(ConfigMgr::Instance()->GetCountry() != "China");
 
   const bool linked = prefs.GetLoginType() != "UUID";
-  _Obj[LogOut]->SetShown(linked);
-  for (const Objects cover : {GoogleAppleBack, FacebookBack}) {
+  _Obj[Objects::LogOut]->SetShown(linked);
+  for (const Objects cover : {Objects::GoogleAppleBack, Objects::FacebookBack}) {
     _Obj[cover]->SetShown(linked);
     _Obj[cover]->Parent()->Get<Button>().SetUsable(!linked);
   }

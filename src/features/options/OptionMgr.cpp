@@ -1,5 +1,7 @@
 #include "features/options/OptionMgr.h"
 
+#include <utility>
+
 #include "common/Settings.h"
 #include "core/device/ConfigMgr.h"
 #include "core/device/PrefsMgr.h"
@@ -73,9 +75,15 @@ void OptionMgr::Show() {
 }
 
 void OptionMgr::SetScreen() {
+  constexpr std::pair<Labels, int> kCaptions[] = {
+      {Labels::Title, 211},    {Labels::FX, 212},          {Labels::BGM, 213},          {Labels::CameraShake, 1651},
+      {Labels::Language, 214}, {Labels::LanguageData, 34}, {Labels::Term, 773},         {Labels::Prologue, 2357},
+      {Labels::Login, 201},    {Labels::Coupon, 216},      {Labels::CouponSubmit, 217}, {Labels::UUID, 219},
+      {Labels::UUIDCopy, 472}, {Labels::Link, 78},         {Labels::LogOut, 220},       {Labels::SignOut, 221}};
+  for (const auto& [label, text] : kCaptions) _Label[label]->SetText(TextOf(text));
   const char* build = ConfigMgr::Instance()->GetIsLiveServer() ? "{0} L{1}" : "{0} T{1}";
-  _Label[Version]->SetText(Format(build, TextOf(kVersionText), SystemMgr::Instance()->_Version));
-  _Label[ServerName]->SetText(CSVMgr::Instance()->GetChannelName(PlayerMgr::Instance()->GetChannel()));
+  _Label[Labels::Version]->SetText(Format(build, TextOf(kVersionText), SystemMgr::Instance()->_Version));
+  _Label[Labels::ServerName]->SetText(CSVMgr::Instance()->GetChannelName(PlayerMgr::Instance()->GetChannel()));
   SetGamePage();
   SetAccountPage();
 }
@@ -89,22 +97,23 @@ void OptionMgr::ShowPage(Tabs page) {
   for (int tab = 0; tab < TabCount; ++tab) {
     _SideTab[tab]._Obj->SetShown(tab == page);
     _SideTab[tab]._Sprite->SetSprite(tab == page ? "Side_Tab_ON" : "Side_Tab_OFF");
-    _Label[GameOptionTab + tab]->color = tab == page ? sideOnColor : sideOffColor;
+    _Label[tab == GameOption ? Labels::GameOptionTab : Labels::AccountOptionTab]->color =
+        tab == page ? sideOnColor : sideOffColor;
   }
 }
 
 void OptionMgr::SetGamePage() {
-  _Slider[FX]->SetValue(PrefsMgr::Instance()->GetSound("FX"));
-  _Slider[BGM]->SetValue(PrefsMgr::Instance()->GetSound("BGM"));
+  _Slider[Sliders::FX]->SetValue(PrefsMgr::Instance()->GetSound("FX"));
+  _Slider[Sliders::BGM]->SetValue(PrefsMgr::Instance()->GetSound("BGM"));
   ShowCameraShake();
 
   const std::string country = ConfigMgr::Instance()->GetCountry();
-  _Obj[NaverCafe]->SetShown(country == "Global");
+  _Obj[Objects::NaverCafe]->SetShown(country == "Global");
   _SocialIcon->SetSprite(_TwitterCountry.find(country) != std::string_view::npos ? "Icon_twitter" : "Icon_facebook");
 }
 
-void OptionMgr::Slider_FX() { PrefsMgr::Instance()->SetSound("FX", _Slider[FX]->Value()); }
-void OptionMgr::Slider_BGM() { PrefsMgr::Instance()->SetSound("BGM", _Slider[BGM]->Value()); }
+void OptionMgr::Slider_FX() { PrefsMgr::Instance()->SetSound("FX", _Slider[Sliders::FX]->Value()); }
+void OptionMgr::Slider_BGM() { PrefsMgr::Instance()->SetSound("BGM", _Slider[Sliders::BGM]->Value()); }
 
 void OptionMgr::StepVolume(Sliders slider, float step) { _Slider[slider]->SetValue(_Slider[slider]->Value() + step); }
 
@@ -116,8 +125,8 @@ void OptionMgr::ChooseCameraShake(int choice) {
 
 void OptionMgr::ShowCameraShake() {
   const bool on = PrefsMgr::Instance()->GetCameraShakeOnOff() == _CameraShakeOn;
-  _Obj[CameraShakeOn]->SetShown(on);
-  _Obj[CameraShakeOff]->SetShown(!on);
+  _Obj[Objects::CameraShakeOn]->SetShown(on);
+  _Obj[Objects::CameraShakeOff]->SetShown(!on);
 }
 
 void OptionMgr::Click_Language() {

@@ -25,9 +25,18 @@ class OptionMgr final : public NormalPopup<OptionMgr> {
 
  private:
   enum Tabs { GameOption, AccountOption, TabCount };
-  enum Labels { GameOptionTab, AccountOptionTab, ServerName, Version, UUIDData, StoreService, LabelCount };
-  enum Objects { CameraShakeOn, CameraShakeOff, LogOut, Link, NaverCafe, FacebookBack, GoogleAppleBack, ObjectCount };
-  enum Sliders { FX, BGM, SliderCount };
+  // clang-format off
+  enum class Labels {
+    Title, GameOptionTab, AccountOptionTab, ServerName, Version, FX, BGM, CameraShake, Language, LanguageData, Term,
+    Prologue, Login, Coupon, CouponSubmit, UUID, UUIDData, UUIDCopy, Link, LogOut, SignOut,
+    StoreService,  // the caption of the button that links the store's sign-in service
+    Count
+  };
+  enum class Objects {
+    CameraShakeOn, CameraShakeOff, Coupon, LogOut, SignOut, Link, Social, NaverCafe, FacebookBack, GoogleAppleBack, Count
+  };
+  // clang-format on
+  enum class Sliders { FX, BGM, Count };
 
   struct SideTab {
     Ref<Object> _Obj;  // Its page.
@@ -50,10 +59,10 @@ class OptionMgr final : public NormalPopup<OptionMgr> {
   void ChooseCameraShake(int choice);
   void Slider_FX();
   void Slider_BGM();
-  void FX_Minus() { StepVolume(FX, -volumeValue); }
-  void FX_Plus() { StepVolume(FX, volumeValue); }
-  void BGM_Minus() { StepVolume(BGM, -volumeValue); }
-  void BGM_Plus() { StepVolume(BGM, volumeValue); }
+  void FX_Minus() { StepVolume(Sliders::FX, -volumeValue); }
+  void FX_Plus() { StepVolume(Sliders::FX, volumeValue); }
+  void BGM_Minus() { StepVolume(Sliders::BGM, -volumeValue); }
+  void BGM_Plus() { StepVolume(Sliders::BGM, volumeValue); }
   void Click_CameraShakeOn() { ChooseCameraShake(_CameraShakeOn); }
   void Click_CameraShakeOff() { ChooseCameraShake(_CameraShakeOff); }
   void Click_Language();
@@ -78,9 +87,9 @@ class OptionMgr final : public NormalPopup<OptionMgr> {
   void ChangeLogin(const std::string& type, const std::string& id);
   Routine RestartWhenSaved();
 
-  Array<Ref<Label>, LabelCount> _Label;
-  Array<Ref<Object>, ObjectCount> _Obj;
-  Array<Ref<Slider>, SliderCount> _Slider;
+  Array<Ref<Label>, static_cast<size_t>(Labels::Count)> _Label;
+  Array<Ref<Object>, static_cast<size_t>(Objects::Count)> _Obj;
+  Array<Ref<Slider>, static_cast<size_t>(Sliders::Count)> _Slider;
   Array<SideTab, TabCount> _SideTab;
   Ref<Sprite> _Sprite;  // The sign of the store's sign-in service.
   Ref<Sprite> _SocialIcon;
