@@ -187,8 +187,7 @@ TEST_F(ArenaTest, ARivalsPassivesWorkOnlyAfterItsHpIsFilled) {
 
 TEST_F(ArenaTest, AMatchWithoutItsOpponentIsRefunded) {
   BeginAtTheList();
-  for (const auto& [selected, message] :
-       {std::pair(-1, "상대정보를 불러오는데 실패하였습니다.(Error:1)"), {3, "(Error:2)"}}) {
+  for (const auto& [selected, message] : {std::pair(-1, "Couldn't load your rival. (Error:1)"), {3, "(Error:2)"}}) {
     http.latency = 0.5;
     Challenge(*this, 0);
     OpponentMgr::Instance()->_Selected = selected;

@@ -3,7 +3,6 @@
 #include "battle/field/UnitMgr.h"
 #include "battle/fighters/EnemyMgr.h"
 #include "core/popups/Notices.h"
-#include "core/popups/OneButtonMgr.h"
 #include "core/popups/WaitingMgr.h"
 #include "core/types/Goals.h"
 #include "host/runtime/markup/Binder.h"
@@ -123,12 +122,10 @@ void ColosseumMgr::ShowResultEnd() {
   MoveStageScene();
 }
 
-// The message is the game's own, in the one wording it has whatever the language.
 void ColosseumMgr::CallOff() {
-  constexpr const char* kNobodyChosen = "상대정보를 불러오는데 실패하였습니다.(Error:1)";
-  constexpr const char* kOpponentGone = "상대정보를 불러오는데 실패하였습니다.(Error:2)";
-  OneButtonMgr::Instance()->Show({this, &ColosseumMgr::ReturnStage}, kOkText,
-                                 _Selected < 0 ? kNobodyChosen : kOpponentGone);
+  constexpr int kNobodyChosenText = 2601;
+  constexpr int kOpponentGoneText = 2602;
+  ShowNotice(_Selected < 0 ? kNobodyChosenText : kOpponentGoneText, {this, &ColosseumMgr::ReturnStage});
 }
 
 void ColosseumMgr::ReturnStage() {
