@@ -74,9 +74,10 @@ ProtocolRig::ProtocolRig()
   Object& title = core.AddChild("Title", false);  // Hidden, it takes the login's steps without drawing anything.
   title.Add<TitleUIMgr>();
   title.Wake();
-  for (const char* box : {"Busy", "Message"})
-    Build(markup.Document(fmt::format("layouts/kept/boxes/{}.xml", box)), core);
-  Build(markup.Document("layouts/kept/store/Mail.xml"), core);  // Every mail sent lights its badge.
+  // Two boxes, and the popups that the player's state keeps up to date.
+  for (const char* popup : {"boxes/Busy", "boxes/Message", "hud/BottomBar", "artifacts/Inventory", "player/Attendance",
+                            "player/LevelUp", "player/Profile", "missions/Achievements", "store/Mail"})
+    Build(markup.Document(fmt::format("layouts/kept/{}.xml", popup)), core);
 
   ConfigMgr::Instance()->LoadConfig();
   ConfigMgr::Instance()->SetIP(listener.Url() + "/");

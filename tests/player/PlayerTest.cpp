@@ -80,10 +80,18 @@ PlayerTest::PlayerTest() {
   core.Add<ResourceMgr>();
   core.Add<PopupMgr>();
   core.Add<NetworkMgr>();
-  Service<Markup>().AddFile(
-      "Boxes.xml",
-      R"(<object><include folder="layouts/kept/boxes"/><include file="layouts/kept/store/Mail.xml"/></object>)");
-  Build(Service<Markup>().Document("Boxes.xml"), core);
+  // The boxes, and the popups that the player's state keeps up to date.
+  Service<Markup>().AddFile("Kept.xml", R"(<object>
+    <include folder="layouts/kept/boxes"/>
+    <include file="layouts/kept/hud/BottomBar.xml"/>
+    <include file="layouts/kept/artifacts/Inventory.xml"/>
+    <include file="layouts/kept/player/Attendance.xml"/>
+    <include file="layouts/kept/player/LevelUp.xml"/>
+    <include file="layouts/kept/player/Profile.xml"/>
+    <include file="layouts/kept/missions/Achievements.xml"/>
+    <include file="layouts/kept/store/Mail.xml"/>
+  </object>)");
+  Build(Service<Markup>().Document("Kept.xml"), core);
   UseRegion("Global");
   PrefsMgr::Instance()->LoadPrefs();
   LoadContent();

@@ -27,7 +27,8 @@ struct AgreeableServer final : HttpClient {
   std::vector<Json> requests;
 };
 
-/// The core managers on the shipped sheets, with a logged-in player who owns nothing, among scenes that are empty.
+/// The core managers and the popups they keep up to date, on the shipped sheets, with a logged-in player who owns
+/// nothing, among scenes that are empty.
 /// The wall clock moves only when a test moves it.
 class PlayerTest : public ::testing::Test {
  protected:

@@ -13,7 +13,7 @@ const LayoutClass<OfflineRewardUIMgr> kOfflineRewardUIMgr("OfflineRewardUIMgr");
 }  // namespace
 
 void OfflineRewardUIMgr::OnStart() {
-  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->Close();
+  BottomUIMgr::Instance()->Close();
   SetScreen();
 }
 

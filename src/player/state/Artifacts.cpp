@@ -31,7 +31,7 @@ void PlayerMgr::AddArtifact(int _A_Type, int _A_Cnt, int _A_Awaken) {
   for (int made = 0; made < _A_Cnt; ++made) {
     const int id = CreateArtifactIDX();
     artifacts_.push_back({id, _A_Type, 0, _A_Awaken != 0 ? _A_Awaken : Csv().GetArtifactAwaken(_A_Type), 0, true});
-    if (InventoryMgr::Instance()) InventoryMgr::Instance()->NewInventory();
+    InventoryMgr::Instance()->NewInventory();
     Network().UpdateArtifact(id, kCreated);
   }
 }

@@ -46,7 +46,7 @@ void PlayerMgr::AddResource(int _Num, double _Data, bool _Network) {
 
   if (IsInventoryItem(_Num)) {
     _ResourceAlarm[_Num] = true;
-    if (InventoryMgr::Instance()) InventoryMgr::Instance()->NewInventory();
+    InventoryMgr::Instance()->NewInventory();
     CheckHeroUP();
   }
 }

@@ -120,7 +120,7 @@ void PlayerMgr::UpdateAchiveCheck() {
     }
     _AchieveChecks[category] = claimable;
   }
-  if (AchieveMgr::Instance()) AchieveMgr::Instance()->SetAlarm(_AchieveChecks);
+  AchieveMgr::Instance()->SetAlarm(_AchieveChecks);
 }
 
 bool PlayerMgr::CheckAchieve() const { return std::ranges::count(_AchieveChecks, true) > 0; }

@@ -22,7 +22,7 @@ void PlayerMgr::SetArray() {
   ResetAccount();
   ResetCollections();
   RestartRoutine("UpdateContents", UpdateContents());
-  if (BottomUIMgr::Instance()) BottomUIMgr::Instance()->LabelSetting();
+  BottomUIMgr::Instance()->LabelSetting();
 }
 
 void PlayerMgr::ResetAccount() {

@@ -100,8 +100,8 @@ void PlayerMgr::AddEXP(int _Data) {
 
 void PlayerMgr::AnnounceLevelUp() {
   SystemMgr::Instance()->Tracker_UserLevelUp(_Lv);
-  if (ProfileMgr::Instance()) ProfileMgr::Instance()->SetScreen();
-  if (LvUPEffectMgr::Instance()) LvUPEffectMgr::Instance()->Show();
+  ProfileMgr::Instance()->SetScreen();
+  LvUPEffectMgr::Instance()->Show();
 }
 
 void PlayerMgr::AddResurrection() {

@@ -11,7 +11,7 @@ using namespace state_services;
 void PlayerMgr::SetFirstAccess(int _Data) {
   _FirstAccess = _Data;
   if (_Data != 1) return;
-  if (AttendanceMgr::Instance()) AttendanceMgr::Instance()->_New = true;
+  AttendanceMgr::Instance()->_New = true;
   AddGoalProgress(GoalType::DaysLoggedIn, 1);
   GetStoreDaily();
 }
