@@ -213,9 +213,12 @@ Routine ArtifactMgr::UpgradeEffect() {
 void ArtifactMgr::ShowResult() {
   using enum ArtifactResultType;
   ArtifactResultMgr& popup = *ArtifactResultMgr::Instance();
-  if (IsAwakening()) return popup.Show(_UpgradeResult ? AwakenSuccess : AwakenFail, _TargetType, _TargetAwaken);
-  popup.Show(_UpgradeResult ? ComposeSuccess : ComposeFail, _ComposeType,
-             CSVMgr::Instance()->GetArtifactAwaken(_ComposeType));
+  if (IsAwakening()) {
+    return popup.Show(_UpgradeResult ? AwakenSuccess : AwakenFail, _TargetType, _TargetGrade, _TargetAwaken);
+  }
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  popup.Show(_UpgradeResult ? ComposeSuccess : ComposeFail, _ComposeType, sheets.GetArtifactGrade(_ComposeType),
+             sheets.GetArtifactAwaken(_ComposeType));
 }
 
 }  // namespace tenfold
