@@ -83,7 +83,9 @@ TEST_F(Artifacts, EnchantingCostsMoreEachLevelAndStopsAtTheMaximum) {
   OpenWorkshop("ComposeTab");
   Back();
   Tap("BottomUIMgr/Artifacts");
-  Tap("EquipMgr/0/Enchant");  // It leads to enchanting this artifact, whichever tab was used last.
+  Tap("EquipMgr/0/Enchant");  // The workshop keeps the tab used last; the artifact waits there to be enchanted.
+  EXPECT_FALSE(screen::Shows("ArtifactMgr/Enchant"));
+  Tap("ArtifactMgr/EnchantTab");
   for (int tap = 0; tap < 3; ++tap) Tap("ArtifactMgr/Enchant");
 
   EXPECT_TRUE(screen::Reads("+10 (MAX 10)"));

@@ -25,8 +25,12 @@ void ArtifactCard::Bind(Binder& layout) {
 }
 
 void ArtifactCard::Show(int type, int awaken, int enchant) {
+  Show(type, CSVMgr::Instance()->GetArtifactGrade(type), awaken, enchant);
+}
+
+void ArtifactCard::Show(int type, int grade, int awaken, int enchant) {
   Owner().SetShown(true);
-  grade_->SetSprite(Format("Grade_0{0}", CSVMgr::Instance()->GetArtifactGrade(type)));
+  grade_->SetSprite(Format("Grade_0{0}", grade));
   picture_->SetSprite(Format("Artifact{0}", type));
   stars_->SetSprite(Format("UI_Star{0}", awaken));
   const float perStar = awaken < crowdedFrom_ ? starWidth_ : crowdedStarWidth_;

@@ -10,7 +10,9 @@ class Sprite;
 /// An artifact on its grade's colour, with its stars and enchantment: the class behind the <artifact-card> piece.
 class ArtifactCard final : public Component {
  public:
+  /// On the frame of the type's grade.
   void Show(int type, int awaken, int enchant);
+  void Show(int type, int grade, int awaken, int enchant);
   /// One of the player's; -1 hides the card.
   void ShowOwned(int id);
 

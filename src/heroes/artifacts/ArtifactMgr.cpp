@@ -66,11 +66,7 @@ void ArtifactMgr::Bind(Binder& layout) {
 
 void ArtifactMgr::Show(int openArtifact) {
   Open();
-  // The enhance button of an equipped artifact leads to enchanting it, whichever tab was left open.
-  if (openArtifact != kNoArtifact) {
-    _A_IDX = _OpenArtifact = openArtifact;
-    _SelectTab = ArtifactType::Enchant;
-  }
+  if (openArtifact != kNoArtifact) _A_IDX = _OpenArtifact = openArtifact;
   SetScreen();
 }
 
@@ -161,7 +157,7 @@ void ArtifactMgr::SelectEnchant(int p_A_IDX) {
   caption.position.y = p_A_IDX == kNoArtifact ? 0 : *pricedCaptionY_;
   if (p_A_IDX == kNoArtifact) {
     _SpriteEnchant->SetSprite("Empty");
-    _ButtonEnchant->SetSprite(_Off_Button);
+    _ButtonEnchant[Buttons_Enchant::Normal]->SetSprite(_Off_Button);
     return;
   }
 
@@ -179,11 +175,12 @@ void ArtifactMgr::SelectEnchant(int p_A_IDX) {
   _LabelEnchant[Info]->SetText(player.GetArtifactDescription(p_A_IDX));
   _LabelEnchant[Cost]->SetText(canGrow ? ToText(_PriceValue) : TextOf(kMaxText));
   _SpriteEnchant->SetSprite(Format("Item{0}", _PriceType));
-  _ButtonEnchant->SetSprite(canGrow && player.GetResource(_PriceType) >= _PriceValue ? _On_Button : _Off_Button);
+  _ButtonEnchant[Buttons_Enchant::Normal]->SetSprite(
+      canGrow && player.GetResource(_PriceType) >= _PriceValue ? _On_Button : _Off_Button);
 }
 
 void ArtifactMgr::Click_Enchant() {
-  if (_ButtonEnchant->SpriteName() == _Off_Button) return;
+  if (_ButtonEnchant[Buttons_Enchant::Normal]->SpriteName() == _Off_Button) return;
   PlayClick();
   PlayerMgr& player = *PlayerMgr::Instance();
   if (player.UseResource(_PriceType, _PriceValue)) {

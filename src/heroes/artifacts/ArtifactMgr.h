@@ -28,7 +28,8 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
 
   // ---- The tabs and the list (ArtifactMgr.cpp) ----
 
-  /// With an artifact, opens on enchanting it; with kNoArtifact, as it was left.
+  /// With an artifact, that becomes the one to enchant; with kNoArtifact, the choice stays. It opens on the tab it was
+  /// left on.
   void Show(int openArtifact);
   void Click_Close();
   ArtifactType GetTab() const { return _SelectTab; }
@@ -42,7 +43,7 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   // ---- Awakening and composing (ArtifactUpgrade.cpp) ----
 
   bool IsInUpgradeList(int _A_IDX) const;
-  /// The artifact in the target slot, or kNoArtifact.
+  /// The artifact in the target slot, or _Null_Array.
   int GetUpgradeArray() const;
   /// Puts it into the first empty slot.
   void SelectUpgrade(int _A_IDX);
@@ -55,11 +56,13 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   static constexpr int kSlotCount = 5;
   static constexpr int _Target_Array = 0;
   static constexpr int _Max_Awaken = 5;
+  static constexpr int _Null_Array = kNoArtifact;  // an empty slot
   static constexpr const char* _On_Button = "BTN_01_Nor";
   static constexpr const char* _Off_Button = "BTN_01_OnClick";
 
   enum class Labels { Title, Payment, Empty, Count };
   enum class Labels_Enchant { Name, Stat, Info, Enchant, Cost, Count };
+  enum class Buttons_Enchant { Normal, Count };
   enum class Labels_Upgrade { Scroll, Normal, Percent, Hint, Count };
   enum class Buttons_Upgrade { Scroll, Normal, Count };
 
@@ -114,7 +117,7 @@ class ArtifactMgr final : public ScrollPopup<ArtifactMgr> {
   Ref<ArtifactCard> enchantCard_;
   Ref<Object> enchantHint_;
   Ref<Sprite> _SpriteEnchant;  // the price's currency
-  Ref<Button> _ButtonEnchant;
+  Each<Buttons_Enchant, Button> _ButtonEnchant;
   std::optional<float> pricedCaptionY_;  // where the layout puts the caption above a price
   int _A_IDX = kNoArtifact;
   int _OpenArtifact = kNoArtifact;

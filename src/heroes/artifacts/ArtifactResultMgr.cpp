@@ -30,9 +30,10 @@ void ArtifactResultMgr::Bind(Binder& layout) {
   layout.Handler("Click_Close", &ArtifactResultMgr::Click_Close);
 }
 
-void ArtifactResultMgr::Show(ArtifactResultType _Result, int _IDX, int _Awaken) {
+void ArtifactResultMgr::Show(ArtifactResultType _Result, int _IDX, int _Grade, int _Awaken) {
   this->_Result = _Result;
   this->_IDX = _IDX;
+  this->_Grade = _Grade;
   this->_Awaken = _Awaken;
   Open();
   SetScreen();
@@ -49,7 +50,7 @@ void ArtifactResultMgr::SetScreen() {
   _Obj[Artifact]->SetShown(_Result != AwakenFail);
   _Obj[Asleep]->SetShown(_Result == AwakenFail);
   _Obj[Particle]->SetShown(success);
-  card_->Show(_IDX, _Awaken, 0);
+  card_->Show(_IDX, _Grade, _Awaken, 0);
 }
 
 void ArtifactResultMgr::Click_Close() {

@@ -12,7 +12,7 @@ enum class ArtifactResultType { AwakenSuccess, AwakenFail, ComposeSuccess, Compo
 /// Tells how an awakening or a composition went, and shows the artifact that came of it.
 class ArtifactResultMgr final : public NormalPopup<ArtifactResultMgr> {
  public:
-  void Show(ArtifactResultType _Result, int _IDX, int _Awaken);
+  void Show(ArtifactResultType _Result, int _IDX, int _Grade, int _Awaken);
   void Click_Close();
 
   void Bind(Binder& layout) override;
@@ -28,6 +28,7 @@ class ArtifactResultMgr final : public NormalPopup<ArtifactResultMgr> {
   Ref<ArtifactCard> card_;
   ArtifactResultType _Result = ArtifactResultType::AwakenFail;
   int _IDX = 0;  // the artifact's type
+  int _Grade = 0;
   int _Awaken = 0;
 };
 

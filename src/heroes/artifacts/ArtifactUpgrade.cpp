@@ -50,7 +50,7 @@ void ArtifactMgr::OpenUpgradeTab(ArtifactType tab) {
 }
 
 void ArtifactMgr::EmptySlots() {
-  for (const Ref<ArtifactSlot>& slot : _UpgradeArtifacts) slot->SetArtifact(kNoArtifact);
+  for (const Ref<ArtifactSlot>& slot : _UpgradeArtifacts) slot->SetArtifact(_Null_Array);
 }
 
 bool ArtifactMgr::IsInUpgradeList(int _A_IDX) const {
@@ -60,19 +60,19 @@ bool ArtifactMgr::IsInUpgradeList(int _A_IDX) const {
 int ArtifactMgr::GetUpgradeArray() const { return _UpgradeArtifacts[_Target_Array]->GetArtifact(); }
 
 void ArtifactMgr::SelectUpgrade(int _A_IDX) {
-  if (GetUpgradeArray() != kNoArtifact && PlayerMgr::Instance()->GetArtifactGrade(_A_IDX) != _TargetGrade) {
+  if (GetUpgradeArray() != _Null_Array && PlayerMgr::Instance()->GetArtifactGrade(_A_IDX) != _TargetGrade) {
     return ShowNotice(kSameGradeOnlyText);
   }
-  const auto free = std::ranges::find(_UpgradeArtifacts, kNoArtifact, &ArtifactSlot::GetArtifact);
+  const auto free = std::ranges::find(_UpgradeArtifacts, _Null_Array, &ArtifactSlot::GetArtifact);
   if (free == _UpgradeArtifacts.end()) return;
   (*free)->SetArtifact(_A_IDX);
   SetUpgrade();
 }
 
 void ArtifactMgr::Click_ResetSlot(int _Slot) {
-  if (_UpgradeArtifacts[_Slot]->GetArtifact() == kNoArtifact) return;
+  if (_UpgradeArtifacts[_Slot]->GetArtifact() == _Null_Array) return;
   PlayClick();
-  _Slot == _Target_Array ? EmptySlots() : _UpgradeArtifacts[_Slot]->SetArtifact(kNoArtifact);
+  _Slot == _Target_Array ? EmptySlots() : _UpgradeArtifacts[_Slot]->SetArtifact(_Null_Array);
   SetUpgrade();
 }
 
@@ -81,7 +81,7 @@ void ArtifactMgr::Click_ResetSlot(int _Slot) {
 void ArtifactMgr::SetUpgrade() {
   const PlayerMgr& player = *PlayerMgr::Instance();
   _DynamicScroll[0]->ChangeItemData();
-  if (const int target = GetUpgradeArray(); target != kNoArtifact) {
+  if (const int target = GetUpgradeArray(); target != _Null_Array) {
     _TargetType = player.GetArtifactType(target);
     _TargetAwaken = player.GetArtifactAwaken(target);
     _TargetGrade = player.GetArtifactGrade(target);
@@ -91,7 +91,7 @@ void ArtifactMgr::SetUpgrade() {
 
 void ArtifactMgr::SetAwaken() {
   std::optional<float> chance;
-  if (!IsInUpgradeList(kNoArtifact) && _TargetAwaken < _Max_Awaken) {
+  if (!IsInUpgradeList(_Null_Array) && _TargetAwaken < _Max_Awaken) {
     chance = CSVMgr::Instance()->GetAwaken_Porbability(_TargetGrade, _TargetAwaken) + StarBonus(_Target_Array + 1);
   }
   ShowOffer(kAwakenText, kAwakenHintText, chance);
@@ -99,7 +99,7 @@ void ArtifactMgr::SetAwaken() {
 
 void ArtifactMgr::SetCompose() {
   std::optional<float> chance;
-  if (!IsInUpgradeList(kNoArtifact)) {
+  if (!IsInUpgradeList(_Null_Array)) {
     chance = CSVMgr::Instance()->GetGrade_Porbability(_TargetGrade) + StarBonus(_Target_Array);
   }
   ShowOffer(kComposeText, kComposeHintText, chance);
@@ -213,9 +213,12 @@ Routine ArtifactMgr::UpgradeEffect() {
 void ArtifactMgr::ShowResult() {
   using enum ArtifactResultType;
   ArtifactResultMgr& popup = *ArtifactResultMgr::Instance();
-  if (IsAwakening()) return popup.Show(_UpgradeResult ? AwakenSuccess : AwakenFail, _TargetType, _TargetAwaken);
-  popup.Show(_UpgradeResult ? ComposeSuccess : ComposeFail, _ComposeType,
-             CSVMgr::Instance()->GetArtifactAwaken(_ComposeType));
+  if (IsAwakening()) {
+    return popup.Show(_UpgradeResult ? AwakenSuccess : AwakenFail, _TargetType, _TargetGrade, _TargetAwaken);
+  }
+  const CSVMgr& sheets = *CSVMgr::Instance();
+  popup.Show(_UpgradeResult ? ComposeSuccess : ComposeFail, _ComposeType, sheets.GetArtifactGrade(_ComposeType),
+             sheets.GetArtifactAwaken(_ComposeType));
 }
 
 }  // namespace tenfold

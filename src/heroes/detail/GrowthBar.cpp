@@ -15,7 +15,6 @@ const LayoutClass<GrowthBar> kGrowthBar("GrowthBar");
 }  // namespace
 
 void GrowthBar::Bind(Binder& layout) {
-  layout.Setting("look", look_);
   layout.Field("item", item_);
   layout.Field("_Label", _Label);
   layout.Field("_Value", _Value);
@@ -23,21 +22,21 @@ void GrowthBar::Bind(Binder& layout) {
   layout.Field("_Slider", _Slider);
 }
 
-void GrowthBar::Show(int item, double cost, bool singlePrecision) {
+void GrowthBar::Show(int item, double cost, bool singlePrecision, std::string_view on, std::string_view off) {
   const double held = PlayerMgr::Instance()->GetResource(item);
   const bool affordable = singlePrecision ? static_cast<float>(held / cost) >= 1 : held / cost >= 1;
-  Draw(item, static_cast<float>(held / cost), Format("{0}/{1}", held, cost), affordable);
+  Draw(item, static_cast<float>(held / cost), Format("{0}/{1}", held, cost), affordable ? on : off);
 }
 
 void GrowthBar::SetTitle(std::string title) { _Label->SetText(std::move(title)); }
 
-void GrowthBar::ShowMax(int item) { Draw(item, 1, "MAX", false); }
+void GrowthBar::ShowMax(int item, std::string_view off) { Draw(item, 1, "MAX", off); }
 
-void GrowthBar::Draw(int item, float progress, std::string count, bool affordable) {
+void GrowthBar::Draw(int item, float progress, std::string count, std::string_view look) {
   item_->SetSprite(Format("Item{0}", item));
   _Slider->SetValue(progress);
   _Value->SetText(std::move(count));
-  _Button->SetSprite(look_ + (affordable ? "_Nor" : "_OnClick"));
+  _Button->SetSprite(look);
 }
 
 }  // namespace tenfold

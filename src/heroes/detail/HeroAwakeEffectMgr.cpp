@@ -7,7 +7,9 @@
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Animator.h"
 #include "host/ui/Label.h"
+#include "host/world/Model.h"
 #include "player/state/PlayerMgr.h"
+#include "player/system/SystemMgr.h"
 
 namespace tenfold {
 namespace {
@@ -42,7 +44,7 @@ Routine HeroAwakeEffectMgr::AwakeEffect() {
   for (int star = 0; star < stars_.Count(); ++star) stars_[star]->SetShown(star < _Awaken);
   stars.SetInt("awaken", -1);
   stars.SetInt("end_only", 0);
-  MountHero(*_ModelPos, _HeroIDX);
+  SystemMgr::SetLayer(MountHero(*_ModelPos, _HeroIDX)->Owner(), "InGame", true);
   co_await EndOfFrame();
   co_await Until([&] { return opening.StateName() != "play"; });
 

@@ -129,6 +129,7 @@ void HeroInfoMgr::SetScreen() {
   _Animation = MountHero(*_HeroTr, _HeroNum);
   _Hero = &_Animation->Owner();
   resources.PlaySound("Voice", sheets.GetHeroIntroVoice(_HeroNum));
+  SystemMgr::SetLayer(*_Hero, "InGame", true);
   _ParticleSystem = _Hero->AllBelow<Particles>();
   _Awaken = PlayerMgr::Instance()->GetHeroAwaken(_HeroNum);
   LightWeapon(_ParticleSystem, _Awaken);
@@ -190,9 +191,19 @@ void HeroInfoMgr::ShowBars() {
 
   const int piece = CSVMgr::Instance()->GetAwakenItem(_HeroNum);
   const int stone = CSVMgr::Instance()->GetUpgradeItem(_HeroNum);
-  if (!IsOwned()) return summon.Show(piece, GetHeroSummonItem(_HeroNum), true);
-  _Awaken < _MaxAwaken ? awaken.Show(piece, GetHeroAwakenItem(_HeroNum), false) : awaken.ShowMax(piece);
-  _Grade < _MaxGrade ? upgrade.Show(stone, GetHeroUpgradeItem(_HeroNum), true) : upgrade.ShowMax(stone);
+  if (!IsOwned()) {
+    return summon.Show(piece, GetHeroSummonItem(_HeroNum), true, _On_Button_Summon, _Off_Button_Summon);
+  }
+  if (_Awaken < _MaxAwaken) {
+    awaken.Show(piece, GetHeroAwakenItem(_HeroNum), false, _On_Button_Awaken, _Off_Button_Awaken);
+  } else {
+    awaken.ShowMax(piece, _Off_Button_Awaken);
+  }
+  if (_Grade < _MaxGrade) {
+    upgrade.Show(stone, GetHeroUpgradeItem(_HeroNum), true, _On_Button_Upgrade, _Off_Button_Upgrade);
+  } else {
+    upgrade.ShowMax(stone, _Off_Button_Upgrade);
+  }
 }
 
 void HeroInfoMgr::ShowPage(InfoType page) {

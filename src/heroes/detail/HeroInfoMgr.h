@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/base/ScrollPopup.h"
 #include "core/types/Abilities.h"
 #include "core/types/Heroes.h"
@@ -66,6 +68,14 @@ class HeroInfoMgr final : public ScrollPopup<HeroInfoMgr> {
   enum class SliderType { Awaken, Upgrade, Summon };
   using Sliders = GrowthBar;
   using OnOff = Button;
+
+  // A growth button wears its Nor sprite when the step is paid for, its OnClick sprite when it is not or at the cap.
+  static constexpr std::string_view _On_Button_Awaken = "BTN_02_Nor";
+  static constexpr std::string_view _Off_Button_Awaken = "BTN_02_OnClick";
+  static constexpr std::string_view _On_Button_Upgrade = "BTN_01_Nor";
+  static constexpr std::string_view _Off_Button_Upgrade = "BTN_01_OnClick";
+  static constexpr std::string_view _On_Button_Summon = "BTN_01_Nor";
+  static constexpr std::string_view _Off_Button_Summon = "BTN_01_OnClick";
 
   void SetScreen();
   void ShowInfo();

@@ -11,6 +11,7 @@
 #include "host/ui/Label.h"
 #include "host/world/Model.h"
 #include "player/state/DuplicatePieces.h"
+#include "player/system/SystemMgr.h"
 
 namespace tenfold {
 namespace {
@@ -53,8 +54,6 @@ Routine SummonEffectMgr::Summon() {
   constexpr float kAdmireSeconds = 3;
   constexpr int kRareAwakening = 2;
 
-  // A reveal begun again while open would otherwise keep the model it had.
-  ClearMount(*_HeroPos);
   _EmptyStartRoot->SetShown(false);
   for (const Ref<Object>& star : _Starts) star->SetShown(false);
   if (!_SkipReady) {
@@ -84,7 +83,9 @@ Ref<Model> SummonEffectMgr::Reveal() {
   for (int star = 0; star < _Starts.Count(); ++star) _Starts[star]->SetShown(_SixStar || star <= _Awaken);
   starRow_->Reposition();
   _EmptyStartRoot->SetShown(true);
-  return MountHero(*_HeroPos, _HeroIDX);
+  const Ref<Model> model = MountHero(*_HeroPos, _HeroIDX);
+  SystemMgr::SetLayer(model->Owner(), _HeroPos->layer, true);
+  return model;
 }
 
 void SummonEffectMgr::HideChargeUp() {

@@ -36,7 +36,7 @@ class FairyAlbumItem final : public DynamicScrollItem {
   }
 
  private:
-  enum Labels { Name, Info, UnLock, LabelCount };
+  enum Labels { Name, Info, Selected, UnLock, LabelCount };  // Selected keeps its caption.
   enum Objects { Select, Lock, ObjectCount };
 
   void Click_Change() {

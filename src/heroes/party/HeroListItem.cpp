@@ -20,6 +20,7 @@ void HeroListItem::Bind(Binder& layout) {
   DynamicScrollItem::Bind(layout);
   layout.Field("_Obj", _Obj);
   layout.Field("card", card_);
+  layout.Field("_Label", _Label);
   layout.Field("name", name_);
   layout.Handler("Click_Change", &HeroListItem::Click_Change);
 }
@@ -33,16 +34,16 @@ void HeroListItem::SetScreen() {
   if (!owned) return;
 
   card_->Show(_HeroNum, player.GetHeroGrade(_HeroNum), player.GetHeroAwaken(_HeroNum), kRosterStars);
-  card_->SetCaption(HeroListMgr::Instance()->ShowsLevels() ? LevelCaption(_HeroNum) : "");
+  _Label->SetText(LevelCaption(_HeroNum));
   name_->SetText(CSVMgr::Instance()->GetHeroName(_HeroNum));
   _Obj[NewAlarm]->SetShown(player.GetHeroNew(_HeroNum) || player.GetHeroUP(_HeroNum));
+  _Obj[Level]->SetShown(HeroListMgr::Instance()->ShowsLevels());
   ChangeItemData();
 }
 
 void HeroListItem::ChangeItemData() {
   const HeroListMgr& editor = *HeroListMgr::Instance();
   isInParty = editor.HasHeroInParty(_HeroNum);
-  _Obj[InParty]->SetShown(isInParty);
   _Obj[ChangeButton]->SetShown(!isInParty && editor._Selected >= 0);
   _Obj[Back]->SetShown(!isInParty && editor._Selected < 0);
 }

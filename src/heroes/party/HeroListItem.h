@@ -10,7 +10,7 @@ class Label;
 /// A hero in the party editor's roster. While a slot is selected it offers a button that puts the hero there.
 class HeroListItem final : public DynamicScrollItem {
  public:
-  enum Objects { ChangeButton, Back, NewAlarm, InParty, ObjectCount };
+  enum Objects { ChangeButton, Back, NewAlarm, Level, ObjectCount };
 
   void SetScreen() override;
   void ChangeItemData() override;
@@ -25,6 +25,7 @@ class HeroListItem final : public DynamicScrollItem {
 
  private:
   Ref<HeroCard> card_;
+  Ref<Label> _Label;
   Ref<Label> name_;
 };
 

@@ -38,21 +38,23 @@ class HeroBookItem final : public DynamicScrollItem {
     constexpr StarSteps kBookStars{18, 15, 17};
     card_->Show(_HeroNum, player.GetHeroGrade(_HeroNum), player.GetHeroAwaken(_HeroNum), kBookStars);
     card_->SetGrey(!owned);
-    card_->SetCaption(owned ? LevelCaption(_HeroNum) : "");
+    _Obj[Alarm]->SetShown(!owned && pieces >= cost);
     _Obj[On]->SetShown(owned);
     _Obj[Off]->SetShown(!owned);
-    _Obj[Alarm]->SetShown(!owned && pieces >= cost);
-    _Labels[Name]->SetText(CSVMgr::Instance()->GetHeroName(_HeroNum));
-    _Labels[Piece]->SetText(Format("{0}/{1}", pieces, cost));
-    piece_->SetSprite(pieces < cost ? "Icon_piece" : "Item_piece");
+    if (owned) {
+      _Labels[Level]->SetText(LevelCaption(_HeroNum));
+    } else {
+      _Labels[Piece]->SetText(Format("{0}/{1}", pieces, cost));
+      piece_->SetSprite(pieces < cost ? "Icon_piece" : "Item_piece");
+    }
     progress_->SetValue(static_cast<float>(pieces) / static_cast<float>(cost));
   }
 
   void OnClick() override { HeroInfoMgr::Instance()->Show(_HeroNum); }
 
  private:
-  enum Objects { On, Off, Alarm, ObjectCount };
-  enum Labels { Name, Piece, LabelCount };
+  enum Objects { Main, On, Off, Alarm, ObjectCount };
+  enum Labels { Level, Piece, LabelCount };
 
   Array<Ref<Object>, ObjectCount> _Obj;
   Array<Ref<Label>, LabelCount> _Labels;

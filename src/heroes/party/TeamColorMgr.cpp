@@ -53,7 +53,7 @@ class TeamColorItem final : public DynamicScrollItem {
       name.SetText(ClassName(target));
     } else {
       picture.SetTexture(ResourceMgr::Instance()->GetTexture("face", target));
-      name.SetText(CSVMgr::Instance()->GetHeroName(target));
+      name.SetText("");  // A hero is known by its face.
     }
   }
 
