@@ -147,7 +147,7 @@ Script PartyBTutorial() {
   return {
       Say(kMakeRoomText),
       Point(HeroesButton()),
-      Point(PartySlot(2)).PointedFrom(-4, 52),
+      Point(PartySlot(2)),
       Point(RosterCell(3)).PointedFrom(28, 30),
       Point(ConfirmButton()).PointedFrom(78, 30),
       Say(kSteppedAsideText),
@@ -209,7 +209,7 @@ Script ResurrectionBTutorial() {
   return {
       Say(kHomeAgainText),
       Say(kSkillsStayText),
-      Point(RebirthSkillsButton()).PointedFrom(-34, 31),
+      Point(RebirthSkillsButton()),
       Say(kTheTopOneText),
       Point(RebirthSkill(0)).PointedFrom(-94, 30).Times(5),
       Say(kWiserText),
