@@ -34,9 +34,9 @@ List<Rect> ScreenPictures() {
   constexpr float kCameraDrift = 16;  // sideways, as the party walks across the screen
   constexpr float kDims = 0.25f;      // how opaque a cover is that puts what lies under it aside
   List<Rect> areas;
-  for (const PlacedWidget& placed : Service<Canvas>().ArrangeLayers()) {
+  for (const PlacedWidget& placed : Service<Canvas>().LayerSprites()) {
     const Sprite* const sprite = placed.widget->AsSprite();
-    if (!sprite || placed.pinned || !placed.layer || placed.opacity <= 0 || sprite->color.a <= 0) continue;
+    if (placed.pinned || !placed.layer || placed.opacity <= 0 || sprite->color.a <= 0) continue;
     const Rect area = placed.Bounds().Intersection(placed.clip);
     if (area.IsEmpty()) continue;
     if (area.Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen) {
@@ -127,8 +127,10 @@ void EffectMgr::CreateDamageEffect(const Object& target, DamageText kind, std::s
 const List<Rect>& EffectMgr::ScreenPicturesNow() {
   if (GameClock().Frame() != picturesFrame_) {
     picturesFrame_ = GameClock().Frame();
-    screenPictures_ = ScreenPictures();
-    if (keptClear_) screenPictures_.push_back(*keptClear_);
+    List<Rect> areas = ScreenPictures();
+    if (keptClear_) areas.push_back(*keptClear_);
+    // Whatever meets one that lies within another meets that other too.
+    screenPictures_ = Outermost(std::move(areas));
   }
   return screenPictures_;
 }
@@ -175,8 +177,7 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
     for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(glm::vec2(-lane.x * flank, lane.y), kFarFlank);
   }
 
-  // Each lane is tried against all of them, so those within others are left out.
-  const List<Rect> screenPictures = Outermost(ScreenPicturesNow());
+  const List<Rect>& screenPictures = ScreenPicturesNow();
   PlacedText placed{{}, text.Extent(), text.Rise(), now};
   // How far it will have risen, the same for every lane: while it is not yet fading, and over the next moments; and
   // where each of the others will be by then.

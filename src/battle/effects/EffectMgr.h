@@ -66,7 +66,7 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   PoolLists _EnabledDieEffect{1}, _DisabledDieEffect{1};
   List<PlacedText> placed_;
   std::optional<Rect> keptClear_;
-  /// What the texts keep off, as it stood in that frame.
+  /// What the texts keep off, as it stood in that frame: those of the areas that lie within no other.
   List<Rect> screenPictures_;
   std::int64_t picturesFrame_ = -1;
 };

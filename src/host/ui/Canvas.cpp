@@ -82,15 +82,37 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
 void Canvas::CollectUnpinned(const Object& object, PlacedWidget placed, int holder, std::size_t top,
                              std::vector<PlacedWidget>& into) const {
   const Widget* const widget = object.Find<Widget>();
-  const bool pinned = widget && widget->IsPin();
+  if (widget && widget->IsPin()) return;  // before the camera is asked
+  if (!Lay(object, placed) || placed.pinned) return;
   const int step = static_cast<int>(plan_.steps.size());
-  plan_.steps.push_back({&object, widget, holder, top, object.IsShown(), pinned});
-  if (pinned || !Lay(object, placed) || placed.pinned) return;  // a pin before the camera is asked
+  plan_.steps.push_back({&object, holder, top});
   if (placed.widget && placed.widget->IsEnabled()) {
-    into.push_back(placed);
+    if (placed.widget->AsSprite()) into.push_back(placed);
     ClipBelow(placed);
   }
   for (const auto& child : object.Children()) CollectUnpinned(*child, placed, step, top, into);
+}
+
+void Canvas::Prune(Plan& plan) {
+  std::vector<char> kept(plan.steps.size(), 0);
+  for (std::size_t index = plan.steps.size(); index-- > 0;) {
+    const Step& step = plan.steps[index];
+    if (!kept[index]) {
+      const Widget* const widget = step.object->Find<Widget>();
+      kept[index] = widget && widget->AsSprite();
+    }
+    if (kept[index] && step.holder >= 0) kept[step.holder] = 1;
+  }
+  std::vector<int> moved(plan.steps.size(), -1);
+  std::vector<Step> steps;
+  for (std::size_t index = 0; index < plan.steps.size(); ++index) {
+    if (!kept[index]) continue;
+    moved[index] = static_cast<int>(steps.size());
+    Step step = plan.steps[index];
+    if (step.holder >= 0) step.holder = moved[step.holder];
+    steps.push_back(step);
+  }
+  plan.steps = std::move(steps);
 }
 
 bool Canvas::Lay(const Object& object, PlacedWidget& placed) const {
@@ -153,7 +175,7 @@ std::vector<const Object*> Canvas::LayerTops() const {
 
 // Each layer is collected from where it begins, as Arrange would come to it. While the plan of the last time holds,
 // its steps are taken again in order, each within the place that its holder has just been given.
-std::vector<PlacedWidget> Canvas::ArrangeLayers() const {
+std::vector<PlacedWidget> Canvas::LayerSprites() const {
   std::vector<const Object*> tops = LayerTops();
   std::vector<std::optional<PlacedWidget>> arounds;
   for (const Object* top : tops) arounds.push_back(Around(*top));
@@ -166,6 +188,7 @@ std::vector<PlacedWidget> Canvas::ArrangeLayers() const {
       plan_.onCanvas.push_back(arounds[top].has_value());
       if (arounds[top]) CollectUnpinned(*plan_.tops[top], *arounds[top], -1, top, all);
     }
+    Prune(plan_);
     return all;
   };
   if (tops != plan_.tops) return replan();
@@ -183,17 +206,15 @@ std::vector<PlacedWidget> Canvas::ArrangeLayers() const {
   laid.assign(plan_.steps.size(), 0);
   for (std::size_t index = 0; index < plan_.steps.size(); ++index) {
     const Step& step = plan_.steps[index];
-    if (step.object->Find<Widget>() != step.widget || (!step.shown && step.object->IsShown())) return replan();
     const PlacedWidget* const holder = step.holder < 0 ? (arounds[step.top] ? &*arounds[step.top] : nullptr)
                                                        : (laid[step.holder] ? &holding[step.holder] : nullptr);
-    if (!holder || !step.shown || step.pinned) continue;
-    PlacedWidget placed = *holder;
+    if (!holder) continue;
+    PlacedWidget& placed = holding[index] = *holder;
     if (!Lay(*step.object, placed) || placed.pinned) continue;
     if (placed.widget && placed.widget->IsEnabled()) {
-      all.push_back(placed);
+      if (placed.widget->AsSprite()) all.push_back(placed);
       ClipBelow(placed);
     }
-    holding[index] = placed;
     laid[index] = 1;
   }
   return all;

@@ -45,10 +45,10 @@ class Canvas final : public Tracked {
 
   /// From back to front.
   std::vector<PlacedWidget> Arrange() const;
-  /// Those of Arrange that lie on a panel with a depth or on what is lifted, and are not pinned to the world, in no
-  /// particular order: the screen's own pictures and what lies on them. Only those parts of the tree are gone
-  /// through, so that it is cheap enough to ask in every frame.
-  std::vector<PlacedWidget> ArrangeLayers() const;
+  /// The sprites of Arrange that lie on a panel with a depth or on what is lifted, and are not pinned to the world, in
+  /// no particular order: the screen's own pictures. Only those parts of the tree that hold them are gone through, so
+  /// that it is cheap enough to ask in every frame.
+  std::vector<PlacedWidget> LayerSprites() const;
   /// Where the widget lies on the canvas, following the world if it is pinned to it; nothing while the camera does not
   /// show the point it follows.
   std::optional<Rect> BoundsOf(const Widget& widget) const;
@@ -75,10 +75,13 @@ class Canvas final : public Tracked {
   struct Layer;
 
   void Collect(const Object& object, PlacedWidget around, std::size_t layer, std::vector<Layer>& layers) const;
-  /// As Collect, into one list, leaving out what is pinned to the world, and noting each object that it comes to as a
-  /// step of the plan, held by the step before it that holds it.
+  struct Plan;
+  /// As Collect, the sprites into one list, leaving out what is pinned to the world, and noting each object on the
+  /// canvas that it comes to as a step of the plan, held by the step before it that holds it.
   void CollectUnpinned(const Object& object, PlacedWidget around, int holder, std::size_t top,
                        std::vector<PlacedWidget>& into) const;
+  /// Leaves out the steps that hold no sprite.
+  static void Prune(Plan& plan);
   /// The objects where ArrangeLayers begins.
   std::vector<const Object*> LayerTops() const;
   /// Lays the object's widget within what holds the object: `placed` comes as the holder and leaves as the widget,
@@ -108,16 +111,13 @@ class Canvas final : public Tracked {
   Provided<Canvas> provided_{*this};
   std::map<std::string, PictureInfo> portraits_;
 
-  /// The way ArrangeLayers last went through the tree: each object it came to, in order. It holds while the same
-  /// layers are shown and no object below them gains, loses or reorders children, shows what it hid or takes another
-  /// widget, so that then only the places need to be worked out again.
+  /// The way LayerSprites last went through the tree: each object on the canvas that it came to and that is or holds a
+  /// sprite, in order. It holds while the same layers are shown and no object below them gains, loses or reorders
+  /// children, shows what it hid or takes its first widget, so that then only the places need to be worked out again.
   struct Step {
     const Object* object;
-    const Widget* widget;
     int holder;       // the step of its parent, or -1 for a top
     std::size_t top;  // which of the tops it lies below
-    bool shown;       // when the plan was made; the ones hidden then have no steps below them
-    bool pinned;      // nor have these
   };
   struct Plan {
     std::vector<const Object*> tops;
