@@ -30,11 +30,11 @@ bool Overlap(glm::vec2 a, glm::vec2 aSize, glm::vec2 b, glm::vec2 bSize) {
 /// screen that dims it puts the fight aside, and the texts with it; one that hardly shades it is left out, as no lane
 /// could keep off it. Each is taken a little wider, since the camera follows the party and carries the texts with it
 /// while they rise.
-List<Rect> ScreenPictures() {
+List<Rect> ScreenPictures(const std::vector<PlacedWidget>& sprites) {
   constexpr float kCameraDrift = 16;  // sideways, as the party walks across the screen
   constexpr float kDims = 0.25f;      // how opaque a cover is that puts what lies under it aside
   List<Rect> areas;
-  for (const PlacedWidget& placed : Service<Canvas>().LayerSprites()) {
+  for (const PlacedWidget& placed : sprites) {
     const Sprite* const sprite = placed.widget->AsSprite();
     if (placed.pinned || !placed.layer || placed.opacity <= 0 || sprite->color.a <= 0) continue;
     const Rect area = placed.Bounds().Intersection(placed.clip);
@@ -125,9 +125,14 @@ void EffectMgr::CreateDamageEffect(const Object& target, DamageText kind, std::s
 }
 
 const List<Rect>& EffectMgr::ScreenPicturesNow() {
-  if (GameClock().Frame() != picturesFrame_) {
-    picturesFrame_ = GameClock().Frame();
-    List<Rect> areas = ScreenPictures();
+  if (GameClock().Frame() == picturesFrame_) return screenPictures_;
+  picturesFrame_ = GameClock().Frame();
+  const Canvas& canvas = Service<Canvas>();
+  const std::vector<PlacedWidget>& sprites = canvas.LayerSprites();
+  if (canvas.LayerSpritesChanges() != picturesChanges_ || keptClear_ != picturesKeptClear_) {
+    picturesChanges_ = canvas.LayerSpritesChanges();
+    picturesKeptClear_ = keptClear_;
+    List<Rect> areas = ScreenPictures(sprites);
     if (keptClear_) areas.push_back(*keptClear_);
     // Whatever meets one that lies within another meets that other too.
     screenPictures_ = Outermost(std::move(areas));

@@ -69,6 +69,9 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   /// What the texts keep off, as it stood in that frame: those of the areas that lie within no other.
   List<Rect> screenPictures_;
   std::int64_t picturesFrame_ = -1;
+  // What they were worked out from.
+  std::uint64_t picturesChanges_ = 0;
+  std::optional<Rect> picturesKeptClear_;
 };
 
 }  // namespace tenfold

@@ -173,33 +173,81 @@ std::vector<const Object*> Canvas::LayerTops() const {
   return tops;
 }
 
+Canvas::Inputs Canvas::InputsOf(const Object& object) const {
+  Inputs inputs{object.position, object.angles, object.scale};
+  inputs.shown = object.IsShown();
+  if (const Widget* const widget = object.Find<Widget>()) {
+    const Panel* const panel = widget->AsPanel();
+    inputs.bounds = widget->Bounds();
+    inputs.opacity = widget->opacity;
+    inputs.press = widget->PressScale();
+    inputs.alpha = widget->color.a;
+    inputs.enabled = widget->IsEnabled();
+    inputs.layered = panel && panel->depth;
+    inputs.clips = panel && panel->clips;
+  }
+  inputs.layered = inputs.layered || &object == lifted_.Get();
+  return inputs;
+}
+
+namespace {
+
+bool SamePlace(const std::optional<PlacedWidget>& one, const std::optional<PlacedWidget>& other) {
+  if (!one || !other) return one.has_value() == other.has_value();
+  return one->widget == other->widget && one->transform == other->transform && one->clip == other->clip &&
+         one->opacity == other->opacity && one->layer == other->layer && one->pinned == other->pinned;
+}
+
+}  // namespace
+
 // Each layer is collected from where it begins, as Arrange would come to it. While the plan of the last time holds,
-// its steps are taken again in order, each within the place that its holder has just been given.
-std::vector<PlacedWidget> Canvas::LayerSprites() const {
+// its steps are taken again in order, each within the place that its holder has just been given; and while nothing
+// that the places come from has changed, the sprites are those of the last time.
+const std::vector<PlacedWidget>& Canvas::LayerSprites() const {
+  static std::uint64_t changes = 0;  // of every canvas, so that one's count is never mistaken for another's
   std::vector<const Object*> tops = LayerTops();
   std::vector<std::optional<PlacedWidget>> arounds;
   for (const Object* top : tops) arounds.push_back(Around(*top));
 
+  const auto noteInputs = [&] {
+    plan_.inputs.clear();
+    for (const Step& step : plan_.steps) plan_.inputs.push_back(InputsOf(*step.object));
+    plan_.arounds = std::move(arounds);
+    spritesChanges_ = ++changes;
+  };
   const auto replan = [&] {
-    plan_ = {std::move(tops), {}, {}, {}, {}, {}};
-    std::vector<PlacedWidget> all;
+    plan_ = {std::move(tops), {}, {}, {}, {}, {}, {}, {}};
+    sprites_.clear();
     for (std::size_t top = 0; top < plan_.tops.size(); ++top) {
       plan_.rearranged.push_back(plan_.tops[top]->Rearranged());
       plan_.onCanvas.push_back(arounds[top].has_value());
-      if (arounds[top]) CollectUnpinned(*plan_.tops[top], *arounds[top], -1, top, all);
+      if (arounds[top]) CollectUnpinned(*plan_.tops[top], *arounds[top], -1, top, sprites_);
     }
     Prune(plan_);
-    return all;
+    noteInputs();
   };
-  if (tops != plan_.tops) return replan();
-  for (std::size_t top = 0; top < tops.size(); ++top) {
-    if (tops[top]->Rearranged() != plan_.rearranged[top] || arounds[top].has_value() != plan_.onCanvas[top]) {
-      return replan();
+  const auto holds = [&] {
+    if (tops != plan_.tops) return false;
+    for (std::size_t top = 0; top < tops.size(); ++top) {
+      if (tops[top]->Rearranged() != plan_.rearranged[top] || arounds[top].has_value() != plan_.onCanvas[top]) {
+        return false;
+      }
     }
+    return true;
+  };
+  if (!holds()) {
+    replan();
+    return sprites_;
   }
+  const auto sameInputs = [&] {
+    for (std::size_t index = 0; index < plan_.steps.size(); ++index) {
+      if (!(InputsOf(*plan_.steps[index].object) == plan_.inputs[index])) return false;
+    }
+    return true;
+  };
+  if (std::ranges::equal(arounds, plan_.arounds, SamePlace) && sameInputs()) return sprites_;
 
-  std::vector<PlacedWidget> all;
-  all.reserve(plan_.steps.size());
+  sprites_.clear();
   std::vector<PlacedWidget>& holding = plan_.holding;  // how each step holds what is below it
   std::vector<char>& laid = plan_.laid;
   holding.resize(plan_.steps.size());
@@ -212,12 +260,13 @@ std::vector<PlacedWidget> Canvas::LayerSprites() const {
     PlacedWidget& placed = holding[index] = *holder;
     if (!Lay(*step.object, placed) || placed.pinned) continue;
     if (placed.widget && placed.widget->IsEnabled()) {
-      if (placed.widget->AsSprite()) all.push_back(placed);
+      if (placed.widget->AsSprite()) sprites_.push_back(placed);
       ClipBelow(placed);
     }
     laid[index] = 1;
   }
-  return all;
+  noteInputs();
+  return sprites_;
 }
 
 std::optional<glm::mat3> Canvas::Placement(const Object& object, const glm::mat3& parent) const {

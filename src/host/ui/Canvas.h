@@ -48,7 +48,9 @@ class Canvas final : public Tracked {
   /// The sprites of Arrange that lie on a panel with a depth or on what is lifted, and are not pinned to the world, in
   /// no particular order: the screen's own pictures. Only those parts of the tree that hold them are gone through, so
   /// that it is cheap enough to ask in every frame.
-  std::vector<PlacedWidget> LayerSprites() const;
+  const std::vector<PlacedWidget>& LayerSprites() const;
+  /// Grows whenever LayerSprites may have changed.
+  std::uint64_t LayerSpritesChanges() const { return spritesChanges_; }
   /// Where the widget lies on the canvas, following the world if it is pinned to it; nothing while the camera does not
   /// show the point it follows.
   std::optional<Rect> BoundsOf(const Widget& widget) const;
@@ -119,16 +121,39 @@ class Canvas final : public Tracked {
     int holder;       // the step of its parent, or -1 for a top
     std::size_t top;  // which of the tops it lies below
   };
+  /// All that Lay and what follows it read of a step's object and widget, but for what its type decides: while these,
+  /// and the places around the tops, are as they were, so are the sprites.
+  struct Inputs {
+    glm::vec3 position{0};
+    glm::vec3 angles{0};
+    glm::vec3 scale{0};
+    Rect bounds;
+    float opacity = 0;
+    float press = 0;
+    float alpha = 0;
+    bool shown = false;
+    bool enabled = false;
+    bool layered = false;
+    bool clips = false;
+
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs InputsOf(const Object& object) const;
   struct Plan {
     std::vector<const Object*> tops;
     std::vector<std::uint64_t> rearranged;  // each top's, when the plan was made
     std::vector<char> onCanvas;             // whether each top was
     std::vector<Step> steps;
+    // What the places were worked out from the last time.
+    std::vector<std::optional<PlacedWidget>> arounds;
+    std::vector<Inputs> inputs;
     // Room for each step's place, kept from one time to the next.
     std::vector<PlacedWidget> holding;
     std::vector<char> laid;
   };
   mutable Plan plan_;
+  mutable std::vector<PlacedWidget> sprites_;
+  mutable std::uint64_t spritesChanges_ = 0;
   Ref<const Object> lifted_;
   int liftedDepth_ = 0;
 
