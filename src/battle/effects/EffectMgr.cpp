@@ -132,12 +132,17 @@ const List<Rect>& EffectMgr::ScreenPicturesNow() {
   if (canvas.LayerSpritesChanges() != picturesChanges_ || keptClear_ != picturesKeptClear_) {
     picturesChanges_ = canvas.LayerSpritesChanges();
     picturesKeptClear_ = keptClear_;
-    List<Rect> areas = ScreenPictures(sprites);
-    if (keptClear_) areas.push_back(*keptClear_);
-    // Whatever meets one that lies within another meets that other too.
-    screenPictures_ = Outermost(std::move(areas));
+    screenPictures_ = ScreenPictures(sprites);
+    if (keptClear_) screenPictures_.push_back(*keptClear_);
+    outermost_.reset();
   }
   return screenPictures_;
+}
+
+const List<Rect>& EffectMgr::OutermostPicturesNow() {
+  const List<Rect>& all = ScreenPicturesNow();
+  if (!outermost_) outermost_ = Outermost(all);
+  return *outermost_;
 }
 
 bool EffectMgr::MeetsScreenPicture(const Rect& text) {
@@ -182,7 +187,8 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
     for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(glm::vec2(-lane.x * flank, lane.y), kFarFlank);
   }
 
-  const List<Rect>& screenPictures = ScreenPicturesNow();
+  // Each lane is tried against all of them: whatever meets one that lies within another meets that other too.
+  const List<Rect>& screenPictures = OutermostPicturesNow();
   PlacedText placed{{}, text.Extent(), text.Rise(), now};
   // How far it will have risen, the same for every lane: while it is not yet fading, and over the next moments; and
   // where each of the others will be by then.

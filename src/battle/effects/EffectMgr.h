@@ -55,6 +55,8 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   };
 
   const List<Rect>& ScreenPicturesNow();
+  /// Those of them that lie within no other.
+  const List<Rect>& OutermostPicturesNow();
   /// How far on the screen the text should lie from that point of the world to keep clear of the others.
   glm::vec2 FreeLane(glm::vec3 point, TextPlace place, const DamageEffect& text);
 
@@ -66,8 +68,9 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   PoolLists _EnabledDieEffect{1}, _DisabledDieEffect{1};
   List<PlacedText> placed_;
   std::optional<Rect> keptClear_;
-  /// What the texts keep off, as it stood in that frame: those of the areas that lie within no other.
+  /// What the texts keep off, as it stood in that frame.
   List<Rect> screenPictures_;
+  std::optional<List<Rect>> outermost_;
   std::int64_t picturesFrame_ = -1;
   // What they were worked out from.
   std::uint64_t picturesChanges_ = 0;

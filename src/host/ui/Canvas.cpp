@@ -79,18 +79,14 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
   for (const auto& child : object.Children()) Collect(*child, placed, layer, layers);
 }
 
-void Canvas::CollectUnpinned(const Object& object, PlacedWidget placed, int holder, std::size_t top,
-                             std::vector<PlacedWidget>& into) const {
+void Canvas::CollectUnpinned(const Object& object, PlacedWidget placed, int holder, std::size_t top) const {
   const Widget* const widget = object.Find<Widget>();
   if (widget && widget->IsPin()) return;  // before the camera is asked
   if (!Lay(object, placed) || placed.pinned) return;
   const int step = static_cast<int>(plan_.steps.size());
   plan_.steps.push_back({&object, holder, top});
-  if (placed.widget && placed.widget->IsEnabled()) {
-    if (placed.widget->AsSprite()) into.push_back(placed);
-    ClipBelow(placed);
-  }
-  for (const auto& child : object.Children()) CollectUnpinned(*child, placed, step, top, into);
+  if (placed.widget && placed.widget->IsEnabled()) ClipBelow(placed);
+  for (const auto& child : object.Children()) CollectUnpinned(*child, placed, step, top);
 }
 
 void Canvas::Prune(Plan& plan) {
@@ -192,40 +188,27 @@ Canvas::Inputs Canvas::InputsOf(const Object& object) const {
 
 namespace {
 
+bool SamePlace(const PlacedWidget& one, const PlacedWidget& other) {
+  return one.widget == other.widget && one.transform == other.transform && one.clip == other.clip &&
+         one.opacity == other.opacity && one.layer == other.layer && one.pinned == other.pinned;
+}
+
 bool SamePlace(const std::optional<PlacedWidget>& one, const std::optional<PlacedWidget>& other) {
   if (!one || !other) return one.has_value() == other.has_value();
-  return one->widget == other->widget && one->transform == other->transform && one->clip == other->clip &&
-         one->opacity == other->opacity && one->layer == other->layer && one->pinned == other->pinned;
+  return SamePlace(*one, *other);
 }
 
 }  // namespace
 
 // Each layer is collected from where it begins, as Arrange would come to it. While the plan of the last time holds,
-// its steps are taken again in order, each within the place that its holder has just been given; and while nothing
-// that the places come from has changed, the sprites are those of the last time.
+// the steps are gone through in order, and each whose object has changed, or whose holder has been laid again, is laid
+// again within the place that its holder now has.
 const std::vector<PlacedWidget>& Canvas::LayerSprites() const {
   static std::uint64_t changes = 0;  // of every canvas, so that one's count is never mistaken for another's
   std::vector<const Object*> tops = LayerTops();
   std::vector<std::optional<PlacedWidget>> arounds;
   for (const Object* top : tops) arounds.push_back(Around(*top));
 
-  const auto noteInputs = [&] {
-    plan_.inputs.clear();
-    for (const Step& step : plan_.steps) plan_.inputs.push_back(InputsOf(*step.object));
-    plan_.arounds = std::move(arounds);
-    spritesChanges_ = ++changes;
-  };
-  const auto replan = [&] {
-    plan_ = {std::move(tops), {}, {}, {}, {}, {}, {}, {}};
-    sprites_.clear();
-    for (std::size_t top = 0; top < plan_.tops.size(); ++top) {
-      plan_.rearranged.push_back(plan_.tops[top]->Rearranged());
-      plan_.onCanvas.push_back(arounds[top].has_value());
-      if (arounds[top]) CollectUnpinned(*plan_.tops[top], *arounds[top], -1, top, sprites_);
-    }
-    Prune(plan_);
-    noteInputs();
-  };
   const auto holds = [&] {
     if (tops != plan_.tops) return false;
     for (std::size_t top = 0; top < tops.size(); ++top) {
@@ -235,37 +218,72 @@ const std::vector<PlacedWidget>& Canvas::LayerSprites() const {
     }
     return true;
   };
-  if (!holds()) {
-    replan();
-    return sprites_;
-  }
-  const auto sameInputs = [&] {
-    for (std::size_t index = 0; index < plan_.steps.size(); ++index) {
-      if (!(InputsOf(*plan_.steps[index].object) == plan_.inputs[index])) return false;
+  const bool fresh = !holds();
+  if (fresh) {
+    plan_ = {std::move(tops)};
+    for (std::size_t top = 0; top < plan_.tops.size(); ++top) {
+      plan_.rearranged.push_back(plan_.tops[top]->Rearranged());
+      plan_.onCanvas.push_back(arounds[top].has_value());
+      if (arounds[top]) CollectUnpinned(*plan_.tops[top], *arounds[top], -1, top);
     }
-    return true;
-  };
-  if (std::ranges::equal(arounds, plan_.arounds, SamePlace) && sameInputs()) return sprites_;
+    Prune(plan_);
+    const std::size_t count = plan_.steps.size();
+    plan_.inputs.resize(count);
+    plan_.holding.resize(count);
+    plan_.sprites.resize(count);
+    plan_.laid.assign(count, 0);
+    plan_.drawn.assign(count, 0);
+    plan_.arounds.assign(arounds.size(), std::nullopt);
+  }
 
-  sprites_.clear();
-  std::vector<PlacedWidget>& holding = plan_.holding;  // how each step holds what is below it
-  std::vector<char>& laid = plan_.laid;
-  holding.resize(plan_.steps.size());
-  laid.assign(plan_.steps.size(), 0);
+  std::vector<char> aroundMoved(arounds.size());
+  for (std::size_t top = 0; top < arounds.size(); ++top) {
+    aroundMoved[top] = fresh || !SamePlace(arounds[top], plan_.arounds[top]);
+  }
+  plan_.arounds = std::move(arounds);
+  std::vector<char>& relaid = plan_.relaid;
+  relaid.assign(plan_.steps.size(), 0);
+  bool spritesMoved = fresh;
   for (std::size_t index = 0; index < plan_.steps.size(); ++index) {
     const Step& step = plan_.steps[index];
-    const PlacedWidget* const holder = step.holder < 0 ? (arounds[step.top] ? &*arounds[step.top] : nullptr)
-                                                       : (laid[step.holder] ? &holding[step.holder] : nullptr);
-    if (!holder) continue;
-    PlacedWidget& placed = holding[index] = *holder;
-    if (!Lay(*step.object, placed) || placed.pinned) continue;
-    if (placed.widget && placed.widget->IsEnabled()) {
-      if (placed.widget->AsSprite()) sprites_.push_back(placed);
-      ClipBelow(placed);
+    const Inputs inputs = InputsOf(*step.object);
+    const bool holderRelaid = step.holder < 0 ? aroundMoved[step.top] : relaid[step.holder];
+    const bool changed = fresh || !(inputs == plan_.inputs[index]);
+    if (!holderRelaid && !changed) continue;
+    plan_.inputs[index] = inputs;
+    relaid[index] = 1;
+
+    const std::optional<PlacedWidget>& around = plan_.arounds[step.top];
+    const PlacedWidget* const holder = step.holder < 0
+                                           ? (around ? &*around : nullptr)
+                                           : (plan_.laid[step.holder] ? &plan_.holding[step.holder] : nullptr);
+    const bool wasDrawn = plan_.drawn[index];
+    const PlacedWidget was = plan_.sprites[index];
+    plan_.laid[index] = plan_.drawn[index] = 0;
+    if (holder) {
+      PlacedWidget& placed = plan_.holding[index] = *holder;
+      if (Lay(*step.object, placed) && !placed.pinned) {
+        if (placed.widget && placed.widget->IsEnabled()) {
+          if (placed.widget->AsSprite()) {
+            plan_.sprites[index] = placed;
+            plan_.drawn[index] = 1;
+          }
+          ClipBelow(placed);
+        }
+        plan_.laid[index] = 1;
+      }
     }
-    laid[index] = 1;
+    const bool drawn = plan_.drawn[index];
+    // Its size and its colour are read as well as its place.
+    if (drawn != wasDrawn || (drawn && (changed || !SamePlace(plan_.sprites[index], was)))) spritesMoved = true;
   }
-  noteInputs();
+  if (!spritesMoved) return sprites_;
+
+  sprites_.clear();
+  for (std::size_t index = 0; index < plan_.steps.size(); ++index) {
+    if (plan_.drawn[index]) sprites_.push_back(plan_.sprites[index]);
+  }
+  spritesChanges_ = ++changes;
   return sprites_;
 }
 

@@ -78,10 +78,9 @@ class Canvas final : public Tracked {
 
   void Collect(const Object& object, PlacedWidget around, std::size_t layer, std::vector<Layer>& layers) const;
   struct Plan;
-  /// As Collect, the sprites into one list, leaving out what is pinned to the world, and noting each object on the
-  /// canvas that it comes to as a step of the plan, held by the step before it that holds it.
-  void CollectUnpinned(const Object& object, PlacedWidget around, int holder, std::size_t top,
-                       std::vector<PlacedWidget>& into) const;
+  /// As Collect, leaving out what is pinned to the world, noting each object on the canvas that it comes to as a step
+  /// of the plan, held by the step before it that holds it.
+  void CollectUnpinned(const Object& object, PlacedWidget around, int holder, std::size_t top) const;
   /// Leaves out the steps that hold no sprite.
   static void Prune(Plan& plan);
   /// The objects where ArrangeLayers begins.
@@ -121,8 +120,8 @@ class Canvas final : public Tracked {
     int holder;       // the step of its parent, or -1 for a top
     std::size_t top;  // which of the tops it lies below
   };
-  /// All that Lay and what follows it read of a step's object and widget, but for what its type decides: while these,
-  /// and the places around the tops, are as they were, so are the sprites.
+  /// All that laying a step and reading its sprite take from its object and widget, but for what their types decide:
+  /// while these and the place of its holder are as they were, so is its place.
   struct Inputs {
     glm::vec3 position{0};
     glm::vec3 angles{0};
@@ -144,12 +143,16 @@ class Canvas final : public Tracked {
     std::vector<std::uint64_t> rearranged;  // each top's, when the plan was made
     std::vector<char> onCanvas;             // whether each top was
     std::vector<Step> steps;
-    // What the places were worked out from the last time.
+    // What the places were worked out from the last time: around each top, and of each step.
     std::vector<std::optional<PlacedWidget>> arounds;
     std::vector<Inputs> inputs;
-    // Room for each step's place, kept from one time to the next.
+    // For each step, as it was last laid: how it holds what is below it, whether it is on the canvas, and if it is a
+    // drawn sprite, where.
     std::vector<PlacedWidget> holding;
     std::vector<char> laid;
+    std::vector<PlacedWidget> sprites;
+    std::vector<char> drawn;
+    std::vector<char> relaid;  // this time, so that what is below it is too
   };
   mutable Plan plan_;
   mutable std::vector<PlacedWidget> sprites_;
