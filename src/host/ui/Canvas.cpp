@@ -305,9 +305,23 @@ std::optional<Rect> Canvas::BoundsOf(const Widget& widget) const {
 }
 
 std::optional<glm::mat3> Canvas::PlacementFromRoot(const Object& object) const {
-  const std::optional<glm::mat3> parent = object.Parent() ? PlacementFromRoot(*object.Parent()) : glm::mat3(1);
-  if (!parent) return std::nullopt;
-  return Placement(object, *parent);
+  // Where a pin lies does not depend on what holds it, which could only take it off the canvas by being a pin out of
+  // sight itself: so below a single pin, the way down begins at the pin.
+  const Object* nearestPin = nullptr;
+  for (const Object* holder = &object; holder; holder = holder->Parent()) {
+    if (const Widget* widget = holder->Find<Widget>(); widget && widget->IsPin()) {
+      if (nearestPin) return PlacementBelow(object, nullptr);
+      nearestPin = holder;
+    }
+  }
+  return PlacementBelow(object, nearestPin);
+}
+
+std::optional<glm::mat3> Canvas::PlacementBelow(const Object& object, const Object* top) const {
+  const Object* const parent = &object == top ? nullptr : object.Parent();
+  const std::optional<glm::mat3> around = parent ? PlacementBelow(*parent, top) : glm::mat3(1);
+  if (!around) return std::nullopt;
+  return Placement(object, *around);
 }
 
 Widget* Canvas::WidgetAt(glm::vec2 point) const {

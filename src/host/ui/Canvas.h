@@ -101,6 +101,8 @@ class Canvas final : public Tracked {
   std::optional<glm::mat3> Placement(const Object& object, const Widget* widget, const glm::mat3& parent) const;
   /// The same, within all that holds it, from the root down.
   std::optional<glm::mat3> PlacementFromRoot(const Object& object) const;
+  /// The same, from that holder of it down, or from the root if null.
+  std::optional<glm::mat3> PlacementBelow(const Object& object, const Object* top) const;
   void Handle(const InputEvent& event);
   void PointerDown();
   void PointerMove(glm::vec2 movement);
