@@ -68,9 +68,9 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
   if (&object == lifted_.Get()) {
     layer = layers.size();
     layers.push_back({liftedDepth_, 0});
-  } else if (panel && panel->depth) {
+  } else if (panel && panel->Depth()) {
     layer = layers.size();
-    layers.push_back({*panel->depth, panel->ShowOrder()});
+    layers.push_back({*panel->Depth(), panel->ShowOrder()});
   }
   if (widget && widget->IsEnabled()) {
     layers[layer].widgets.push_back(placed);
@@ -120,7 +120,7 @@ bool Canvas::Lay(const Object& object, PlacedWidget& placed) const {
   placed.transform = *transform;
   placed.pinned = placed.pinned || (widget && widget->IsPin());
   const Panel* const panel = widget ? widget->AsPanel() : nullptr;
-  if (&object == lifted_.Get() || (panel && panel->depth)) placed.layer = &object;
+  if (&object == lifted_.Get() || (panel && panel->Depth())) placed.layer = &object;
   if (widget && widget->IsEnabled()) {
     placed.opacity *= std::clamp(widget->opacity, 0.0f, 1.0f);
     if (const float dip = widget->PressScale(); dip != 1) {
@@ -138,7 +138,7 @@ void Canvas::ClipBelow(PlacedWidget& placed) {
 bool Canvas::BeginsLayer(const Object& object) const {
   const Widget* const widget = object.Find<Widget>();
   const Panel* const panel = widget ? widget->AsPanel() : nullptr;
-  return &object == lifted_.Get() || (panel && panel->depth);
+  return &object == lifted_.Get() || (panel && panel->Depth());
 }
 
 std::optional<PlacedWidget> Canvas::Around(const Object& object) const {
@@ -162,9 +162,7 @@ std::vector<const Object*> Canvas::LayerTops() const {
     }
     if (std::ranges::find(tops, &object) == tops.end()) tops.push_back(&object);
   };
-  for (const Panel* panel : Panel::All()) {
-    if (panel->depth) consider(panel->Owner());
-  }
+  for (const Panel* panel : Panel::Layered()) consider(panel->Owner());
   if (const Object* lifted = lifted_.Get()) consider(*lifted);
   return tops;
 }
@@ -179,7 +177,7 @@ Canvas::Inputs Canvas::InputsOf(const Object& object) const {
     inputs.press = widget->PressScale();
     inputs.alpha = widget->color.a;
     inputs.enabled = widget->IsEnabled();
-    inputs.layered = panel && panel->depth;
+    inputs.layered = panel && panel->Depth();
     inputs.clips = panel && panel->clips;
   }
   inputs.layered = inputs.layered || &object == lifted_.Get();
