@@ -67,7 +67,7 @@ TEST_F(FloatingTextTest, TextsKeepOffThePicturesOfTheScreen) {
   const auto seen = Camera::Current()->ToScreen(target.WorldPosition() + glm::vec3(0, 0.35f, 0));
   ASSERT_TRUE(seen);
   Object& cover = Service<Runtime>().KeptRoot().AddChild("Cover");
-  cover.Add<Panel>().depth = 10;
+  cover.Add<Panel>().SetDepth(10);
   Object& picture = cover.AddChild("Picture");
   picture.position = {seen->position + glm::vec2(0, 80), 0};
   auto& sprite = picture.Add<Sprite>();

@@ -30,13 +30,13 @@ bool Overlap(glm::vec2 a, glm::vec2 aSize, glm::vec2 b, glm::vec2 bSize) {
 /// screen that dims it puts the fight aside, and the texts with it; one that hardly shades it is left out, as no lane
 /// could keep off it. Each is taken a little wider, since the camera follows the party and carries the texts with it
 /// while they rise.
-List<Rect> ScreenPictures() {
+List<Rect> ScreenPictures(const std::vector<PlacedWidget>& sprites) {
   constexpr float kCameraDrift = 16;  // sideways, as the party walks across the screen
   constexpr float kDims = 0.25f;      // how opaque a cover is that puts what lies under it aside
   List<Rect> areas;
-  for (const PlacedWidget& placed : Service<Canvas>().ArrangeLayers()) {
+  for (const PlacedWidget& placed : sprites) {
     const Sprite* const sprite = placed.widget->AsSprite();
-    if (!sprite || placed.pinned || !placed.layer || placed.opacity <= 0 || sprite->color.a <= 0) continue;
+    if (placed.pinned || !placed.layer || placed.opacity <= 0 || sprite->color.a <= 0) continue;
     const Rect area = placed.Bounds().Intersection(placed.clip);
     if (area.IsEmpty()) continue;
     if (area.Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen) {
@@ -125,12 +125,24 @@ void EffectMgr::CreateDamageEffect(const Object& _Target, DamageText _Num, std::
 }
 
 const List<Rect>& EffectMgr::ScreenPicturesNow() {
-  if (GameClock().Frame() != picturesFrame_) {
-    picturesFrame_ = GameClock().Frame();
-    screenPictures_ = ScreenPictures();
+  if (GameClock().Frame() == picturesFrame_) return screenPictures_;
+  picturesFrame_ = GameClock().Frame();
+  const Canvas& canvas = Service<Canvas>();
+  const std::vector<PlacedWidget>& sprites = canvas.LayerSprites();
+  if (canvas.LayerSpritesChanges() != picturesChanges_ || keptClear_ != picturesKeptClear_) {
+    picturesChanges_ = canvas.LayerSpritesChanges();
+    picturesKeptClear_ = keptClear_;
+    screenPictures_ = ScreenPictures(sprites);
     if (keptClear_) screenPictures_.push_back(*keptClear_);
+    outermost_.reset();
   }
   return screenPictures_;
+}
+
+const List<Rect>& EffectMgr::OutermostPicturesNow() {
+  const List<Rect>& all = ScreenPicturesNow();
+  if (!outermost_) outermost_ = Outermost(all);
+  return *outermost_;
 }
 
 bool EffectMgr::MeetsScreenPicture(const Rect& text) {
@@ -175,8 +187,8 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
     for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(glm::vec2(-lane.x * flank, lane.y), kFarFlank);
   }
 
-  // Each lane is tried against all of them, so those within others are left out.
-  const List<Rect> screenPictures = Outermost(ScreenPicturesNow());
+  // Each lane is tried against all of them: whatever meets one that lies within another meets that other too.
+  const List<Rect>& screenPictures = OutermostPicturesNow();
   PlacedText placed{{}, text.Extent(), text.Rise(), now};
   // How far it will have risen, the same for every lane: while it is not yet fading, and over the next moments; and
   // where each of the others will be by then.

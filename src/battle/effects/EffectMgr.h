@@ -55,6 +55,8 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   };
 
   const List<Rect>& ScreenPicturesNow();
+  /// Those of them that lie within no other.
+  const List<Rect>& OutermostPicturesNow();
   /// How far on the screen the text should lie from that point of the world to keep clear of the others.
   glm::vec2 FreeLane(glm::vec3 point, TextPlace place, const DamageEffect& text);
 
@@ -68,7 +70,11 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   std::optional<Rect> keptClear_;
   /// What the texts keep off, as it stood in that frame.
   List<Rect> screenPictures_;
+  std::optional<List<Rect>> outermost_;
   std::int64_t picturesFrame_ = -1;
+  // What they were worked out from.
+  std::uint64_t picturesChanges_ = 0;
+  std::optional<Rect> picturesKeptClear_;
 };
 
 }  // namespace tenfold

@@ -51,6 +51,7 @@ void Object::Face(glm::vec3 worldPoint) {
 }
 
 void Object::SetShown(bool shown) {
+  if (shown && !shown_) MarkRearranged();
   shown_ = shown;
   UpdateVisibility();
 }

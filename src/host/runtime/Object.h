@@ -56,7 +56,8 @@ class Object final : public Tracked {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   bool IsWithin(const Object& ancestor) const;
-  /// Grows whenever children are added to, taken from or moved among those of this object or of any below it.
+  /// Grows whenever children are added to, taken from or moved among those of this object or of any below it, and
+  /// whenever one of these is shown again or takes its first widget.
   std::uint64_t Rearranged() const { return rearranged_; }
   /// The first object of that name anywhere below, or null.
   Object* FindNamed(std::string_view wanted) const;
@@ -70,7 +71,10 @@ class Object final : public Tracked {
   T& Add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     if constexpr (std::is_base_of_v<Widget, T>) {
-      if (!widget_) widget_ = component.get();
+      if (!widget_) {
+        widget_ = component.get();
+        MarkRearranged();
+      }
     }
     return static_cast<T&>(Attach(std::move(component), Component::HooksOf<T>()));
   }

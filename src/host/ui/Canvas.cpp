@@ -68,9 +68,9 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
   if (&object == lifted_.Get()) {
     layer = layers.size();
     layers.push_back({liftedDepth_, 0});
-  } else if (panel && panel->depth) {
+  } else if (panel && panel->Depth()) {
     layer = layers.size();
-    layers.push_back({*panel->depth, panel->ShowOrder()});
+    layers.push_back({*panel->Depth(), panel->ShowOrder()});
   }
   if (widget && widget->IsEnabled()) {
     layers[layer].widgets.push_back(placed);
@@ -79,18 +79,36 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
   for (const auto& child : object.Children()) Collect(*child, placed, layer, layers);
 }
 
-void Canvas::CollectUnpinned(const Object& object, PlacedWidget placed, int holder, std::size_t top,
-                             std::vector<PlacedWidget>& into) const {
+void Canvas::CollectUnpinned(const Object& object, PlacedWidget placed, int holder, std::size_t top) const {
   const Widget* const widget = object.Find<Widget>();
-  const bool pinned = widget && widget->IsPin();
+  if (widget && widget->IsPin()) return;  // before the camera is asked
+  if (!Lay(object, placed) || placed.pinned) return;
   const int step = static_cast<int>(plan_.steps.size());
-  plan_.steps.push_back({&object, widget, holder, top, object.IsShown(), pinned});
-  if (pinned || !Lay(object, placed) || placed.pinned) return;  // a pin before the camera is asked
-  if (placed.widget && placed.widget->IsEnabled()) {
-    into.push_back(placed);
-    ClipBelow(placed);
+  plan_.steps.push_back({&object, holder, top});
+  if (placed.widget && placed.widget->IsEnabled()) ClipBelow(placed);
+  for (const auto& child : object.Children()) CollectUnpinned(*child, placed, step, top);
+}
+
+void Canvas::Prune(Plan& plan) {
+  std::vector<char> kept(plan.steps.size(), 0);
+  for (std::size_t index = plan.steps.size(); index-- > 0;) {
+    const Step& step = plan.steps[index];
+    if (!kept[index]) {
+      const Widget* const widget = step.object->Find<Widget>();
+      kept[index] = widget && widget->AsSprite();
+    }
+    if (kept[index] && step.holder >= 0) kept[step.holder] = 1;
   }
-  for (const auto& child : object.Children()) CollectUnpinned(*child, placed, step, top, into);
+  std::vector<int> moved(plan.steps.size(), -1);
+  std::vector<Step> steps;
+  for (std::size_t index = 0; index < plan.steps.size(); ++index) {
+    if (!kept[index]) continue;
+    moved[index] = static_cast<int>(steps.size());
+    Step step = plan.steps[index];
+    if (step.holder >= 0) step.holder = moved[step.holder];
+    steps.push_back(step);
+  }
+  plan.steps = std::move(steps);
 }
 
 bool Canvas::Lay(const Object& object, PlacedWidget& placed) const {
@@ -102,7 +120,7 @@ bool Canvas::Lay(const Object& object, PlacedWidget& placed) const {
   placed.transform = *transform;
   placed.pinned = placed.pinned || (widget && widget->IsPin());
   const Panel* const panel = widget ? widget->AsPanel() : nullptr;
-  if (&object == lifted_.Get() || (panel && panel->depth)) placed.layer = &object;
+  if (&object == lifted_.Get() || (panel && panel->Depth())) placed.layer = &object;
   if (widget && widget->IsEnabled()) {
     placed.opacity *= std::clamp(widget->opacity, 0.0f, 1.0f);
     if (const float dip = widget->PressScale(); dip != 1) {
@@ -120,7 +138,7 @@ void Canvas::ClipBelow(PlacedWidget& placed) {
 bool Canvas::BeginsLayer(const Object& object) const {
   const Widget* const widget = object.Find<Widget>();
   const Panel* const panel = widget ? widget->AsPanel() : nullptr;
-  return &object == lifted_.Get() || (panel && panel->depth);
+  return &object == lifted_.Get() || (panel && panel->Depth());
 }
 
 std::optional<PlacedWidget> Canvas::Around(const Object& object) const {
@@ -144,59 +162,127 @@ std::vector<const Object*> Canvas::LayerTops() const {
     }
     if (std::ranges::find(tops, &object) == tops.end()) tops.push_back(&object);
   };
-  for (const Panel* panel : Panel::All()) {
-    if (panel->depth) consider(panel->Owner());
-  }
+  for (const Panel* panel : Panel::Layered()) consider(panel->Owner());
   if (const Object* lifted = lifted_.Get()) consider(*lifted);
   return tops;
 }
 
+Canvas::Inputs Canvas::InputsOf(const Object& object) const {
+  Inputs inputs{object.position, object.angles, object.scale};
+  inputs.shown = object.IsShown();
+  if (const Widget* const widget = object.Find<Widget>()) {
+    const Panel* const panel = widget->AsPanel();
+    inputs.bounds = widget->Bounds();
+    inputs.opacity = widget->opacity;
+    inputs.press = widget->PressScale();
+    inputs.alpha = widget->color.a;
+    inputs.enabled = widget->IsEnabled();
+    inputs.layered = panel && panel->Depth();
+    inputs.clips = panel && panel->clips;
+  }
+  inputs.layered = inputs.layered || &object == lifted_.Get();
+  return inputs;
+}
+
+namespace {
+
+bool SamePlace(const PlacedWidget& one, const PlacedWidget& other) {
+  return one.widget == other.widget && one.transform == other.transform && one.clip == other.clip &&
+         one.opacity == other.opacity && one.layer == other.layer && one.pinned == other.pinned;
+}
+
+bool SamePlace(const std::optional<PlacedWidget>& one, const std::optional<PlacedWidget>& other) {
+  if (!one || !other) return one.has_value() == other.has_value();
+  return SamePlace(*one, *other);
+}
+
+}  // namespace
+
 // Each layer is collected from where it begins, as Arrange would come to it. While the plan of the last time holds,
-// its steps are taken again in order, each within the place that its holder has just been given.
-std::vector<PlacedWidget> Canvas::ArrangeLayers() const {
+// the steps are gone through in order, and each whose object has changed, or whose holder has been laid again, is laid
+// again within the place that its holder now has.
+const std::vector<PlacedWidget>& Canvas::LayerSprites() const {
+  static std::uint64_t changes = 0;  // of every canvas, so that one's count is never mistaken for another's
   std::vector<const Object*> tops = LayerTops();
   std::vector<std::optional<PlacedWidget>> arounds;
   for (const Object* top : tops) arounds.push_back(Around(*top));
 
-  const auto replan = [&] {
-    plan_ = {std::move(tops), {}, {}, {}, {}, {}};
-    std::vector<PlacedWidget> all;
+  const auto holds = [&] {
+    if (tops != plan_.tops) return false;
+    for (std::size_t top = 0; top < tops.size(); ++top) {
+      if (tops[top]->Rearranged() != plan_.rearranged[top] || arounds[top].has_value() != plan_.onCanvas[top]) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const bool fresh = !holds();
+  if (fresh) {
+    plan_ = {std::move(tops)};
     for (std::size_t top = 0; top < plan_.tops.size(); ++top) {
       plan_.rearranged.push_back(plan_.tops[top]->Rearranged());
       plan_.onCanvas.push_back(arounds[top].has_value());
-      if (arounds[top]) CollectUnpinned(*plan_.tops[top], *arounds[top], -1, top, all);
+      if (arounds[top]) CollectUnpinned(*plan_.tops[top], *arounds[top], -1, top);
     }
-    return all;
-  };
-  if (tops != plan_.tops) return replan();
-  for (std::size_t top = 0; top < tops.size(); ++top) {
-    if (tops[top]->Rearranged() != plan_.rearranged[top] || arounds[top].has_value() != plan_.onCanvas[top]) {
-      return replan();
-    }
+    Prune(plan_);
+    const std::size_t count = plan_.steps.size();
+    plan_.inputs.resize(count);
+    plan_.holding.resize(count);
+    plan_.sprites.resize(count);
+    plan_.laid.assign(count, 0);
+    plan_.drawn.assign(count, 0);
+    plan_.arounds.assign(arounds.size(), std::nullopt);
   }
 
-  std::vector<PlacedWidget> all;
-  all.reserve(plan_.steps.size());
-  std::vector<PlacedWidget>& holding = plan_.holding;  // how each step holds what is below it
-  std::vector<char>& laid = plan_.laid;
-  holding.resize(plan_.steps.size());
-  laid.assign(plan_.steps.size(), 0);
+  std::vector<char> aroundMoved(arounds.size());
+  for (std::size_t top = 0; top < arounds.size(); ++top) {
+    aroundMoved[top] = fresh || !SamePlace(arounds[top], plan_.arounds[top]);
+  }
+  plan_.arounds = std::move(arounds);
+  std::vector<char>& relaid = plan_.relaid;
+  relaid.assign(plan_.steps.size(), 0);
+  bool spritesMoved = fresh;
   for (std::size_t index = 0; index < plan_.steps.size(); ++index) {
     const Step& step = plan_.steps[index];
-    if (step.object->Find<Widget>() != step.widget || (!step.shown && step.object->IsShown())) return replan();
-    const PlacedWidget* const holder = step.holder < 0 ? (arounds[step.top] ? &*arounds[step.top] : nullptr)
-                                                       : (laid[step.holder] ? &holding[step.holder] : nullptr);
-    if (!holder || !step.shown || step.pinned) continue;
-    PlacedWidget placed = *holder;
-    if (!Lay(*step.object, placed) || placed.pinned) continue;
-    if (placed.widget && placed.widget->IsEnabled()) {
-      all.push_back(placed);
-      ClipBelow(placed);
+    const Inputs inputs = InputsOf(*step.object);
+    const bool holderRelaid = step.holder < 0 ? aroundMoved[step.top] : relaid[step.holder];
+    const bool changed = fresh || !(inputs == plan_.inputs[index]);
+    if (!holderRelaid && !changed) continue;
+    plan_.inputs[index] = inputs;
+    relaid[index] = 1;
+
+    const std::optional<PlacedWidget>& around = plan_.arounds[step.top];
+    const PlacedWidget* const holder = step.holder < 0
+                                           ? (around ? &*around : nullptr)
+                                           : (plan_.laid[step.holder] ? &plan_.holding[step.holder] : nullptr);
+    const bool wasDrawn = plan_.drawn[index];
+    const PlacedWidget was = plan_.sprites[index];
+    plan_.laid[index] = plan_.drawn[index] = 0;
+    if (holder) {
+      PlacedWidget& placed = plan_.holding[index] = *holder;
+      if (Lay(*step.object, placed) && !placed.pinned) {
+        if (placed.widget && placed.widget->IsEnabled()) {
+          if (placed.widget->AsSprite()) {
+            plan_.sprites[index] = placed;
+            plan_.drawn[index] = 1;
+          }
+          ClipBelow(placed);
+        }
+        plan_.laid[index] = 1;
+      }
     }
-    holding[index] = placed;
-    laid[index] = 1;
+    const bool drawn = plan_.drawn[index];
+    // Its size and its colour are read as well as its place.
+    if (drawn != wasDrawn || (drawn && (changed || !SamePlace(plan_.sprites[index], was)))) spritesMoved = true;
   }
-  return all;
+  if (!spritesMoved) return sprites_;
+
+  sprites_.clear();
+  for (std::size_t index = 0; index < plan_.steps.size(); ++index) {
+    if (plan_.drawn[index]) sprites_.push_back(plan_.sprites[index]);
+  }
+  spritesChanges_ = ++changes;
+  return sprites_;
 }
 
 std::optional<glm::mat3> Canvas::Placement(const Object& object, const glm::mat3& parent) const {
@@ -217,9 +303,23 @@ std::optional<Rect> Canvas::BoundsOf(const Widget& widget) const {
 }
 
 std::optional<glm::mat3> Canvas::PlacementFromRoot(const Object& object) const {
-  const std::optional<glm::mat3> parent = object.Parent() ? PlacementFromRoot(*object.Parent()) : glm::mat3(1);
-  if (!parent) return std::nullopt;
-  return Placement(object, *parent);
+  // Where a pin lies does not depend on what holds it, which could only take it off the canvas by being a pin out of
+  // sight itself: so below a single pin, the way down begins at the pin.
+  const Object* nearestPin = nullptr;
+  for (const Object* holder = &object; holder; holder = holder->Parent()) {
+    if (const Widget* widget = holder->Find<Widget>(); widget && widget->IsPin()) {
+      if (nearestPin) return PlacementBelow(object, nullptr);
+      nearestPin = holder;
+    }
+  }
+  return PlacementBelow(object, nearestPin);
+}
+
+std::optional<glm::mat3> Canvas::PlacementBelow(const Object& object, const Object* top) const {
+  const Object* const parent = &object == top ? nullptr : object.Parent();
+  const std::optional<glm::mat3> around = parent ? PlacementBelow(*parent, top) : glm::mat3(1);
+  if (!around) return std::nullopt;
+  return Placement(object, *around);
 }
 
 Widget* Canvas::WidgetAt(glm::vec2 point) const {

@@ -45,10 +45,12 @@ class Canvas final : public Tracked {
 
   /// From back to front.
   std::vector<PlacedWidget> Arrange() const;
-  /// Those of Arrange that lie on a panel with a depth or on what is lifted, and are not pinned to the world, in no
-  /// particular order: the screen's own pictures and what lies on them. Only those parts of the tree are gone
-  /// through, so that it is cheap enough to ask in every frame.
-  std::vector<PlacedWidget> ArrangeLayers() const;
+  /// The sprites of Arrange that lie on a panel with a depth or on what is lifted, and are not pinned to the world, in
+  /// no particular order: the screen's own pictures. Only those parts of the tree that hold them are gone through, so
+  /// that it is cheap enough to ask in every frame.
+  const std::vector<PlacedWidget>& LayerSprites() const;
+  /// Grows whenever LayerSprites may have changed.
+  std::uint64_t LayerSpritesChanges() const { return spritesChanges_; }
   /// Where the widget lies on the canvas, following the world if it is pinned to it; nothing while the camera does not
   /// show the point it follows.
   std::optional<Rect> BoundsOf(const Widget& widget) const;
@@ -75,10 +77,12 @@ class Canvas final : public Tracked {
   struct Layer;
 
   void Collect(const Object& object, PlacedWidget around, std::size_t layer, std::vector<Layer>& layers) const;
-  /// As Collect, into one list, leaving out what is pinned to the world, and noting each object that it comes to as a
-  /// step of the plan, held by the step before it that holds it.
-  void CollectUnpinned(const Object& object, PlacedWidget around, int holder, std::size_t top,
-                       std::vector<PlacedWidget>& into) const;
+  struct Plan;
+  /// As Collect, leaving out what is pinned to the world, noting each object on the canvas that it comes to as a step
+  /// of the plan, held by the step before it that holds it.
+  void CollectUnpinned(const Object& object, PlacedWidget around, int holder, std::size_t top) const;
+  /// Leaves out the steps that hold no sprite.
+  static void Prune(Plan& plan);
   /// The objects where ArrangeLayers begins.
   std::vector<const Object*> LayerTops() const;
   /// Lays the object's widget within what holds the object: `placed` comes as the holder and leaves as the widget,
@@ -97,6 +101,8 @@ class Canvas final : public Tracked {
   std::optional<glm::mat3> Placement(const Object& object, const Widget* widget, const glm::mat3& parent) const;
   /// The same, within all that holds it, from the root down.
   std::optional<glm::mat3> PlacementFromRoot(const Object& object) const;
+  /// The same, from that holder of it down, or from the root if null.
+  std::optional<glm::mat3> PlacementBelow(const Object& object, const Object* top) const;
   void Handle(const InputEvent& event);
   void PointerDown();
   void PointerMove(glm::vec2 movement);
@@ -108,27 +114,51 @@ class Canvas final : public Tracked {
   Provided<Canvas> provided_{*this};
   std::map<std::string, PictureInfo> portraits_;
 
-  /// The way ArrangeLayers last went through the tree: each object it came to, in order. It holds while the same
-  /// layers are shown and no object below them gains, loses or reorders children, shows what it hid or takes another
-  /// widget, so that then only the places need to be worked out again.
+  /// The way LayerSprites last went through the tree: each object on the canvas that it came to and that is or holds a
+  /// sprite, in order. It holds while the same layers are shown and no object below them gains, loses or reorders
+  /// children, shows what it hid or takes its first widget, so that then only the places need to be worked out again.
   struct Step {
     const Object* object;
-    const Widget* widget;
     int holder;       // the step of its parent, or -1 for a top
     std::size_t top;  // which of the tops it lies below
-    bool shown;       // when the plan was made; the ones hidden then have no steps below them
-    bool pinned;      // nor have these
   };
+  /// All that laying a step and reading its sprite take from its object and widget, but for what their types decide:
+  /// while these and the place of its holder are as they were, so is its place.
+  struct Inputs {
+    glm::vec3 position{0};
+    glm::vec3 angles{0};
+    glm::vec3 scale{0};
+    Rect bounds;
+    float opacity = 0;
+    float press = 0;
+    float alpha = 0;
+    bool shown = false;
+    bool enabled = false;
+    bool layered = false;
+    bool clips = false;
+
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs InputsOf(const Object& object) const;
   struct Plan {
     std::vector<const Object*> tops;
     std::vector<std::uint64_t> rearranged;  // each top's, when the plan was made
     std::vector<char> onCanvas;             // whether each top was
     std::vector<Step> steps;
-    // Room for each step's place, kept from one time to the next.
+    // What the places were worked out from the last time: around each top, and of each step.
+    std::vector<std::optional<PlacedWidget>> arounds;
+    std::vector<Inputs> inputs;
+    // For each step, as it was last laid: how it holds what is below it, whether it is on the canvas, and if it is a
+    // drawn sprite, where.
     std::vector<PlacedWidget> holding;
     std::vector<char> laid;
+    std::vector<PlacedWidget> sprites;
+    std::vector<char> drawn;
+    std::vector<char> relaid;  // this time, so that what is below it is too
   };
   mutable Plan plan_;
+  mutable std::vector<PlacedWidget> sprites_;
+  mutable std::uint64_t spritesChanges_ = 0;
   Ref<const Object> lifted_;
   int liftedDepth_ = 0;
 

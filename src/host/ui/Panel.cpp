@@ -10,7 +10,7 @@ namespace {
 const LayoutTag kPanelTag("panel", [](LayoutNode& node) {
   Panel& panel = node.Add<Panel>();
   panel.ReadAttributes(node);
-  if (int depth = 0; node.Read("depth", depth)) panel.depth = depth;
+  if (int depth = 0; node.Read("depth", depth)) panel.SetDepth(depth);
   node.Read("clip", panel.clips);
 });
 
@@ -21,18 +21,23 @@ const LayoutTag kInsetTag("inset", [](LayoutNode& node) {
   node.Owner().layer = "UI";
 });
 
-std::vector<const Panel*>& Panels() {
+std::vector<const Panel*>& LayeredPanels() {
   static std::vector<const Panel*> panels;
   return panels;
 }
 
 }  // namespace
 
-Panel::Panel() { Panels().push_back(this); }
+Panel::~Panel() {
+  if (depth_) std::erase(LayeredPanels(), this);
+}
 
-Panel::~Panel() { std::erase(Panels(), this); }
+const std::vector<const Panel*>& Panel::Layered() { return LayeredPanels(); }
 
-const std::vector<const Panel*>& Panel::All() { return Panels(); }
+void Panel::SetDepth(int depth) {
+  if (!depth_) LayeredPanels().push_back(this);
+  depth_ = depth;
+}
 
 void Panel::OnEnable() {
   static std::uint64_t panelsShown = 0;

@@ -11,12 +11,12 @@ namespace tenfold {
 /// with the same depth the one shown later lies on top; everything else is drawn in tree order.
 class Panel : public Widget {
  public:
-  Panel();
   ~Panel() override;
-  /// Every panel that there is, shown or not, so that those with a depth are found without a search of the tree.
-  static const std::vector<const Panel*>& All();
+  /// Every panel that has a depth, shown or not, so that they are found without a search of the tree.
+  static const std::vector<const Panel*>& Layered();
 
-  std::optional<int> depth;
+  const std::optional<int>& Depth() const { return depth_; }
+  void SetDepth(int depth);
   bool clips = false;
   glm::vec2 clipOffset{0};
 
@@ -26,6 +26,7 @@ class Panel : public Widget {
   const Panel* AsPanel() const override { return this; }
 
  private:
+  std::optional<int> depth_;
   std::uint64_t showOrder_ = 0;
 };
 

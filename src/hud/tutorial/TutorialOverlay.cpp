@@ -61,7 +61,7 @@ void Cover(Widget& widget, const Rect& area) {
   widget.size = area.Size();
 }
 
-int DepthOf(const Object& object) { return object.FindBelow<Panel>()->depth.value_or(0); }
+int DepthOf(const Object& object) { return object.FindBelow<Panel>()->Depth().value_or(0); }
 
 }  // namespace
 
