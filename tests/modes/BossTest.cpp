@@ -26,6 +26,20 @@ class BossTest : public BattleAtSpeed {
     WaitForFight();
   }
 
+  /// Before a boss that cannot fall or strike, stops the fever's reel and waits for the tapping window; returns the
+  /// multiplier the reel stopped at.
+  int OpenTheTappingWindow() {
+    MeetBoss();
+    Enemy(0)._ATK = 0;
+    Enemy(0)._MaxHP = Enemy(0)._RemainHP = 1e9;
+    FeverMgr::Instance()->FeverSet();
+    Tap("SlotMachine/Stop");
+    Wait(0.2);
+    const int multiplier = screen::Shows("SlotMachine/'x3'") ? 3 : screen::Shows("SlotMachine/'x2'") ? 2 : 1;
+    WaitUntil([] { return screen::Shows("Tapping"); }, 1.5, "the tapping");
+    return multiplier;
+  }
+
   void FellBoss() {
     Enemy(0)._RemainHP = 1;
     for (const auto& hero : Units()._HeroList) hero->InitHP(true);
@@ -72,14 +86,7 @@ TEST_P(BossTest, SurrenderAfterTheWinIsIgnored) {
 }
 
 TEST_P(BossTest, FeverPaysForEveryTapOnceTheBossFalls) {
-  MeetBoss();
-  Enemy(0)._ATK = 0;
-  Enemy(0)._MaxHP = Enemy(0)._RemainHP = 1e9;
-  FeverMgr::Instance()->FeverSet();
-  Tap("SlotMachine/Stop");
-  Wait(0.2);
-  const int multiplier = screen::Shows("SlotMachine/'x3'") ? 3 : screen::Shows("SlotMachine/'x2'") ? 2 : 1;
-  WaitUntil([] { return screen::Shows("Tapping"); }, 1.5, "the tapping");
+  const int multiplier = OpenTheTappingWindow();
   for (int tap = 0; tap < 40; ++tap) TapAt({420, 30});
   WaitUntil([] { return !screen::Shows("Tapping"); }, 5, "the end of the tapping");
 
@@ -94,14 +101,7 @@ TEST_P(BossTest, FeverPaysForEveryTapOnceTheBossFalls) {
 }
 
 TEST_P(BossTest, FeverCountsAPressedKeyAsATap) {
-  MeetBoss();
-  Enemy(0)._ATK = 0;
-  Enemy(0)._MaxHP = Enemy(0)._RemainHP = 1e9;
-  FeverMgr::Instance()->FeverSet();
-  Tap("SlotMachine/Stop");
-  Wait(0.2);
-  const int multiplier = screen::Shows("SlotMachine/'x3'") ? 3 : screen::Shows("SlotMachine/'x2'") ? 2 : 1;
-  WaitUntil([] { return screen::Shows("Tapping"); }, 1.5, "the tapping");
+  const int multiplier = OpenTheTappingWindow();
   // Once the window is open, it counts the taps and the gold from the first frame, and the multiplier gives way.
   Wait(0.1);
   EXPECT_TRUE(screen::Shows("Tapping/'0'"));
