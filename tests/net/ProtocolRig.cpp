@@ -15,6 +15,7 @@
 #include "host/runtime/markup/Loader.h"
 #include "net/protocol/NetworkMgr.h"
 #include "net/title/TitleUIMgr.h"
+#include "player/PlayerTest.h"
 #include "player/state/PlayerMgr.h"
 #include "player/system/SystemMgr.h"
 #include "server/AccountStore.h"
@@ -74,10 +75,9 @@ ProtocolRig::ProtocolRig()
   Object& title = core.AddChild("Title", false);  // Hidden, it takes the login's steps without drawing anything.
   title.Add<TitleUIMgr>();
   title.Wake();
-  // Two boxes, and the popups that the player's state keeps up to date.
-  for (const char* popup : {"boxes/Busy", "boxes/Message", "hud/BottomBar", "artifacts/Inventory", "player/Attendance",
-                            "player/LevelUp", "player/Profile", "missions/Achievements", "store/Mail"})
-    Build(markup.Document(fmt::format("layouts/kept/{}.xml", popup)), core);
+  for (const char* box : {"Busy", "Message"})
+    Build(markup.Document(fmt::format("layouts/kept/boxes/{}.xml", box)), core);
+  BuildKeptPopups(core);
 
   ConfigMgr::Instance()->LoadConfig();
   ConfigMgr::Instance()->SetIP(listener.Url() + "/");

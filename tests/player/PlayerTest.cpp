@@ -71,6 +71,13 @@ std::unique_ptr<HttpRequest> AgreeableServer::Post(const std::string&, const Htt
   return std::make_unique<FinishedHttpRequest>(HttpReply{CryptUtil::AESEncryptString(kReply, key)});
 }
 
+void BuildKeptPopups(Object& core) {
+  for (const char* popup : {"hud/BottomBar", "artifacts/Inventory", "player/Attendance", "player/LevelUp",
+                            "player/Profile", "missions/Achievements", "store/Mail"}) {
+    Build(Service<Markup>().Document(Format("layouts/kept/{0}.xml", popup)), core);
+  }
+}
+
 PlayerTest::PlayerTest() {
   for (const char* scene : {"Title", "Stage", "Raid", "Colosseum", "Temple"})
     Service<Markup>().AddFile(Format("scenes/{0}.xml", scene), "<scene/>");
@@ -80,18 +87,9 @@ PlayerTest::PlayerTest() {
   core.Add<ResourceMgr>();
   core.Add<PopupMgr>();
   core.Add<NetworkMgr>();
-  // The boxes, and the popups that the player's state keeps up to date.
-  Service<Markup>().AddFile("Kept.xml", R"(<object>
-    <include folder="layouts/kept/boxes"/>
-    <include file="layouts/kept/hud/BottomBar.xml"/>
-    <include file="layouts/kept/artifacts/Inventory.xml"/>
-    <include file="layouts/kept/player/Attendance.xml"/>
-    <include file="layouts/kept/player/LevelUp.xml"/>
-    <include file="layouts/kept/player/Profile.xml"/>
-    <include file="layouts/kept/missions/Achievements.xml"/>
-    <include file="layouts/kept/store/Mail.xml"/>
-  </object>)");
-  Build(Service<Markup>().Document("Kept.xml"), core);
+  Service<Markup>().AddFile("Boxes.xml", R"(<object><include folder="layouts/kept/boxes"/></object>)");
+  Build(Service<Markup>().Document("Boxes.xml"), core);
+  BuildKeptPopups(core);
   UseRegion("Global");
   PrefsMgr::Instance()->LoadPrefs();
   LoadContent();

@@ -19,6 +19,9 @@
 
 namespace tenfold {
 
+/// Builds under `core` the popups that the player's state keeps up to date, as the game's start-up keeps them.
+void BuildKeptPopups(Object& core);
+
 /// A server that accepts everything and remembers it.
 struct AgreeableServer final : HttpClient {
   std::unique_ptr<HttpRequest> Get(const std::string& url) override;
