@@ -78,6 +78,8 @@ class TutorialMgr final : public NormalPopup<TutorialMgr> {
   void Sparkle();
   void PlaceBottomDialogue(const std::optional<Rect>& subject);
   void PlaceMiddleDialogue(const Rect& subject);
+  /// At the lifted object's world position, moved by the offset of the step that showed it.
+  void PutTouchIcon();
   void PlaceTouchIcon(const Rect& control);
   void TurnHand(glm::vec2 ring);
 

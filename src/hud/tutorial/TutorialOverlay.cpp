@@ -111,9 +111,8 @@ void TutorialMgr::SetObject(Object* object, bool hiding) {
 
 void TutorialMgr::OnTouchIcon(glm::vec3 _Correction, bool takesTaps) {
   _Obj[TouchIcon]->SetShown(true);
-  _Obj[TouchIcon]->SetWorldPosition(lifted_->WorldPosition());
-  _Obj[TouchIcon]->position += _Correction;
   touchCorrection_ = _Correction;
+  PutTouchIcon();
   handTurnedFor_ = glm::vec2(NAN);
   highlight_->SetShown(true);
   _ArrowCollider->SetShown(takesTaps);
@@ -194,13 +193,17 @@ void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
   tail_->scale.y = above ? 1 : -1;
 }
 
+void TutorialMgr::PutTouchIcon() {
+  _Obj[TouchIcon]->SetWorldPosition(lifted_->WorldPosition());
+  _Obj[TouchIcon]->position += touchCorrection_;
+}
+
 // It follows the lifted object while that object's screen slides or grows into place.
 void TutorialMgr::PlaceTouchIcon(const Rect& control) {
   constexpr float kFrameWidth = 6;
   if (!lifted_ || !_Obj[TouchIcon]->IsShown()) return;
   Cover(*highlight_, control.Grown(kFrameWidth).Intersection(Canvas::kScreen));
-  _Obj[TouchIcon]->SetWorldPosition(lifted_->WorldPosition());
-  _Obj[TouchIcon]->position += touchCorrection_;
+  PutTouchIcon();
   Cover(*_ArrowCollider, Rect::Around(glm::vec2(hand_->position), tapArea_));
   const glm::vec2 ring(hand_->WorldPosition());
   if (ring != handTurnedFor_) TurnHand(ring);
