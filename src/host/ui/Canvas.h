@@ -83,7 +83,7 @@ class Canvas final : public Tracked {
   void CollectUnpinned(const Object& object, PlacedWidget around, int holder, std::size_t top) const;
   /// Leaves out the steps that hold no sprite.
   static void Prune(Plan& plan);
-  /// The objects where ArrangeLayers begins.
+  /// The objects where LayerSprites begins.
   std::vector<const Object*> LayerTops() const;
   /// Lays the object's widget within what holds the object: `placed` comes as the holder and leaves as the widget,
   /// which is also how the object holds what is below it, but for the clip. False if it is not on the canvas, and
