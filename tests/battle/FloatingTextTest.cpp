@@ -69,10 +69,10 @@ TEST_F(FloatingTextTest, TextsKeepOffThePicturesOfTheScreen) {
   Object& cover = Service<Runtime>().KeptRoot().AddChild("Cover");
   cover.Add<Panel>().SetDepth(10);
   Object& picture = cover.AddChild("Picture");
-  picture.position = {seen->position + glm::vec2(0, 80), 0};
+  picture.SetPosition({seen->position + glm::vec2(0, 80), 0});
   auto& sprite = picture.Add<Sprite>();
   sprite.SetSprite("White");
-  sprite.size = {40, 200};
+  sprite.SetSize({40, 200});
   const Rect covered = sprite.CanvasBounds();
   Frame();
 
@@ -108,7 +108,7 @@ TEST_F(FloatingTextTest, TheTourSeesNumbersThatAreFaintOrAgainstThePanels) {
   const std::optional<Rect> below = Service<Canvas>().BoundsOf(pressed);
   ASSERT_TRUE(below);
   Object& shelf = Service<Runtime>().Instantiate("Shelf", &Service<Runtime>().KeptRoot())->Child(0);
-  shelf.position = {below->Centre().x, below->Centre().y + 30, 0};  // its foot across the letters
+  shelf.SetPosition({below->Centre().x, below->Centre().y + 30, 0});  // its foot across the letters
   Frame();
 
   std::vector<std::string> faults;

@@ -178,7 +178,7 @@ TEST_F(PopupTest, TheTourSeesAPointerThatDoesNotPointWhereToTap) {
       {face.Centre() + glm::vec2(-120, 40), ""},
   };
   for (const auto& [tip, fault] : kCases) {
-    pointer.position = {tip - origin, 0};
+    pointer.SetPosition({tip - origin, 0});
     std::vector<std::string> pointing;
     std::ranges::copy_if(screen::Faults(), std::back_inserter(pointing),
                          [](const std::string& line) { return line.starts_with("the pointer"); });

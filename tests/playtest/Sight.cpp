@@ -114,6 +114,13 @@ void EachObject(const std::function<void(Object&)>& visit) {
   walk(Service<Runtime>().KeptRoot());
 }
 
+/// Sets the widget's alpha, and gives back the one it had.
+float ExchangeAlpha(Widget& widget, float alpha) {
+  const float was = widget.color.a;
+  widget.SetColor(Color(glm::vec3(widget.color), alpha));
+  return was;
+}
+
 bool IsOnCanvas(const Object& object) {
   for (const Object* above = &object; above; above = above->Parent()) {
     if (above->Find<Widget>()) return true;
@@ -432,7 +439,10 @@ void CheckHidden(Session& session, std::vector<std::string>& faults) {
 
   // Sunk rather than put out, so that the place's light still falls on the fighters.
   const auto sink = [&places](float depth) {
-    for (Scenery* scenery : places) scenery->Owner().position.y -= depth;
+    for (Scenery* scenery : places) {
+      Object& place = scenery->Owner();
+      place.SetPosition(place.position - glm::vec3(0, depth, 0));
+    }
   };
   const auto show = [&figures](bool shown) {
     for (Figure& figure : figures) figure.model->SetEnabled(shown);
@@ -630,10 +640,10 @@ void CheckRoom(Session& session, const Image& drawn, std::vector<std::string>& f
     std::vector<std::pair<Widget*, float>> cleared;
     for (std::size_t control = 0; control < controls.size(); ++control) {
       if (drawing[control] != pass) continue;
-      for (Widget* widget : controls[control].pictures) cleared.emplace_back(widget, std::exchange(widget->color.a, 0));
+      for (Widget* widget : controls[control].pictures) cleared.emplace_back(widget, ExchangeAlpha(*widget, 0));
     }
     const Image without = session.Picture();
-    for (auto& [widget, alpha] : cleared) widget->color.a = alpha;
+    for (auto& [widget, alpha] : cleared) ExchangeAlpha(*widget, alpha);
     for (std::size_t control = 0; control < controls.size(); ++control) {
       if (drawing[control] != pass) continue;
       Mask& mask = masks[control];
@@ -712,13 +722,13 @@ class Uncover {
   explicit Uncover(const std::vector<Over>& overs) {
     for (const Over& over : overs) {
       if (std::ranges::find(hidden_, over.over.widget, &std::pair<Widget*, float>::first) != hidden_.end()) continue;
-      hidden_.emplace_back(over.over.widget, std::exchange(over.over.widget->color.a, 0.0f));
+      hidden_.emplace_back(over.over.widget, ExchangeAlpha(*over.over.widget, 0));
     }
   }
   Uncover(const Uncover&) = delete;
   Uncover& operator=(const Uncover&) = delete;
   ~Uncover() {
-    for (auto& [widget, alpha] : hidden_) widget->color.a = alpha;
+    for (auto& [widget, alpha] : hidden_) ExchangeAlpha(*widget, alpha);
   }
 
  private:
@@ -742,10 +752,10 @@ Image WithoutSparks(Session& session) {
 Image WithoutTexts(Session& session) {
   std::vector<std::pair<Label*, float>> texts;
   EachObject([&](Object& object) {
-    if (Label* label = object.Find<Label>()) texts.emplace_back(label, std::exchange(label->color.a, 0.0f));
+    if (Label* label = object.Find<Label>()) texts.emplace_back(label, ExchangeAlpha(*label, 0));
   });
   Image picture = session.Picture();
-  for (auto& [label, alpha] : texts) label->color.a = alpha;
+  for (auto& [label, alpha] : texts) ExchangeAlpha(*label, alpha);
   return picture;
 }
 
@@ -759,15 +769,15 @@ Image WithMarkedLetters(Session& session) {
     Label* label = object.Find<Label>();
     if (!label) return;
     texts.emplace_back(label, label->color, label->outlineColor.a, label->opacity);
-    label->color = Color(kMarker, label->color.a);
+    label->SetColor(Color(kMarker, label->color.a));
     label->outlineColor.a = 0;
-    if (FollowsWorld(object)) label->opacity = 1;
+    if (FollowsWorld(object)) label->SetOpacity(1);
   });
   Image picture = session.Picture();
   for (auto& [label, color, edge, opacity] : texts) {
-    label->color = color;
+    label->SetColor(color);
     label->outlineColor.a = edge;
-    label->opacity = opacity;
+    label->SetOpacity(opacity);
   }
   return picture;
 }
@@ -784,17 +794,17 @@ Image WorldAlone(Session& session, bool marked) {
     if (!widget || (ofWorld && !label)) return;
     widgets.emplace_back(widget, widget->color, widget->opacity);
     if (!ofWorld || !marked) {
-      widget->color.a = 0;
+      ExchangeAlpha(*widget, 0);
       return;
     }
     edges.emplace_back(label, label->outlineColor);
-    label->color = label->outlineColor = Color(kMarker, 1);
-    label->opacity = 1;
+    label->SetColor(label->outlineColor = Color(kMarker, 1));
+    label->SetOpacity(1);
   });
   Image picture = session.Picture();
   for (auto& [widget, color, opacity] : widgets) {
-    widget->color = color;
-    widget->opacity = opacity;
+    widget->SetColor(color);
+    widget->SetOpacity(opacity);
   }
   for (auto& [label, edge] : edges) label->outlineColor = edge;
   return picture;

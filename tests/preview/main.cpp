@@ -100,7 +100,7 @@ class Preview {
     Object& object = Make("model", "of", name);
     Model& model = object.Get<Model>();
     for (const float yaw : options_.yaws) {
-      object.angles.y = yaw;
+      object.SetAngles({object.angles.x, yaw, object.angles.z});
       if (options_.clips.empty()) Shoot(object);
       for (const std::string& clip : options_.clips) {
         model.Play(clip);
@@ -133,7 +133,7 @@ class Preview {
   void LineUp(const std::vector<std::string>& models, glm::vec3 spot, float side) {
     for (std::size_t i = 0; i < models.size(); ++i) {
       Object& figure = Make("model", "of", models[i]);
-      figure.position = spot + glm::vec3(side * (0.4f + 0.6f * static_cast<float>(i / 2)), 0, i % 2 ? 0.35f : -0.35f);
+      figure.SetPosition(spot + glm::vec3(side * (0.4f + 0.6f * static_cast<float>(i / 2)), 0, i % 2 ? 0.35f : -0.35f));
       figure.Face(spot);
       if (!options_.clips.empty()) figure.Get<Model>().Play(options_.clips.front());
     }
@@ -144,10 +144,10 @@ class Preview {
     const glm::vec3 spot{options_.at[0], 0, options_.at[1]};
     LineUp(options_.party, spot, -1);
     LineUp(options_.foes, spot, 1);
-    for (const std::string& effect : options_.effects) Make("particles", "effect", effect).position = spot;
+    for (const std::string& effect : options_.effects) Make("particles", "effect", effect).SetPosition(spot);
     Object& eye = runtime_.SceneRoot().AddChild("Camera");
-    eye.angles = {options_.pitch, options_.yaws.front(), 0};
-    eye.position = spot + eye.ToWorld({0, 0, -options_.distance});
+    eye.SetAngles({options_.pitch, options_.yaws.front(), 0});
+    eye.SetPosition(spot + eye.ToWorld({0, 0, -options_.distance}));
     Camera& camera = eye.Add<Camera>();
     camera.fieldOfView = options_.fov;
     camera.spotlight = options_.spotlight;

@@ -44,7 +44,7 @@ void DamageEffect::KeepInSight() {
 void DamageEffect::SetText(std::string _Text) { _Label->SetText(std::move(_Text)); }
 
 void DamageEffect::Show(glm::vec3 point, glm::vec2 shift) {
-  lane_->position = {shift, 0};
+  lane_->SetPosition({shift, 0});
   Owner().SetWorldPosition(point);
   Owner().SetShown(true);
   // The shrink first: the pop sets the scale it starts from.

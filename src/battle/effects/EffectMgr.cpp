@@ -13,7 +13,6 @@
 #include "host/runtime/Service.h"
 #include "host/runtime/markup/Binder.h"
 #include "host/ui/Canvas.h"
-#include "host/ui/Sprite.h"
 #include "host/world/Camera.h"
 
 namespace tenfold {
@@ -26,37 +25,21 @@ bool Overlap(glm::vec2 a, glm::vec2 aSize, glm::vec2 b, glm::vec2 bSize) {
   return apart.x < aSize.x + bSize.x && apart.y < aSize.y + bSize.y;
 }
 
-/// Where the screen's own pictures lie over the world: the bars, the stage panel, the counters. A cover of the whole
-/// screen that dims it puts the fight aside, and the texts with it; one that hardly shades it is left out, as no lane
-/// could keep off it. Each is taken a little wider, since the camera follows the party and carries the texts with it
-/// while they rise.
-List<Rect> ScreenPictures(const std::vector<PlacedWidget>& sprites) {
+/// Where one of the screen's own pictures lies over the world, if it is in the way: the bars, the stage panel, the
+/// counters. A cover of the whole screen that dims it puts the fight aside, and the texts with it; one that hardly
+/// shades it is left out, as no lane could keep off it. Each is taken a little wider, since the camera follows the
+/// party and carries the texts with it while they rise.
+std::optional<Rect> AreaOf(const LayerSprite& sprite) {
   constexpr float kCameraDrift = 16;  // sideways, as the party walks across the screen
   constexpr float kDims = 0.25f;      // how opaque a cover is that puts what lies under it aside
-  List<Rect> areas;
-  for (const PlacedWidget& placed : sprites) {
-    const Sprite* const sprite = placed.widget->AsSprite();
-    if (placed.pinned || !placed.layer || placed.opacity <= 0 || sprite->color.a <= 0) continue;
-    const Rect area = placed.Bounds().Intersection(placed.clip);
-    if (area.IsEmpty()) continue;
-    if (area.Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen) {
-      if (sprite->color.a * placed.opacity >= kDims) areas.push_back(Canvas::kScreen);
-      continue;
-    }
-    areas.push_back({area.min - glm::vec2(kCameraDrift, 0), area.max + glm::vec2(kCameraDrift, 0)});
+  if (!sprite.drawn || sprite.opacity <= 0 || sprite.alpha <= 0) return std::nullopt;
+  const Rect area = sprite.bounds.Intersection(sprite.clip);
+  if (area.IsEmpty()) return std::nullopt;
+  if (area.Grown(1).Intersection(Canvas::kScreen) == Canvas::kScreen) {
+    if (sprite.alpha * sprite.opacity >= kDims) return Canvas::kScreen;
+    return std::nullopt;
   }
-  return areas;
-}
-
-/// Those of the areas that lie in no other, as a bar does that holds its icons: they are met by whatever meets any.
-List<Rect> Outermost(List<Rect> areas) {
-  std::ranges::sort(areas, std::greater{}, [](const Rect& area) { return area.Size().x * area.Size().y; });
-  List<Rect> outermost;
-  for (const Rect& area : areas) {
-    const auto holds = [&](const Rect& outer) { return outer.Contains(area.min) && outer.Contains(area.max); };
-    if (std::ranges::none_of(outermost, holds)) outermost.push_back(area);
-  }
-  return outermost;
+  return Rect{area.min - glm::vec2(kCameraDrift, 0), area.max + glm::vec2(kCameraDrift, 0)};
 }
 
 }  // namespace
@@ -124,29 +107,115 @@ void EffectMgr::CreateDamageEffect(const Object& _Target, DamageText _Num, std::
   }
 }
 
-const List<Rect>& EffectMgr::ScreenPicturesNow() {
-  if (GameClock().Frame() == picturesFrame_) return screenPictures_;
-  picturesFrame_ = GameClock().Frame();
-  const Canvas& canvas = Service<Canvas>();
-  const std::vector<PlacedWidget>& sprites = canvas.LayerSprites();
-  if (canvas.LayerSpritesChanges() != picturesChanges_ || keptClear_ != picturesKeptClear_) {
-    picturesChanges_ = canvas.LayerSpritesChanges();
-    picturesKeptClear_ = keptClear_;
-    screenPictures_ = ScreenPictures(sprites);
-    if (keptClear_) screenPictures_.push_back(*keptClear_);
-    outermost_.reset();
-  }
-  return screenPictures_;
+namespace {
+
+/// For areas that are not empty.
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
 }
 
+/// Those of the areas that lie in no other, as a bar does that holds its icons, each once: they are met by whatever
+/// meets any.
+List<Rect> Outermost(List<Rect> areas) {
+  std::ranges::sort(areas, std::greater{}, [](const Rect& area) { return area.Size().x * area.Size().y; });
+  List<Rect> outermost;
+  for (const Rect& area : areas) {
+    if (std::ranges::none_of(outermost, [&](const Rect& outer) { return Holds(outer, area); })) {
+      outermost.push_back(area);
+    }
+  }
+  return outermost;
+}
+
+}  // namespace
+
+// Only the pictures that have changed are worked out again. Most stand still, and of those only the ones that lie in
+// no other still one are kept, beside the few that move: whatever meets a picture meets one of these.
+void EffectMgr::FindScreenPictures() {
+  if (GameClock().Frame() == picturesFrame_) return;
+  picturesFrame_ = GameClock().Frame();
+  const Canvas& canvas = Service<Canvas>();
+  const std::vector<LayerSprite>& sprites = canvas.LayerSprites();
+  const bool anew = canvas.LayerSpritesFound() > picturesChanges_ || sprites.size() != areas_.size() ||
+                    keptClear_ != picturesKeptClear_;
+  if (!anew && canvas.LayerSpritesChanges() == picturesChanges_) return;
+
+  bool moved = anew;
+  bool stillOnesMoved = anew;
+  const auto update = [&](std::size_t index) {
+    std::optional<Rect> area = AreaOf(sprites[index]);
+    if (area == areas_[index]) return;
+    areas_[index] = area;
+    moved = true;
+    if (!moving_[index]) {
+      moving_[index] = 1;
+      movingOnes_.push_back(index);
+      stillOnesMoved = true;
+    }
+  };
+  if (anew) {
+    areas_.resize(sprites.size());
+    for (std::size_t index = 0; index < sprites.size(); ++index) areas_[index] = AreaOf(sprites[index]);
+    moving_.assign(sprites.size(), 0);
+    movingOnes_.clear();
+  } else if (canvas.LayerSpritesChangedFrom() == picturesChanges_) {
+    for (const std::size_t index : canvas.LayerSpritesChanged()) update(index);
+  } else {
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+      if (sprites[index].changed > picturesChanges_) update(index);
+    }
+  }
+  picturesChanges_ = canvas.LayerSpritesChanges();
+  picturesKeptClear_ = keptClear_;
+  if (!moved) return;
+
+  // Those that have moved once and stand still again are taken among the still ones, once there are many of them.
+  constexpr std::size_t kMostMoving = 16;
+  if (movingOnes_.size() > kMostMoving) {
+    std::ranges::fill(moving_, 0);
+    movingOnes_.clear();
+  }
+  if (stillOnesMoved) {
+    List<Rect> still;
+    for (std::size_t index = 0; index < areas_.size(); ++index) {
+      if (areas_[index] && !moving_[index]) still.push_back(*areas_[index]);
+    }
+    if (keptClear_) still.push_back(*keptClear_);
+    stillOutermost_ = Outermost(std::move(still));
+  }
+  movingAreas_.clear();
+  for (const std::size_t index : movingOnes_) {
+    if (areas_[index]) movingAreas_.push_back(*areas_[index]);
+  }
+  outermost_.reset();
+}
+
+// Of the still ones that lie in no other still one, those that lie in no moving one either; and the moving ones that
+// lie in no other, each once.
 const List<Rect>& EffectMgr::OutermostPicturesNow() {
-  const List<Rect>& all = ScreenPicturesNow();
-  if (!outermost_) outermost_ = Outermost(all);
-  return *outermost_;
+  FindScreenPictures();
+  if (outermost_) return *outermost_;
+  const auto wider = [](const Rect& outer, const Rect& inner) { return outer != inner && Holds(outer, inner); };
+  List<Rect>& outermost = outermost_.emplace();
+  for (const Rect& still : stillOutermost_) {
+    if (std::ranges::none_of(movingAreas_, [&](const Rect& area) { return wider(area, still); })) {
+      outermost.push_back(still);
+    }
+  }
+  for (auto area = movingAreas_.begin(); area != movingAreas_.end(); ++area) {
+    const bool within = std::ranges::any_of(stillOutermost_, [&](const Rect& still) { return Holds(still, *area); }) ||
+                        std::ranges::any_of(movingAreas_, [&](const Rect& other) { return wider(other, *area); }) ||
+                        std::find(movingAreas_.begin(), area, *area) != area;
+    if (!within) outermost.push_back(*area);
+  }
+  return outermost;
 }
 
 bool EffectMgr::MeetsScreenPicture(const Rect& text) {
-  return std::ranges::any_of(ScreenPicturesNow(), [&](const Rect& area) { return !area.Intersection(text).IsEmpty(); });
+  FindScreenPictures();
+  const auto meets = [&](const Rect& area) { return !area.Intersection(text).IsEmpty(); };
+  return std::ranges::any_of(stillOutermost_, meets) || std::ranges::any_of(movingAreas_, meets);
 }
 
 // Each lane in turn is tried against where the other texts will be over the next moments, and the first that meets
@@ -187,7 +256,6 @@ glm::vec2 EffectMgr::FreeLane(glm::vec3 point, TextPlace place, const DamageEffe
     for (const glm::vec2 lane : kLanes[place]) lanes.emplace_back(glm::vec2(-lane.x * flank, lane.y), kFarFlank);
   }
 
-  // Each lane is tried against all of them: whatever meets one that lies within another meets that other too.
   const List<Rect>& screenPictures = OutermostPicturesNow();
   PlacedText placed{{}, text.Extent(), text.Rise(), now};
   // How far it will have risen, the same for every lane: while it is not yet fading, and over the next moments; and

@@ -54,7 +54,8 @@ class EffectMgr final : public SingleTon<EffectMgr> {
     glm::vec2 At(double age) const { return at + rise.At(age); }
   };
 
-  const List<Rect>& ScreenPicturesNow();
+  /// Brings the areas that the texts keep off up to this frame.
+  void FindScreenPictures();
   /// Those of them that lie within no other.
   const List<Rect>& OutermostPicturesNow();
   /// How far on the screen the text should lie from that point of the world to keep clear of the others.
@@ -68,8 +69,15 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   PoolLists _EnabledDieEffect{1}, _DisabledDieEffect{1};
   List<PlacedText> placed_;
   std::optional<Rect> keptClear_;
-  /// What the texts keep off, as it stood in that frame.
-  List<Rect> screenPictures_;
+  /// What the texts keep off: the area of each of the canvas's layer sprites that is in the way, and the part kept
+  /// clear; whether each sprite has moved since they were found; of the others, with the part kept clear, those that
+  /// lie in no other of them; the areas of those that have moved; and of all, those that lie in no other, once asked
+  /// for, as they stood in that frame.
+  List<std::optional<Rect>> areas_;
+  List<char> moving_;
+  List<std::size_t> movingOnes_;  // in the order they first moved
+  List<Rect> stillOutermost_;
+  List<Rect> movingAreas_;
   std::optional<List<Rect>> outermost_;
   std::int64_t picturesFrame_ = -1;
   // What they were worked out from.

@@ -29,7 +29,7 @@ void Hit::Set(const std::string& _Type, glm::vec3 /*targetPos*/, bool _Value) {
 void Hit::OnFrame() {
   if (!_Start || !_Owner) return;
   const float yaw = glm::radians(Owner().Yaw());
-  Owner().position += glm::vec3(std::sin(yaw), 0, std::cos(yaw)) * (_Speed * GameClock().Delta());
+  Owner().SetPosition(Owner().position + glm::vec3(std::sin(yaw), 0, std::cos(yaw)) * (_Speed * GameClock().Delta()));
 }
 
 void Hit::Touch(Object& other) {

@@ -19,7 +19,7 @@ Ref<Hit> HitMgr::CreateHit(Object* _OwnerTransform, glm::vec3 targetPosition, co
     if (!made) return nullptr;
     made->SetShown(false);
     made->SetParent(Owner());
-    made->scale = glm::vec3(1);
+    made->SetScale(glm::vec3(1));
     Hit* hit = made->Find<Hit>();
     if (!hit) hit = &made->Add<Hit>();
     hit->_Num = _Num;
@@ -28,7 +28,7 @@ Ref<Hit> HitMgr::CreateHit(Object* _OwnerTransform, glm::vec3 targetPosition, co
 
   Hit& hit = *idle[0];
   hit.Owner().SetWorldPosition(_OwnerTransform->WorldPosition() + kHandHeight);
-  hit.Owner().angles = _OwnerTransform->angles;
+  hit.Owner().SetAngles(_OwnerTransform->angles);
   hit.Owner().SetShown(true);
   hit.Set(targetType, targetPosition, true);
   _EnabledHit[_Num].push_back(&hit);

@@ -10,7 +10,7 @@ namespace tenfold {
 void ParticleEffect::Set(glm::vec3 point, float yaw) {
   if (_ParticleSystem.empty()) _ParticleSystem = Owner().AllBelow<Particles>();
   Owner().SetWorldPosition(point);
-  Owner().angles.y = yaw;
+  Owner().SetAngles({Owner().angles.x, yaw, Owner().angles.z});
   Owner().SetShown(true);
   for (const auto& particles : _ParticleSystem) particles->Play();
   _Enable = true;

@@ -15,7 +15,7 @@ Object* MakeEffect(std::string_view sub, int number, Object& parent) {
   if (!object) return nullptr;
   object->SetShown(false);
   object->SetParent(parent);
-  object->scale = glm::vec3(1);
+  object->SetScale(glm::vec3(1));
   return object.Get();
 }
 

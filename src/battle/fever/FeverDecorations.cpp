@@ -38,10 +38,11 @@ class FeverLightShowMgr final : public Component {
   void OnWake() override { _Sprite = &Owner().Get<Sprite>(); }
 
   void OnFrame() override {
-    float& waning = _Sprite->color[(_ColorType + kChannels - 1) % kChannels];
-    if (waning > 0) {
+    Color color = _Sprite->color;
+    if (float& waning = color[(_ColorType + kChannels - 1) % kChannels]; waning > 0) {
       waning -= _Speed;
-      _Sprite->color[_ColorType] += _Speed;
+      color[_ColorType] += _Speed;
+      _Sprite->SetColor(color);
     } else {
       _ColorType = (_ColorType + 1) % kChannels;
     }

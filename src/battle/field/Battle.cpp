@@ -88,7 +88,7 @@ void Battle::SetHero(int x, int z) {
     units.SetHeroCenterPosition();
     for (const auto& hero : units._HeroList) {
       hero->Place(centre + units.GetHeroRandomPosition());
-      hero->Owner().angles = _ZoneRotation[_Way];
+      hero->Owner().SetAngles(_ZoneRotation[_Way]);
     }
   }
   for (const auto& hero : units._HeroList) hero->InitHP(true);
@@ -145,7 +145,7 @@ void Battle::MoveStageScene() { SystemMgr::Instance()->MoveScene("Stage", false)
 void Battle::SetStage(const std::string& type, int number) {
   const Ref<Object> scenery = ResourceMgr::Instance()->GetPrefab(type, number);
   scenery->SetParent(Owner());
-  scenery->position = {0, 0, 0};
+  scenery->SetPosition({0, 0, 0});
 }
 
 List<int> Battle::ZoneEnemies(int contentType, int episode, int zone) {

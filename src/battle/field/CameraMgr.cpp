@@ -69,10 +69,10 @@ void CameraMgr::OnAfterFrame() {
 void CameraMgr::Follow() {
   const UnitMgr& units = *_UnitMgr;
   Object& rig = MainRig();
-  rig.position = units.GetCameraPosition(rig.position);
-  if (isStage) rig.position += _EditCamera[units.GetStageDirection()].addPos;
+  rig.SetPosition(units.GetCameraPosition(rig.position));
+  if (isStage) rig.SetPosition(rig.position + _EditCamera[units.GetStageDirection()].addPos);
   if (_Cam) _Cam->fieldOfView = baseFOV + _CamDistance * heroBetweenSpace;
-  if (_Focus) _Camera[kSkill]->Owner().position = _Focus->Position();
+  if (_Focus) _Camera[kSkill]->Owner().SetPosition(_Focus->Position());
 }
 
 void CameraMgr::SetRotate(glm::vec3 angles) {
@@ -90,7 +90,7 @@ void CameraMgr::ShowSkillRig(Ref<Unit> caster, bool facesBoss) {
   constexpr float kBesideBoss = 25;  // degrees less
   const float facing = caster->Owner().Yaw() - (facesBoss ? kBesideBoss : 0);
   Tween& swing = *_Camera[kSkill];
-  swing.Owner().position = caster->Position();
+  swing.Owner().SetPosition(caster->Position());
   swing.SetRange({0, facing + kFromYaw, 0}, {0, facing + kToYaw, 0});
   SetFocus(std::move(caster));
 
@@ -107,10 +107,10 @@ void CameraMgr::ShowMainRig() {
 void CameraMgr::OnFixedStep() {
   if (_Shake > 0) {
     _Shake -= FrameClock::kFixedStep * _DecreaseFactor;
-    _ShakeCamera->position = _OriginalPosistion + PointInBall(_Tremor) * _ShakeAmount;
+    _ShakeCamera->SetPosition(_OriginalPosistion + PointInBall(_Tremor) * _ShakeAmount);
   } else {
     _Shake = 0;
-    _ShakeCamera->position = _OriginalPosistion;
+    _ShakeCamera->SetPosition(_OriginalPosistion);
   }
 }
 

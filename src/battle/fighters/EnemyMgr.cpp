@@ -37,7 +37,10 @@ void EnemyMgr::OnFrame() {
   constexpr float kGlowTurn = -2;  // degrees a frame
   // An empty slot has no HP to show, and an arena slot's would come from an opponent who may not have arrived.
   if (_TableNum < 0) return;
-  if (_EnemyGlow->IsShown()) _EnemyGlow->angles.y = std::fmod(_EnemyGlow->angles.y + kGlowTurn, 360.0f);
+  if (_EnemyGlow->IsShown()) {
+    const glm::vec3 angles = _EnemyGlow->angles;
+    _EnemyGlow->SetAngles({angles.x, std::fmod(angles.y + kGlowTurn, 360.0f), angles.z});
+  }
   UpdateHPBar();
   Fighter::OnFrame();
 }

@@ -188,7 +188,7 @@ void Unit::MakeModel() {
   if (_Obj) _Obj->Destroy();
   _Obj = ResourceMgr::Instance()->GetPrefab("hero", _TableNum);
   _Obj->SetParent(Owner());
-  _Obj->position = {0, 0, 0};
+  _Obj->SetPosition({0, 0, 0});
   _Animation = _Obj->FindBelow<Model>();
   _AttackAnimLength = _Animation->ClipLength("Attack");
   _Skill2AnimLength = _Animation->ClipLength("Skill2");
@@ -197,7 +197,7 @@ void Unit::MakeModel() {
 
 glm::vec3 Unit::Position() const { return Owner().position; }
 
-void Unit::Place(glm::vec3 point) { Owner().position = point; }
+void Unit::Place(glm::vec3 point) { Owner().SetPosition(point); }
 
 void Unit::SetAgent(bool on) { _Agent->SetEnabled(on); }
 

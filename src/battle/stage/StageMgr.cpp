@@ -52,7 +52,8 @@ void StageMgr::OnStart() {
   // Whichever side the party has drawn, it starts on the left of the screen and seen from behind, nearer than the
   // enemies, so that a party of one does not stand hidden behind them.
   const glm::ivec2 side = SideOf(UnitMgr::Instance()->GetStageDirection());
-  CameraMgr::Instance()->MainRig().angles.y = YawTowards({-side.x, 0, -side.y});
+  Object& rig = CameraMgr::Instance()->MainRig();
+  rig.SetAngles({rig.angles.x, YawTowards({-side.x, 0, -side.y}), rig.angles.z});
 
   GameClock().SetScale(PlayerMgr::Instance()->GetPlaySpeed());
   BottomUIMgr::Instance()->Show();
@@ -156,7 +157,8 @@ Routine StageMgr::FaceTheCentre() {
     co_await NextFrame();
     for (const auto& hero : UnitMgr::Instance()->_HeroList) {
       const float turn = std::remainder(YawTowards(ZoneCentre() - hero->Position()) - hero->Owner().Yaw(), 360.0f);
-      hero->Owner().angles.y += turn * std::min(kTurnRate * GameClock().Delta(), 1.0f);
+      Object& body = hero->Owner();
+      body.SetAngles(body.angles + glm::vec3(0, turn * std::min(kTurnRate * GameClock().Delta(), 1.0f), 0));
     }
   }
   for (const auto& hero : UnitMgr::Instance()->_HeroList) hero->Owner().Face(ZoneCentre());

@@ -55,8 +55,8 @@ void ToolTipMgr::SetTexts(std::string title, std::string info) {
 
 void ToolTipMgr::SetPosition(glm::vec3 position) {
   _Window->SetWorldPosition(position);
-  _Window->position.x += position.x >= 0 ? -_Correction : _Correction;
-  _Window->position.y += position.y >= 0 ? -_Correction : _Correction;
+  _Window->SetPosition(_Window->position + glm::vec3(position.x >= 0 ? -_Correction : _Correction,
+                                                     position.y >= 0 ? -_Correction : _Correction, 0));
 }
 
 }  // namespace tenfold

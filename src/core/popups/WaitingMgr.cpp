@@ -29,7 +29,7 @@ void WaitingMgr::Show(int _Msg, Positions position, bool showText) {
   _SystemMsg = _Msg;
   Open();
   _WaitingState = 0;
-  animCharacter->position = animCharPositions[position]->position;
+  animCharacter->SetPosition(animCharPositions[position]->position);
   _Loading->SetShown(showText);
   RestartRoutine("WaitingStart", WaitingStart());
 }

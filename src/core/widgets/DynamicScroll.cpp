@@ -70,8 +70,8 @@ void DynamicScroll::Redraw() {
 void DynamicScroll::PositionReset() { Owner().Get<ScrollView>().ScrollToStart(); }
 
 void DynamicScroll::PositionZero() {
-  Owner().position = {};
-  Owner().Get<ScrollView>().clipOffset = {};
+  Owner().SetPosition({});
+  Owner().Get<ScrollView>().SetClipOffset({});
 }
 
 void DynamicScroll::SpringPrev() { view_->springTarget -= CellStep(); }

@@ -68,14 +68,14 @@ void HeroCard::SetGrey(bool grey) {
 
 void ShowStars(Sprite& stars, int awaken) {
   stars.SetSprite(Format("UI_Star{0}", awaken + 1));
-  stars.size.x = stars.size.y * static_cast<float>(awaken + 1);
+  stars.SetSize({stars.size.y * static_cast<float>(awaken + 1), stars.size.y});
 }
 
 void ShowStars(Sprite& stars, int awaken, StarSteps steps) {
   constexpr int kNarrowFrom = 4;
   const int count = awaken + 1;
   ShowStars(stars, awaken);
-  stars.size = {(count < kNarrowFrom ? steps.belowFour : steps.fromFour) * static_cast<float>(count), steps.height};
+  stars.SetSize({(count < kNarrowFrom ? steps.belowFour : steps.fromFour) * static_cast<float>(count), steps.height});
 }
 
 }  // namespace tenfold

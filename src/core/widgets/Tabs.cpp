@@ -8,7 +8,7 @@ namespace tenfold {
 void ShowTab(Button& tab, bool selected, const TabSprites& sprites) {
   tab.SetSprite(selected ? sprites.on : sprites.off);
   if (Label* caption = tab.Owner().FindBelow<Label>())
-    caption->color = selected ? kBlack : sprites.offCaption.value_or(ThemeColor("cream"));
+    caption->SetColor(selected ? kBlack : sprites.offCaption.value_or(ThemeColor("cream")));
 }
 
 void ShowTabs(std::span<const Ref<Button>> tabs, int selected, const TabSprites& sprites) {

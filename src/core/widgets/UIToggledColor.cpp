@@ -29,7 +29,7 @@ class UIToggledColor final : public Component {
   }
 
   void Tint() {
-    if (target) target->color = value == inverse ? normalColor : selectedColor;
+    if (target) target->SetColor(value == inverse ? normalColor : selectedColor);
   }
 
   Ref<Widget> target;

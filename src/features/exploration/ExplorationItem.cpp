@@ -36,7 +36,7 @@ void ExplorationItem::SetItem(int num) {
 
   _Num = num;
   _Label[Name]->SetText(sheets.GetExplorationName(num));
-  _Label[Name]->opacity = isOpen ? 1 : 0.5f;
+  _Label[Name]->SetOpacity(isOpen ? 1 : 0.5f);
   _Label[Stage]->SetText(Format(TextOf(kStageText), sheets.GetExplorationStage(num)));
   _Sprite[Town]->SetSprite(Format("Town{0}", num));
   _Obj[Locked]->SetShown(!isOpen);

@@ -56,7 +56,7 @@ class GuildInfoItem final : public DynamicScrollItem {
     // Only the grades of a guild have a name; the row keeps what it showed for any other.
     if (grade >= GuildGrade::Master && grade <= GuildGrade::Applicant) {
       _Label[Grade]->SetText(TextOf(kGradeLooks[grade].nameText));
-      _Label[Grade]->color = ThemeColor(kGradeLooks[grade].nameColor);
+      _Label[Grade]->SetColor(ThemeColor(kGradeLooks[grade].nameColor));
     }
     _Label[Name]->SetText(guild.GetMemberTitle(_Num));
     _Label[Stage]->SetText(ToText(guild.GetMemberStage(_Num)));

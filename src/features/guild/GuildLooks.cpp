@@ -21,9 +21,9 @@ void GuildEmblem::Bind(Binder& layout) { layout.Field("layers", layers_); }
 
 void GuildEmblem::Show(int backShape, int frontShape, Color backColor, Color frontColor) {
   layers_[0]->SetSprite(EmblemSprite(0, backShape));
-  layers_[0]->color = backColor;
+  layers_[0]->SetColor(backColor);
   layers_[1]->SetSprite(EmblemSprite(1, frontShape));
-  layers_[1]->color = frontColor;
+  layers_[1]->SetColor(frontColor);
 }
 
 void GuildEmblem::Clear() {

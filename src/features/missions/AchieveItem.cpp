@@ -56,7 +56,7 @@ void AchieveItem::SetScreen() {
 
   const bool isClaimable = goal.isOpen && _ProgressBar->Value() >= 1;
   _Label[State]->SetText(TextOf(goal.isOpen ? kClaimText : kDoneText));
-  _Label[State]->color = goal.isOpen ? AchieveMgr::_On_Label_Color : AchieveMgr::_Off_Label_Color;
+  _Label[State]->SetColor(goal.isOpen ? AchieveMgr::_On_Label_Color : AchieveMgr::_Off_Label_Color);
   _Button->SetSprite(isClaimable ? kClaimableLook : kIdleLook);
   _CheckObj->SetShown(!goal.isOpen);
 }

@@ -64,7 +64,7 @@ void AchieveMgr::SetScreen() {
 void AchieveMgr::OnOffTab(AchieveType tab) {
   PlayClick();
   ShowTab(*_MainTab[_SelectTab]._Sprite, false);
-  _MainTab[_SelectTab]._Label->color = _On_Label_Color;
+  _MainTab[_SelectTab]._Label->SetColor(_On_Label_Color);
   _SelectTab = tab;
   ShowTab(*_MainTab[_SelectTab]._Sprite, true);
   _Label[Note]->SetText(tab == AchieveType::Normal ? "" : TextOf(kResetNoteText));
@@ -102,7 +102,7 @@ void AchieveMgr::ActiveReceiveAll() {
     if (PlayerMgr::Instance()->IsAchievementClaimable(_SelectTab, number)) _ReceiveList.push_back(number);
   }
   SetMainButton(*_Button, !_ReceiveList.empty());
-  _Label[ReceiveAll]->color = _ReceiveList.empty() ? _Off_Label_Color : _On_Label_Color;
+  _Label[ReceiveAll]->SetColor(_ReceiveList.empty() ? _Off_Label_Color : _On_Label_Color);
 }
 
 void AchieveMgr::Click_ReceiveAll() {

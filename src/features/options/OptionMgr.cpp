@@ -97,8 +97,8 @@ void OptionMgr::ShowPage(Tabs page) {
   for (int tab = 0; tab < TabCount; ++tab) {
     _SideTab[tab]._Obj->SetShown(tab == page);
     _SideTab[tab]._Sprite->SetSprite(tab == page ? "Side_Tab_ON" : "Side_Tab_OFF");
-    _Label[tab == GameOption ? Labels::GameOptionTab : Labels::AccountOptionTab]->color =
-        tab == page ? sideOnColor : sideOffColor;
+    _Label[tab == GameOption ? Labels::GameOptionTab : Labels::AccountOptionTab]->SetColor(tab == page ? sideOnColor
+                                                                                                       : sideOffColor);
   }
 }
 

@@ -101,7 +101,7 @@ void RankingMgr::OnOffTab(RankingType _NewTabNum) {
   _SelectTab = _NewTabNum;
   for (int tab = 0; tab < kTabs; ++tab) {
     ShowTab(*_MainTab[tab]._Sprite, tab == _NewTabNum);
-    _MainTab[tab]._Label->color = tab == _NewTabNum ? kBlack : _Button_Color;
+    _MainTab[tab]._Label->SetColor(tab == _NewTabNum ? kBlack : _Button_Color);
   }
   _Label[ScoreInfo]->SetText(_MainTab[_NewTabNum]._Label->Text());
   ResetScroll();

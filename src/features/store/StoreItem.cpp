@@ -27,7 +27,7 @@ bool StoreItem::IsOnSale() const { return _Button->SpriteName() == kOnSaleSprite
 
 void StoreItem::ShowOnSale(std::string caption, std::string_view icon) {
   _Button->SetSprite(kOnSaleSprite);
-  price_->color = kWhite;
+  price_->SetColor(kWhite);
   SetCaption(std::move(caption), icon);
 }
 
@@ -37,13 +37,13 @@ void StoreItem::ShowGoodsPrice(std::string_view format) {
 
 void StoreItem::ShowUnavailable(std::string caption) {
   _Button->SetSprite(kUnavailableSprite);
-  price_->color = WHITE_ALPHA_COLOR;
+  price_->SetColor(WHITE_ALPHA_COLOR);
   SetCaption(std::move(caption), "Empty");
 }
 
 void StoreItem::SetCaption(std::string caption, std::string_view icon) {
   priceIcon_->SetSprite(icon);
-  price_->Owner().position = icon == "Empty" ? glm::vec3(0) : VECTOR_HAS_PRICE;
+  price_->Owner().SetPosition(icon == "Empty" ? glm::vec3(0) : VECTOR_HAS_PRICE);
   price_->SetText(std::move(caption));
 }
 

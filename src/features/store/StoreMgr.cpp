@@ -100,12 +100,12 @@ void StoreMgr::HighlightTabs() {
     }
     const bool open = store == _Store;
     tabs._Sprite->SetSprite(open ? "Tab_ON" : "Tab_OFF");
-    tabs._Label->color = open ? kBlack : buttonColor;
+    tabs._Label->SetColor(open ? kBlack : buttonColor);
     tabs._TabObj->SetShown(open);
     for (int tab = 0; tab < tabs._TabSprites.Count(); ++tab) {
       const bool chosen = open && tab == _Tab;
       tabs._TabSprites[tab]->SetSprite(chosen ? _On_Side_Tab : _Off_Side_Tab);
-      tabs._TabLabels[tab]->color = chosen ? buttonColor : whiteAlphaColor;
+      tabs._TabLabels[tab]->SetColor(chosen ? buttonColor : whiteAlphaColor);
     }
   }
 }

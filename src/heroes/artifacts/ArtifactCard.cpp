@@ -34,7 +34,7 @@ void ArtifactCard::Show(int type, int grade, int awaken, int enchant) {
   picture_->SetSprite(Format("Artifact{0}", type));
   stars_->SetSprite(Format("UI_Star{0}", awaken));
   const float perStar = awaken < crowdedFrom_ ? starWidth_ : crowdedStarWidth_;
-  stars_->size.x = stars_->size.y * perStar * static_cast<float>(awaken);
+  stars_->SetSize({stars_->size.y * perStar * static_cast<float>(awaken), stars_->size.y});
   enchant_->SetText(Format("+{0}", enchant));
 }
 

@@ -154,7 +154,7 @@ void ArtifactMgr::SelectEnchant(int p_A_IDX) {
   // With nothing chosen there is no price to name, and the caption alone takes the middle of the button.
   Object& caption = _LabelEnchant[Enchant]->Owner();
   if (!pricedCaptionY_) pricedCaptionY_ = caption.position.y;
-  caption.position.y = p_A_IDX == kNoArtifact ? 0 : *pricedCaptionY_;
+  caption.SetPosition({caption.position.x, p_A_IDX == kNoArtifact ? 0 : *pricedCaptionY_, caption.position.z});
   if (p_A_IDX == kNoArtifact) {
     _SpriteEnchant->SetSprite("Empty");
     _ButtonEnchant[Buttons_Enchant::Normal]->SetSprite(_Off_Button);

@@ -154,7 +154,7 @@ Routine HeroInfoMgr::Strike() {
 }
 
 // The side towards the player follows the finger.
-void HeroInfoMgr::Drag_Hero(float dx) { _HeroTr->angles.y += dx; }
+void HeroInfoMgr::Drag_Hero(float dx) { _HeroTr->SetAngles(_HeroTr->angles + glm::vec3(0, dx, 0)); }
 
 // ---- The pages ----
 

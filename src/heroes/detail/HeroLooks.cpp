@@ -25,7 +25,7 @@ Ref<Model> MountHero(Object& mount, int hero) {
   ClearMount(mount);
   Object& figure = *ResourceMgr::Instance()->GetPrefab("hero", hero);
   figure.SetParent(mount);
-  figure.position = {};
+  figure.SetPosition({});
   for (const Ref<Visual>& visual : figure.AllBelow<Visual>()) visual->realTime = true;
 
   const Ref<Model> model = figure.FindBelow<Model>();

@@ -73,7 +73,7 @@ void GachaEffectMgr::SetScreen() {
     const int result = last - card;
     _Items[card]->SetScreen(_Type[result], _IDX[result], _Overlap[result]);
   }
-  for (const Ref<Sprite>& light : omens_) light->color = GachaItem::OmenOf(GachaItem::Basic);
+  for (const Ref<Sprite>& light : omens_) light->SetColor(GachaItem::OmenOf(GachaItem::Basic));
   _OKLabel->SetText(TextOf(kOkText));
   _OKButton->SetShown(false);
   aboutPanel_->SetShown(false);
@@ -126,7 +126,7 @@ Routine GachaEffectMgr::PlayIntro() {
 void GachaEffectMgr::Foretell() {
   GachaItem::Rarity best = GachaItem::Plain;
   for (int card = FirstCard(); card < _Items.Count(); ++card) best = std::min(best, _Items[card]->GetRarity());
-  for (const Ref<Sprite>& light : omens_) light->color = GachaItem::OmenOf(best);
+  for (const Ref<Sprite>& light : omens_) light->SetColor(GachaItem::OmenOf(best));
 }
 
 Routine GachaEffectMgr::PresentHero(Ref<GachaItem> card) {

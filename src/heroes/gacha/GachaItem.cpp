@@ -50,7 +50,7 @@ void GachaItem::SetScreen(int _Type, int _IDX, bool _OverlapHero) {
     DressAsHero();
   }
 
-  omen_->color = OmenOf(rarity_);
+  omen_->SetColor(OmenOf(rarity_));
   for (int glow = 0; glow < Plain; ++glow) _Effects[glow]->SetShown(glow == rarity_);
 }
 
@@ -102,8 +102,8 @@ Color GachaItem::OmenOf(Rarity rarity) {
 }
 
 void GachaItem::Deal(glm::vec2 place, float scale) {
-  Owner().position = {place, 0};
-  Owner().scale = glm::vec3(scale);
+  Owner().SetPosition({place, 0});
+  Owner().SetScale(glm::vec3(scale));
   Owner().SetShown(true);
 }
 

@@ -36,7 +36,8 @@ class InventoryItem final : public DynamicScrollItem {
     _Obj[Piece]->SetShown(kind == InventoryItemType::Piece);
     _Obj[New]->SetShown(isNew);
     if (!badgeX_) badgeX_ = _Obj[New]->position.x;
-    _Obj[New]->position.x = *badgeX_ + (equipped ? kBadgeBesideTick : 0);
+    Object& badge = *_Obj[New];
+    badge.SetPosition({*badgeX_ + (equipped ? kBadgeBesideTick : 0), badge.position.y, badge.position.z});
     if (!isArtifact) {
       _Sprite->SetSprite(Format("Item{0}", id));
       _Label->SetText(ToText(player.GetResourceDivision(id)));

@@ -8,8 +8,13 @@
 namespace tenfold {
 
 void Component::SetEnabled(bool enabled) {
+  if (enabled != enabled_) MarkAltered();
   enabled_ = enabled;
   Settle();
+}
+
+void Component::MarkAltered() {
+  if (owner_) owner_->MarkAltered();
 }
 
 void Component::StartRoutine(std::string_view name, Routine routine) {

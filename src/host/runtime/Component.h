@@ -35,6 +35,9 @@ class Component : public Tracked {
   void CallAfter(std::string_view name, float seconds, Action call);
   void CancelCall(std::string_view name);
 
+  /// Tells the canvas that how the object lies on the screen may have changed: see Object::MarkAltered.
+  void MarkAltered();
+
   /// Names the fields, settings and handlers that a layout fills and calls.
   virtual void Bind(Binder&) {}
 

@@ -7,21 +7,79 @@
 #include "host/runtime/Runtime.h"
 
 namespace tenfold {
+namespace {
+
+std::vector<const Object*>& AlteredObjects() {
+  static std::vector<const Object*> altered;
+  return altered;
+}
+
+std::uint64_t rearrangements = 0;
+std::uint64_t relayerings = 0;
+
+}  // namespace
+
+Object::~Object() {
+  if (altered_) std::erase(AlteredObjects(), this);
+}
+
+void Object::SetPosition(glm::vec3 value) {
+  if (value == position_) return;
+  position_ = value;
+  localMatrix_.reset();
+  MarkAltered();
+}
+
+void Object::SetAngles(glm::vec3 value) {
+  if (value == angles_) return;
+  angles_ = value;
+  localMatrix_.reset();
+  MarkAltered();
+}
+
+void Object::SetScale(glm::vec3 value) {
+  if (value == scale_) return;
+  scale_ = value;
+  localMatrix_.reset();
+  MarkAltered();
+}
+
+void Object::MarkAltered() {
+  if (watch_ == kUnwatched || std::exchange(altered_, true)) return;
+  AlteredObjects().push_back(this);
+}
+
+void Object::TakeAltered(std::vector<const Object*>& into) {
+  into.clear();
+  into.swap(AlteredObjects());
+  for (const Object* object : into) object->altered_ = false;
+}
+
+void Object::SetBeginsLayer(bool begins) {
+  if (std::exchange(beginsLayer_, begins) != begins) MarkRelayered();
+}
+
+std::uint64_t Object::Relayerings() { return relayerings; }
+
+void Object::MarkRelayered() { ++relayerings; }
+
+std::uint64_t Object::Rearrangements() { return rearrangements; }
 
 glm::mat4 Object::LocalMatrix() const {
+  if (localMatrix_) return *localMatrix_;
   glm::mat4 matrix(1);
   matrix[3] = {position, 1};
   if (angles.y != 0) matrix = glm::rotate(matrix, glm::radians(angles.y), {0, 1, 0});
   if (angles.x != 0) matrix = glm::rotate(matrix, glm::radians(angles.x), {1, 0, 0});
   if (angles.z != 0) matrix = glm::rotate(matrix, glm::radians(angles.z), {0, 0, 1});
-  return glm::scale(matrix, scale);
+  return *(localMatrix_ = glm::scale(matrix, scale));
 }
 
 glm::mat4 Object::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
 
 glm::vec3 Object::WorldPosition() const { return parent_ ? parent_->ToWorld(position) : position; }
 
-void Object::SetWorldPosition(glm::vec3 point) { position = parent_ ? parent_->ToLocal(point) : point; }
+void Object::SetWorldPosition(glm::vec3 point) { SetPosition(parent_ ? parent_->ToLocal(point) : point); }
 
 glm::vec3 Object::ToWorld(glm::vec3 point) const {
   for (const Object* object = this; object; object = object->parent_) {
@@ -46,12 +104,13 @@ float Object::Yaw() const {
 void Object::Face(glm::vec3 worldPoint) {
   const glm::vec3 way = (parent_ ? parent_->ToLocal(worldPoint) : worldPoint) - position;
   if (way.x == 0 && way.z == 0) return;
-  angles.y = glm::degrees(std::atan2(way.x, way.z));
-  angles.y = Yaw();
+  const float yaw = glm::mod(glm::degrees(std::atan2(way.x, way.z)), 360.0f);
+  SetAngles({angles_.x, yaw < 360 ? yaw : 0, angles_.z});
 }
 
 void Object::SetShown(bool shown) {
-  if (shown && !shown_) MarkRearranged();
+  if (shown == shown_) return UpdateVisibility();
+  MarkAltered();
   shown_ = shown;
   UpdateVisibility();
 }
@@ -69,6 +128,7 @@ void Object::UpdateVisibility() {
 }
 
 void Object::SpreadVisibility(bool visible) {
+  if (beginsLayer_ && visible != visible_) MarkRelayered();
   visible_ = visible;
   for (const auto& child : children_) {
     if (child->shown_) child->SpreadVisibility(visible && !child->dying_);
@@ -93,7 +153,6 @@ void Object::MarkTreeDestroyed() {
 }
 
 void Object::MarkRearranged() {
-  static std::uint64_t rearrangements = 0;
   const std::uint64_t stamp = ++rearrangements;
   for (Object* object = this; object; object = object->parent_) object->rearranged_ = stamp;
 }
@@ -115,6 +174,8 @@ void Object::SetParent(Object& parent) {
   parent.children_.push_back(Detach());
   parent_ = &parent;
   parent.MarkRearranged();
+  MarkRelayered();
+  MarkAltered();
   SetWorldPosition(where);
   UpdateVisibility();
 }

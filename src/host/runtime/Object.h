@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,10 +21,17 @@ class Object final : public Tracked {
   std::string name;
   std::string layer = "Default";
 
-  // The placement within the parent.
-  glm::vec3 position{0};
-  glm::vec3 angles{0};  // Degrees: pitch about X, yaw about Y, roll about Z. Roll applies first, yaw last.
-  glm::vec3 scale{1};
+  // The placement within the parent. It is read here and set through the calls below, so that the canvas hears of
+  // every change to what it has laid out. Angles are degrees: pitch about X, yaw about Y, roll about Z; roll applies
+  // first, yaw last.
+  const glm::vec3& position = position_;
+  const glm::vec3& angles = angles_;
+  const glm::vec3& scale = scale_;
+  void SetPosition(glm::vec3 value);
+  void SetAngles(glm::vec3 value);
+  void SetScale(glm::vec3 value);
+
+  ~Object() override;
 
   glm::mat4 LocalMatrix() const;
   glm::mat4 WorldMatrix() const;
@@ -57,8 +65,30 @@ class Object final : public Tracked {
   void SetSiblingIndex(int index);
   bool IsWithin(const Object& ancestor) const;
   /// Grows whenever children are added to, taken from or moved among those of this object or of any below it, and
-  /// whenever one of these is shown again or takes its first widget.
+  /// whenever one of these takes its first widget.
   std::uint64_t Rearranged() const { return rearranged_; }
+  /// The count of MarkRearranged over all objects.
+  static std::uint64_t Rearrangements();
+
+  /// Tells the canvas, if it watches the object, that how the object or its widget lies on the screen may have
+  /// changed: its placement, whether it is shown, or what the canvas reads of its widget.
+  void MarkAltered();
+  /// The canvas watches the objects that it keeps a plan of, each by a number of its own; kUnwatched for none. It is
+  /// the canvas's note, not the object's state.
+  static constexpr int kUnwatched = -1;
+  void Watch(int mark) const { watch_ = mark; }
+  int Watched() const { return watch_; }
+  /// Hands over the watched objects marked since the last call, each once, and no longer marked, in place of what the
+  /// list held.
+  static void TakeAltered(std::vector<const Object*>& into);
+
+  /// Whether it begins a layer of its own on the canvas, as a panel with a depth does.
+  void SetBeginsLayer(bool begins);
+  /// Grows whenever an object that begins a layer is shown or hidden, begins or ends one, or is destroyed, and
+  /// whenever any object moves to another parent: all that decides where the canvas's layers begin.
+  static std::uint64_t Relayerings();
+  static void MarkRelayered();
+
   /// The first object of that name anywhere below, or null.
   Object* FindNamed(std::string_view wanted) const;
   /// The names from the top down, for messages.
@@ -144,6 +174,13 @@ class Object final : public Tracked {
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Widget* widget_ = nullptr;  // The first of the components that is a widget.
+  glm::vec3 position_{0};
+  glm::vec3 angles_{0};
+  glm::vec3 scale_{1};
+  mutable std::optional<glm::mat4> localMatrix_;  // kept until the placement changes
+  mutable int watch_ = kUnwatched;
+  mutable bool altered_ = false;  // It is in the list of altered objects.
+  bool beginsLayer_ = false;
   std::uint64_t rearranged_ = 0;
   bool shown_ = true;
   bool visible_ = true;

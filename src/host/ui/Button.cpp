@@ -27,11 +27,14 @@ float Button::PressScale() const {
 
 void Button::Press(glm::vec2 point) {
   pressed_ = usable_;
+  MarkAltered();  // It dips.
   if (usable_) Sprite::Press(point);
 }
 
 void Button::Release() {
-  if (std::exchange(pressed_, false)) Sprite::Release();
+  if (!std::exchange(pressed_, false)) return;
+  MarkAltered();
+  Sprite::Release();
 }
 
 void Button::Tap() {

@@ -79,14 +79,12 @@ void Canvas::Collect(const Object& object, PlacedWidget placed, std::size_t laye
   for (const auto& child : object.Children()) Collect(*child, placed, layer, layers);
 }
 
-void Canvas::CollectUnpinned(const Object& object, PlacedWidget placed, int holder, std::size_t top) const {
+void Canvas::CollectUnpinned(const Object& object, int holder, std::size_t top) const {
   const Widget* const widget = object.Find<Widget>();
-  if (widget && widget->IsPin()) return;  // before the camera is asked
-  if (!Lay(object, placed) || placed.pinned) return;
+  if (widget && widget->IsPin()) return;
   const int step = static_cast<int>(plan_.steps.size());
   plan_.steps.push_back({&object, holder, top});
-  if (placed.widget && placed.widget->IsEnabled()) ClipBelow(placed);
-  for (const auto& child : object.Children()) CollectUnpinned(*child, placed, step, top);
+  for (const auto& child : object.Children()) CollectUnpinned(*child, step, top);
 }
 
 void Canvas::Prune(Plan& plan) {
@@ -101,12 +99,21 @@ void Canvas::Prune(Plan& plan) {
   }
   std::vector<int> moved(plan.steps.size(), -1);
   std::vector<Step> steps;
+  int sprites = 0;
   for (std::size_t index = 0; index < plan.steps.size(); ++index) {
     if (!kept[index]) continue;
     moved[index] = static_cast<int>(steps.size());
     Step step = plan.steps[index];
     if (step.holder >= 0) step.holder = moved[step.holder];
+    const Widget* const widget = step.object->Find<Widget>();
+    if (widget && widget->AsSprite()) step.sprite = sprites++;
     steps.push_back(step);
+  }
+  // Steps come in tree order, so what lies below one follows it.
+  for (std::size_t index = steps.size(); index-- > 0;) {
+    Step& step = steps[index];
+    step.end = std::max(step.end, index + 1);
+    if (step.holder >= 0) steps[step.holder].end = std::max(steps[step.holder].end, step.end);
   }
   plan.steps = std::move(steps);
 }
@@ -167,122 +174,142 @@ std::vector<const Object*> Canvas::LayerTops() const {
   return tops;
 }
 
-Canvas::Inputs Canvas::InputsOf(const Object& object) const {
-  Inputs inputs{object.position, object.angles, object.scale};
-  inputs.shown = object.IsShown();
-  if (const Widget* const widget = object.Find<Widget>()) {
-    const Panel* const panel = widget->AsPanel();
-    inputs.bounds = widget->Bounds();
-    inputs.opacity = widget->opacity;
-    inputs.press = widget->PressScale();
-    inputs.alpha = widget->color.a;
-    inputs.enabled = widget->IsEnabled();
-    inputs.layered = panel && panel->Depth();
-    inputs.clips = panel && panel->clips;
-  }
-  inputs.layered = inputs.layered || &object == lifted_.Get();
-  return inputs;
-}
-
 namespace {
-
-bool SamePlace(const PlacedWidget& one, const PlacedWidget& other) {
-  return one.widget == other.widget && one.transform == other.transform && one.clip == other.clip &&
-         one.opacity == other.opacity && one.layer == other.layer && one.pinned == other.pinned;
-}
 
 bool SamePlace(const std::optional<PlacedWidget>& one, const std::optional<PlacedWidget>& other) {
   if (!one || !other) return one.has_value() == other.has_value();
-  return SamePlace(*one, *other);
+  return one->widget == other->widget && one->transform == other->transform && one->clip == other->clip &&
+         one->opacity == other->opacity && one->layer == other->layer && one->pinned == other->pinned;
 }
 
 }  // namespace
 
 // Each layer is collected from where it begins, as Arrange would come to it. While the plan of the last time holds,
-// the steps are gone through in order, and each whose object has changed, or whose holder has been laid again, is laid
-// again within the place that its holder now has.
-const std::vector<PlacedWidget>& Canvas::LayerSprites() const {
-  static std::uint64_t changes = 0;  // of every canvas, so that one's count is never mistaken for another's
-  std::vector<const Object*> tops = LayerTops();
-  std::vector<std::optional<PlacedWidget>> arounds;
-  for (const Object* top : tops) arounds.push_back(Around(*top));
+// only the steps whose objects have been marked altered since, and what lies below them, are laid again, each within
+// the place that its holder now has; a whole layer is, when what holds it has changed.
+const std::vector<LayerSprite>& Canvas::LayerSprites() const {
+  std::vector<const Object*>& altered = plan_.altered;
+  Object::TakeAltered(altered);
 
-  const auto holds = [&] {
-    if (tops != plan_.tops) return false;
-    for (std::size_t top = 0; top < tops.size(); ++top) {
-      if (tops[top]->Rearranged() != plan_.rearranged[top] || arounds[top].has_value() != plan_.onCanvas[top]) {
-        return false;
+  bool fresh = !plan_.made;
+  const Object* const lifted = lifted_.Get();
+  const bool liftedShown = lifted && lifted->IsVisible();
+  if (fresh || Object::Relayerings() != plan_.relayerings || lifted != plan_.lifted ||
+      liftedShown != plan_.liftedShown) {
+    std::vector<const Object*> tops = LayerTops();
+    fresh = fresh || tops != plan_.tops;
+    plan_.tops = std::move(tops);
+    plan_.relayerings = Object::Relayerings();
+    plan_.lifted = lifted;
+    plan_.liftedShown = liftedShown;
+  }
+  if (!fresh && Object::Rearrangements() != plan_.rearrangements) {
+    for (std::size_t top = 0; top < plan_.tops.size() && !fresh; ++top) {
+      fresh = plan_.tops[top]->Rearranged() != plan_.rearranged[top];
+    }
+    plan_.rearrangements = Object::Rearrangements();
+  }
+
+  // What to lay again: whole layers whose holders have moved them, and what lies below each altered step.
+  std::vector<std::pair<std::size_t, std::size_t>>& relay = plan_.relay;
+  relay.clear();
+  const bool holdersAltered =
+      std::ranges::any_of(altered, [](const Object* object) { return object->Watched() == kHoldsLayer; });
+  if (fresh || holdersAltered) {
+    std::vector<std::optional<PlacedWidget>> arounds;
+    for (const Object* top : plan_.tops) arounds.push_back(Around(*top));
+    if (fresh) {
+      Replan(std::move(arounds));
+      changedFrom_ = spritesChanges_;
+      spritesChanges_ = spritesFound_ = ++changes_;
+      for (LayerSprite& sprite : sprites_) sprite.changed = spritesChanges_;
+      return sprites_;
+    }
+    for (std::size_t top = 0; top < arounds.size(); ++top) {
+      if (!SamePlace(arounds[top], plan_.arounds[top])) {
+        relay.emplace_back(plan_.firstSteps[top], plan_.firstSteps[top + 1]);
       }
     }
-    return true;
-  };
-  const bool fresh = !holds();
-  if (fresh) {
-    plan_ = {std::move(tops)};
-    for (std::size_t top = 0; top < plan_.tops.size(); ++top) {
-      plan_.rearranged.push_back(plan_.tops[top]->Rearranged());
-      plan_.onCanvas.push_back(arounds[top].has_value());
-      if (arounds[top]) CollectUnpinned(*plan_.tops[top], *arounds[top], -1, top);
+    plan_.arounds = std::move(arounds);
+  }
+  for (const Object* object : altered) {
+    const int index = object->Watched();
+    if (index >= 0 && static_cast<std::size_t>(index) < plan_.steps.size() && plan_.steps[index].object == object) {
+      relay.emplace_back(index, plan_.steps[index].end);
     }
-    Prune(plan_);
-    const std::size_t count = plan_.steps.size();
-    plan_.inputs.resize(count);
-    plan_.holding.resize(count);
-    plan_.sprites.resize(count);
-    plan_.laid.assign(count, 0);
-    plan_.drawn.assign(count, 0);
-    plan_.arounds.assign(arounds.size(), std::nullopt);
   }
-
-  std::vector<char> aroundMoved(arounds.size());
-  for (std::size_t top = 0; top < arounds.size(); ++top) {
-    aroundMoved[top] = fresh || !SamePlace(arounds[top], plan_.arounds[top]);
-  }
-  plan_.arounds = std::move(arounds);
-  std::vector<char>& relaid = plan_.relaid;
-  relaid.assign(plan_.steps.size(), 0);
-  bool spritesMoved = fresh;
-  for (std::size_t index = 0; index < plan_.steps.size(); ++index) {
-    const Step& step = plan_.steps[index];
-    const Inputs inputs = InputsOf(*step.object);
-    const bool holderRelaid = step.holder < 0 ? aroundMoved[step.top] : relaid[step.holder];
-    const bool changed = fresh || !(inputs == plan_.inputs[index]);
-    if (!holderRelaid && !changed) continue;
-    plan_.inputs[index] = inputs;
-    relaid[index] = 1;
-
-    const std::optional<PlacedWidget>& around = plan_.arounds[step.top];
-    const PlacedWidget* const holder = step.holder < 0
-                                           ? (around ? &*around : nullptr)
-                                           : (plan_.laid[step.holder] ? &plan_.holding[step.holder] : nullptr);
-    const bool wasDrawn = plan_.drawn[index];
-    const PlacedWidget was = plan_.sprites[index];
-    plan_.laid[index] = plan_.drawn[index] = 0;
-    if (holder) {
-      PlacedWidget& placed = plan_.holding[index] = *holder;
-      if (Lay(*step.object, placed) && !placed.pinned) {
-        if (placed.widget && placed.widget->IsEnabled()) {
-          if (placed.widget->AsSprite()) {
-            plan_.sprites[index] = placed;
-            plan_.drawn[index] = 1;
-          }
-          ClipBelow(placed);
-        }
-        plan_.laid[index] = 1;
-      }
+  // In order, as each step is laid within its holder as that now lies. What lies below a step follows it.
+  std::ranges::sort(relay);
+  std::vector<std::size_t>& changed = plan_.changed;
+  changed.clear();
+  std::size_t next = 0;
+  for (const auto& [first, end] : relay) {
+    for (std::size_t index = std::max(first, next); index < end; ++index) {
+      if (Relay(index)) changed.push_back(plan_.steps[index].sprite);
     }
-    const bool drawn = plan_.drawn[index];
-    // Its size and its colour are read as well as its place.
-    if (drawn != wasDrawn || (drawn && (changed || !SamePlace(plan_.sprites[index], was)))) spritesMoved = true;
+    next = std::max(next, end);
   }
-  if (!spritesMoved) return sprites_;
-
-  sprites_.clear();
-  for (std::size_t index = 0; index < plan_.steps.size(); ++index) {
-    if (plan_.drawn[index]) sprites_.push_back(plan_.sprites[index]);
+  if (!changed.empty()) {
+    changedFrom_ = spritesChanges_;
+    spritesChanges_ = ++changes_;
+    changedSprites_.swap(changed);
   }
-  spritesChanges_ = ++changes;
   return sprites_;
+}
+
+void Canvas::Replan(std::vector<std::optional<PlacedWidget>> arounds) const {
+  Plan& plan = plan_;
+  plan.made = true;
+  plan.steps.clear();
+  plan.rearranged.clear();
+  plan.firstSteps.clear();
+  plan.rearrangements = Object::Rearrangements();
+  plan.arounds = std::move(arounds);
+  for (std::size_t top = 0; top < plan.tops.size(); ++top) {
+    plan.rearranged.push_back(plan.tops[top]->Rearranged());
+    CollectUnpinned(*plan.tops[top], -1, top);
+    for (const Object* holder = plan.tops[top]->Parent(); holder; holder = holder->Parent()) {
+      holder->Watch(kHoldsLayer);
+    }
+  }
+  Prune(plan);
+  std::size_t sprites = 0;
+  for (std::size_t top = 0, index = 0; top <= plan.tops.size(); ++top) {
+    while (index < plan.steps.size() && plan.steps[index].top < top) ++index;
+    plan.firstSteps.push_back(index);
+  }
+  for (std::size_t index = 0; index < plan.steps.size(); ++index) {
+    plan.steps[index].object->Watch(static_cast<int>(index));
+    if (plan.steps[index].sprite >= 0) ++sprites;
+  }
+  plan.holding.assign(plan.steps.size(), {});
+  plan.laid.assign(plan.steps.size(), 0);
+  sprites_.assign(sprites, {});
+  for (std::size_t index = 0; index < plan.steps.size(); ++index) Relay(index);
+}
+
+bool Canvas::Relay(std::size_t index) const {
+  const Step& step = plan_.steps[index];
+  const std::optional<PlacedWidget>& around = plan_.arounds[step.top];
+  const PlacedWidget* const holder = step.holder < 0
+                                         ? (around ? &*around : nullptr)
+                                         : (plan_.laid[step.holder] ? &plan_.holding[step.holder] : nullptr);
+  LayerSprite sprite;
+  plan_.laid[index] = 0;
+  if (holder) {
+    PlacedWidget& placed = plan_.holding[index] = *holder;
+    if (Lay(*step.object, placed) && !placed.pinned) {
+      if (placed.widget && placed.widget->IsEnabled()) {
+        if (step.sprite >= 0) sprite = {placed.Bounds(), placed.clip, placed.opacity, placed.widget->color.a, true};
+        ClipBelow(placed);
+      }
+      plan_.laid[index] = 1;
+    }
+  }
+  if (step.sprite < 0 || sprite.LooksAs(sprites_[step.sprite])) return false;
+  sprite.changed = changes_ + 1;
+  sprites_[step.sprite] = sprite;
+  return true;
 }
 
 std::optional<glm::mat3> Canvas::Placement(const Object& object, const glm::mat3& parent) const {

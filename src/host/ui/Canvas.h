@@ -33,6 +33,21 @@ struct PlacedWidget {
   }
 };
 
+/// One of the screen's own pictures, as LayerSprites finds it.
+struct LayerSprite {
+  Rect bounds;  // on the canvas
+  Rect clip;
+  float opacity = 0;          // its own and that of all that holds it
+  float alpha = 0;            // its colour's
+  bool drawn = false;         // whether it is on the canvas now; the rest says nothing if not
+  std::uint64_t changed = 0;  // the LayerSpritesChanges at which the rest last changed
+
+  bool LooksAs(const LayerSprite& other) const {
+    return bounds == other.bounds && clip == other.clip && opacity == other.opacity && alpha == other.alpha &&
+           drawn == other.drawn;
+  }
+};
+
 /// The screen's widgets as a whole: their drawing order, and which of them the pointer and the keyboard reach.
 class Canvas final : public Tracked {
  public:
@@ -45,12 +60,18 @@ class Canvas final : public Tracked {
 
   /// From back to front.
   std::vector<PlacedWidget> Arrange() const;
-  /// The sprites of Arrange that lie on a panel with a depth or on what is lifted, and are not pinned to the world, in
-  /// no particular order: the screen's own pictures. Only those parts of the tree that hold them are gone through, so
-  /// that it is cheap enough to ask in every frame.
-  const std::vector<PlacedWidget>& LayerSprites() const;
+  /// The sprites that lie on a panel with a depth or on what is lifted, and are not pinned to the world, each as
+  /// Arrange would place it, in no particular order: the screen's own pictures. Those that are not drawn now are among
+  /// them, marked so. Only what has changed since the last time is worked out again, so that it is cheap enough to ask
+  /// in every frame.
+  const std::vector<LayerSprite>& LayerSprites() const;
   /// Grows whenever LayerSprites may have changed.
   std::uint64_t LayerSpritesChanges() const { return spritesChanges_; }
+  /// The LayerSpritesChanges at which its sprites were last found anew, each in a place that may have held another.
+  std::uint64_t LayerSpritesFound() const { return spritesFound_; }
+  /// The places of the sprites that the last growth of LayerSpritesChanges changed, and the count that it grew from.
+  const std::vector<std::size_t>& LayerSpritesChanged() const { return changedSprites_; }
+  std::uint64_t LayerSpritesChangedFrom() const { return changedFrom_; }
   /// Where the widget lies on the canvas, following the world if it is pinned to it; nothing while the camera does not
   /// show the point it follows.
   std::optional<Rect> BoundsOf(const Widget& widget) const;
@@ -78,11 +99,16 @@ class Canvas final : public Tracked {
 
   void Collect(const Object& object, PlacedWidget around, std::size_t layer, std::vector<Layer>& layers) const;
   struct Plan;
-  /// As Collect, leaving out what is pinned to the world, noting each object on the canvas that it comes to as a step
-  /// of the plan, held by the step before it that holds it.
-  void CollectUnpinned(const Object& object, PlacedWidget around, int holder, std::size_t top) const;
-  /// Leaves out the steps that hold no sprite.
+  /// Notes each object below the top as a step of the plan, held by the step before it that holds it, shown or not,
+  /// but for what is pinned to the world, which LayerSprites leaves out.
+  void CollectUnpinned(const Object& object, int holder, std::size_t top) const;
+  /// Leaves out the steps that hold no sprite, and notes what lies below each of the others and which are sprites.
   static void Prune(Plan& plan);
+  /// Makes the plan again from the tops down, and watches what it is made of.
+  void Replan(std::vector<std::optional<PlacedWidget>> arounds) const;
+  /// Lays the step again within the place that its holder now has; true if that changed a sprite, which is then
+  /// marked with the change count to come.
+  bool Relay(std::size_t index) const;
   /// The objects where LayerSprites begins.
   std::vector<const Object*> LayerTops() const;
   /// Lays the object's widget within what holds the object: `placed` comes as the holder and leaves as the widget,
@@ -114,51 +140,48 @@ class Canvas final : public Tracked {
   Provided<Canvas> provided_{*this};
   std::map<std::string, PictureInfo> portraits_;
 
-  /// The way LayerSprites last went through the tree: each object on the canvas that it came to and that is or holds a
-  /// sprite, in order. It holds while the same layers are shown and no object below them gains, loses or reorders
-  /// children, shows what it hid or takes its first widget, so that then only the places need to be worked out again.
+  /// The way LayerSprites last went through the tree: each object below the tops that is or holds a sprite, shown or
+  /// not, in order. It holds while the same layers are shown and no object below them gains, loses or reorders children
+  /// or takes its first widget; then only the steps whose objects are marked altered, and what lies below them, need to
+  /// be laid again.
   struct Step {
     const Object* object;
-    int holder;       // the step of its parent, or -1 for a top
-    std::size_t top;  // which of the tops it lies below
+    int holder;           // the step of its parent, or -1 for a top
+    std::size_t top;      // which of the tops it lies below
+    std::size_t end = 0;  // the first step after it that does not lie below it
+    int sprite = -1;      // its place among the sprites, if it is one
   };
-  /// All that laying a step and reading its sprite take from its object and widget, but for what their types decide:
-  /// while these and the place of its holder are as they were, so is its place.
-  struct Inputs {
-    glm::vec3 position{0};
-    glm::vec3 angles{0};
-    glm::vec3 scale{0};
-    Rect bounds;
-    float opacity = 0;
-    float press = 0;
-    float alpha = 0;
-    bool shown = false;
-    bool enabled = false;
-    bool layered = false;
-    bool clips = false;
-
-    bool operator==(const Inputs&) const = default;
-  };
-  Inputs InputsOf(const Object& object) const;
+  /// How the canvas marks the objects that hold a top: what they change moves the whole layer.
+  static constexpr int kHoldsLayer = -2;
   struct Plan {
+    bool made = false;
+    // Where the layers begin, and what that was worked out from.
     std::vector<const Object*> tops;
-    std::vector<std::uint64_t> rearranged;  // each top's, when the plan was made
-    std::vector<char> onCanvas;             // whether each top was
+    std::uint64_t relayerings = 0;
+    const Object* lifted = nullptr;
+    bool liftedShown = false;
+    // What was below the tops: each one's mark, and the count of all marks, when the plan was made.
+    std::vector<std::uint64_t> rearranged;
+    std::uint64_t rearrangements = 0;
+    std::vector<std::optional<PlacedWidget>> arounds;  // what each top lies within
+    std::vector<std::size_t> firstSteps;               // of each top, with one more for the end
     std::vector<Step> steps;
-    // What the places were worked out from the last time: around each top, and of each step.
-    std::vector<std::optional<PlacedWidget>> arounds;
-    std::vector<Inputs> inputs;
-    // For each step, as it was last laid: how it holds what is below it, whether it is on the canvas, and if it is a
-    // drawn sprite, where.
+    // For each step, as it was last laid: how it holds what is below it, and whether it is on the canvas.
     std::vector<PlacedWidget> holding;
     std::vector<char> laid;
-    std::vector<PlacedWidget> sprites;
-    std::vector<char> drawn;
-    std::vector<char> relaid;  // this time, so that what is below it is too
+    // Kept from one time to the next, so as not to be made anew: the altered objects, the ranges of steps to lay
+    // again, and the places of the sprites that laying them changed.
+    std::vector<const Object*> altered;
+    std::vector<std::pair<std::size_t, std::size_t>> relay;
+    std::vector<std::size_t> changed;
   };
   mutable Plan plan_;
-  mutable std::vector<PlacedWidget> sprites_;
+  mutable std::vector<LayerSprite> sprites_;
   mutable std::uint64_t spritesChanges_ = 0;
+  mutable std::uint64_t spritesFound_ = 0;
+  mutable std::uint64_t changedFrom_ = 0;
+  mutable std::vector<std::size_t> changedSprites_;
+  static inline std::uint64_t changes_ = 0;  // of every canvas, so that one's count is never mistaken for another's
   Ref<const Object> lifted_;
   int liftedDepth_ = 0;
 

@@ -35,10 +35,10 @@ void DropDown::Tap() {
   for (int i = 0; i < choices.Count(); ++i) {
     const Ref<Object> item = runtime.Instantiate("Widgets/MenuItem", menu_.Get());
     const int rowsDown = opensUpward ? i - choices.Count() : i + 1;
-    item->position = {place.Centre().x, place.Centre().y - place.Size().y * static_cast<float>(rowsDown), 0};
+    item->SetPosition({place.Centre().x, place.Centre().y - place.Size().y * static_cast<float>(rowsDown), 0});
     Ref(item->FindBelow<Label>())->SetText(choices[i]);
     Button& button = item->Get<Button>();
-    button.size = place.Size();
+    button.SetSize(place.Size());
     button.onTap = {this, [this, choice = choices[i]] {
                       CloseMenu();
                       SetValue(choice);
@@ -48,8 +48,8 @@ void DropDown::Tap() {
   if (Object* card = menu_->FindNamed("List")) {
     const float rows = static_cast<float>(choices.Count());
     const float rowsDownToMiddle = (rows + 1) / 2 * (opensUpward ? -1.f : 1.f);
-    card->position = {place.Centre().x, place.Centre().y - place.Size().y * rowsDownToMiddle, 0};
-    card->Get<Widget>().size = {place.Size().x + 2 * kListMargin, place.Size().y * rows + 2 * kListMargin};
+    card->SetPosition({place.Centre().x, place.Centre().y - place.Size().y * rowsDownToMiddle, 0});
+    card->Get<Widget>().SetSize({place.Size().x + 2 * kListMargin, place.Size().y * rows + 2 * kListMargin});
   }
   Button::Tap();
 }

@@ -24,12 +24,13 @@ void Grid::Reposition() {
     glm::vec2 place = perLine > 0 ? glm::vec2(count % perLine, count / perLine) : glm::vec2(count, 0);
     if (flow == Flow::Columns) std::swap(place.x, place.y);
     farthest = glm::max(farthest, place);
-    child->position = {place.x * cell.x, -place.y * cell.y, 0};
+    child->SetPosition({place.x * cell.x, -place.y * cell.y, 0});
     ++count;
   }
   if (pivot == Pivot::TopLeft) return;
   for (const auto& child : Owner().Children()) {
-    if (child->IsShown()) child->position -= glm::vec3(farthest.x * cell.x, -farthest.y * cell.y, 0) / 2.0f;
+    if (child->IsShown())
+      child->SetPosition(child->position - glm::vec3(farthest.x * cell.x, -farthest.y * cell.y, 0) / 2.0f);
   }
 }
 

@@ -58,7 +58,7 @@ void Label::ReadAttributes(LayoutNode& node) {
   style.align.y = static_cast<float>(node.Choice("valign", {"bottom", "middle", "top"}, 1)) / 2;
   node.Read("grows", grows);
   if (grows) style.align.y = 1;
-  pivot = style.align;
+  SetPivot(style.align);
   Widget::ReadAttributes(node);
 
   node.Read("font", style.size);

@@ -54,23 +54,23 @@ glm::vec4 GetProperty(const Object& object, Property property) {
 void SetProperty(Object& object, Property property, glm::vec4 value) {
   switch (property) {
     case Property::Position:
-      return void(object.position = value);
+      return object.SetPosition(value);
     case Property::X:
-      return void(object.position.x = value.x);
+      return object.SetPosition({value.x, object.position.y, object.position.z});
     case Property::Y:
-      return void(object.position.y = value.x);
+      return object.SetPosition({object.position.x, value.x, object.position.z});
     case Property::Scale:
-      return void(object.scale = value);
+      return object.SetScale(value);
     case Property::Angles:
-      return void(object.angles = value);
+      return object.SetAngles(value);
     case Property::Roll:
-      return void(object.angles.z = value.x);
+      return object.SetAngles({object.angles.x, object.angles.y, value.x});
     case Property::Opacity:
-      return void(object.Get<Widget>().opacity = value.x);
+      return object.Get<Widget>().SetOpacity(value.x);
     case Property::Color:
-      return void(object.Get<Widget>().color = value);
+      return object.Get<Widget>().SetColor(value);
     case Property::Size:
-      return void(object.Get<Widget>().size = value);
+      return object.Get<Widget>().SetSize(value);
     case Property::Shown:
       return object.SetShown(value.x >= 1);
   }

@@ -11,7 +11,7 @@ const LayoutTag kPanelTag("panel", [](LayoutNode& node) {
   Panel& panel = node.Add<Panel>();
   panel.ReadAttributes(node);
   if (int depth = 0; node.Read("depth", depth)) panel.SetDepth(depth);
-  node.Read("clip", panel.clips);
+  if (bool clips = false; node.Read("clip", clips)) panel.SetClips(clips);
 });
 
 const LayoutTag kPinTag("pin", [](LayoutNode& node) { node.Add<Pin>().ReadAttributes(node); });
@@ -29,7 +29,9 @@ std::vector<const Panel*>& LayeredPanels() {
 }  // namespace
 
 Panel::~Panel() {
-  if (depth_) std::erase(LayeredPanels(), this);
+  if (!depth_) return;
+  std::erase(LayeredPanels(), this);
+  Object::MarkRelayered();
 }
 
 const std::vector<const Panel*>& Panel::Layered() { return LayeredPanels(); }
@@ -37,6 +39,20 @@ const std::vector<const Panel*>& Panel::Layered() { return LayeredPanels(); }
 void Panel::SetDepth(int depth) {
   if (!depth_) LayeredPanels().push_back(this);
   depth_ = depth;
+  Owner().SetBeginsLayer(true);
+  MarkAltered();
+}
+
+void Panel::SetClips(bool value) {
+  if (value == clips_) return;
+  clips_ = value;
+  MarkAltered();
+}
+
+void Panel::SetClipOffset(glm::vec2 value) {
+  if (value == clipOffset_) return;
+  clipOffset_ = value;
+  MarkAltered();
 }
 
 void Panel::OnEnable() {

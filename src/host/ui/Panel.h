@@ -17,8 +17,11 @@ class Panel : public Widget {
 
   const std::optional<int>& Depth() const { return depth_; }
   void SetDepth(int depth);
-  bool clips = false;
-  glm::vec2 clipOffset{0};
+  // Read here and set through the calls below, so that the canvas hears of every change.
+  const bool& clips = clips_;
+  const glm::vec2& clipOffset = clipOffset_;
+  void SetClips(bool value);
+  void SetClipOffset(glm::vec2 value);
 
   Rect Bounds() const override { return {Widget::Bounds().min + clipOffset, Widget::Bounds().max + clipOffset}; }
   std::uint64_t ShowOrder() const { return showOrder_; }
@@ -27,6 +30,8 @@ class Panel : public Widget {
 
  private:
   std::optional<int> depth_;
+  bool clips_ = false;
+  glm::vec2 clipOffset_{0};
   std::uint64_t showOrder_ = 0;
 };
 

@@ -31,7 +31,7 @@ const LayoutTag kScrollBarTag("scroll-bar", [](LayoutNode& node) { node.Add<Scro
 const LayoutTag kScrollTag("scroll", [](LayoutNode& node) {
   ScrollView& view = node.Add<ScrollView>();
   view.ReadAttributes(node);
-  view.clips = true;
+  view.SetClips(true);
   view.axis = node.Choice("axis", {"horizontal", "vertical"}, view.axis);
 });
 
@@ -56,8 +56,8 @@ std::optional<Rect> Covered(const Object& object) {
 }  // namespace
 
 void ScrollView::Shift(glm::vec2 movement) {
-  Owner().position += glm::vec3(movement, 0);
-  clipOffset -= movement;
+  Owner().SetPosition(Owner().position + glm::vec3(movement, 0));
+  SetClipOffset(clipOffset - movement);
 }
 
 void ScrollView::ShiftAlongAxis(float distance) {
@@ -65,8 +65,17 @@ void ScrollView::ShiftAlongAxis(float distance) {
 }
 
 void ScrollView::ScrollToStart() {
-  Owner().position[axis] = clipOffset[axis] = springTarget[axis] = speed_ = 0;
+  RestAtStart();
+  springTarget[axis] = speed_ = 0;
   springing_ = false;
+}
+
+void ScrollView::RestAtStart() {
+  glm::vec3 position = Owner().position;
+  glm::vec2 offset = clipOffset;
+  position[axis] = offset[axis] = 0;
+  Owner().SetPosition(position);
+  SetClipOffset(offset);
 }
 
 float ScrollView::Overshoot() const {
@@ -132,7 +141,7 @@ void ScrollView::OnFrame() {
     const float overshoot = Overshoot();
     speed_ *= std::exp(-(overshoot * speed_ < 0 ? 2 * kSpringRate : kGlideFriction) * seconds);
     ShiftAlongAxis(std::abs(overshoot) > 0.5f ? overshoot * pull : overshoot);
-    if (speed_ == 0 && std::abs(Owner().position[axis]) < 0.01f) Owner().position[axis] = clipOffset[axis] = 0;
+    if (speed_ == 0 && std::abs(Owner().position[axis]) < 0.01f) RestAtStart();
   }
 }
 

@@ -39,6 +39,8 @@ class ScrollView final : public Panel {
 
  private:
   void ShiftAlongAxis(float distance);
+  /// The content back at its start along the axis.
+  void RestAtStart();
   /// How far the content must move to close a gap at either end of the view; 0 if there is none.
   float Overshoot() const;
 

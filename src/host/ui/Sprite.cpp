@@ -62,7 +62,7 @@ void Sprite::ReadAttributes(LayoutNode& node) {
     SetTexture(Service<Canvas>().FindTexture(texture));
     if (!picture_) node.Fail("names the unknown texture " + texture);
   }
-  if (picture_) size = picture_->size;
+  if (picture_) SetSize(picture_->size);
   Widget::ReadAttributes(node);
   fill = node.Choice("fill", {"horizontal", "vertical", "radial"}, fill);
   SetFill(node.Get("amount", 1.0f));

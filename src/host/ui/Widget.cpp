@@ -23,12 +23,14 @@ void LineUp(LayoutNode& node, int axis) {
       extent[1 - axis] = std::max(extent[1 - axis], bounds.Size()[1 - axis]);
       members.emplace_back(child.get(), bounds);
     }
-    line.size = extent;
+    line.SetSize(extent);
 
     const float way = axis == 0 ? 1 : -1;
     float edge = axis == 0 ? line.Bounds().min.x : line.Bounds().max.y;
     for (const auto& [child, bounds] : members) {
-      child->position[axis] += edge - (axis == 0 ? bounds.min.x : bounds.max.y);
+      glm::vec3 position = child->position;
+      position[axis] += edge - (axis == 0 ? bounds.min.x : bounds.max.y);
+      child->SetPosition(position);
       edge += way * (bounds.Size()[axis] + gap);
     }
   });
@@ -44,18 +46,43 @@ Rect Widget::CanvasBounds() const {
   return Bounds().Transformed({{glm::vec2(world[0]), 0}, {glm::vec2(world[1]), 0}, {glm::vec2(world[3]), 1}});
 }
 
+void Widget::SetSize(glm::vec2 value) {
+  if (value == size_) return;
+  size_ = value;
+  MarkAltered();
+}
+
+void Widget::SetPivot(glm::vec2 value) {
+  if (value == pivot_) return;
+  pivot_ = value;
+  MarkAltered();
+}
+
+void Widget::SetColor(Color value) {
+  if (value == color_) return;
+  color_ = value;
+  MarkAltered();
+}
+
+void Widget::SetOpacity(float value) {
+  if (value == opacity_) return;
+  opacity_ = value;
+  MarkAltered();
+}
+
 void Widget::ReadAttributes(LayoutNode& node) {
-  node.Read("size", size);
-  node.Read("width", size.x);
-  node.Read("height", size.y);
-  node.Read("color", color);
-  node.Read("opacity", opacity);
+  node.Read("size", size_);
+  node.Read("width", size_.x);
+  node.Read("height", size_.y);
+  node.Read("color", color_);
+  node.Read("opacity", opacity_);
   node.Read("blocks", blocks);
 
   const int anchor = node.Choice(
       "pivot", {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"},
       -1);
-  if (anchor >= 0) pivot = glm::vec2(anchor % 3, anchor / 3) / 2.0f;
+  if (anchor >= 0) pivot_ = glm::vec2(anchor % 3, anchor / 3) / 2.0f;
+  MarkAltered();
 
   onTap = node.Handler("tap");
   onPress = node.Handler("press");

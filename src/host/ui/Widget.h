@@ -13,10 +13,15 @@ class Sprite;
 /// A rectangle on the canvas. The plain one draws nothing: it groups, fades its children, or catches taps.
 class Widget : public Component {
  public:
-  glm::vec2 size{0};
-  glm::vec2 pivot{0.5f};  // Where in the rectangle the object's position lies, from its bottom left.
-  Color color = kWhite;
-  float opacity = 1;    // Unlike the colour's alpha, this also fades everything below the object.
+  // Read here and set through the calls below, so that the canvas hears of every change.
+  const glm::vec2& size = size_;
+  const glm::vec2& pivot = pivot_;  // Where in the rectangle the object's position lies, from its bottom left.
+  const Color& color = color_;
+  const float& opacity = opacity_;  // Unlike the colour's alpha, this also fades everything below the object.
+  void SetSize(glm::vec2 value);
+  void SetPivot(glm::vec2 value);
+  void SetColor(Color value);
+  void SetOpacity(float value);
   bool blocks = false;  // Takes taps even without a handler, so that nothing beneath gets them.
 
   Action onTap;
@@ -54,6 +59,12 @@ class Widget : public Component {
 
   /// Reads the attributes that all widgets have.
   void ReadAttributes(LayoutNode& node);
+
+ private:
+  glm::vec2 size_{0};
+  glm::vec2 pivot_{0.5f};
+  Color color_ = kWhite;
+  float opacity_ = 1;
 };
 
 }  // namespace tenfold

@@ -43,7 +43,7 @@ void BottomUIMgr::SetBossButton() {
 void BottomUIMgr::PlaceBossButton() {
   constexpr glm::vec3 _On_Pos_UserSkill{-484, -80, 0};
   constexpr glm::vec3 _Off_Pos_UserSkill{-564, -80, 0};
-  BossButton().position = objects[Objects::UserSkill]->IsShown() ? _On_Pos_UserSkill : _Off_Pos_UserSkill;
+  BossButton().SetPosition(objects[Objects::UserSkill]->IsShown() ? _On_Pos_UserSkill : _Off_Pos_UserSkill);
 }
 
 Routine BottomUIMgr::BossAutoEnter() {

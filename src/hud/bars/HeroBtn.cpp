@@ -59,7 +59,7 @@ void HeroBtn::SetStars(int stars) {
   constexpr int kCrowdedStarWidth = 15;
   constexpr int kCrowdedFrom = 3;
   _Sprite[Star]->SetSprite(Format("UI_Star{0}", stars));
-  _Sprite[Star]->size = {stars * (stars < kCrowdedFrom ? kStarSize : kCrowdedStarWidth), kStarSize};
+  _Sprite[Star]->SetSize({stars * (stars < kCrowdedFrom ? kStarSize : kCrowdedStarWidth), kStarSize});
 }
 
 void HeroBtn::CheckHP() {

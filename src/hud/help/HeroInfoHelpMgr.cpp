@@ -50,7 +50,7 @@ void HeroInfoHelpMgr::SideTab::SetCurrent(bool current) {
   constexpr const char* _On_Side_Tab = "Side_Tab_ON";
   constexpr const char* _Off_Side_Tab = "Side_Tab_OFF";
   _Sprite->SetSprite(current ? _On_Side_Tab : _Off_Side_Tab);
-  _Label->color = current ? _On_Side_Color : _Off_Side_Color;
+  _Label->SetColor(current ? _On_Side_Color : _Off_Side_Color);
   _Visible->SetShown(current);
 }
 

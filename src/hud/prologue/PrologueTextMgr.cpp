@@ -81,10 +81,10 @@ Routine PrologueTextMgr::HideTextRoutine(float seconds) {
 // A fade of no time at all goes straight to its end, rather than dividing nothing by nothing.
 Routine PrologueTextMgr::Fade(float from, float to, float seconds) {
   for (float elapsed = 0; seconds > 0 && elapsed <= seconds; elapsed += GameClock().Delta()) {
-    _Label->opacity = glm::mix(from, to, elapsed / seconds);
+    _Label->SetOpacity(glm::mix(from, to, elapsed / seconds));
     co_await NextFrame();
   }
-  _Label->opacity = to;
+  _Label->SetOpacity(to);
 }
 
 }  // namespace tenfold

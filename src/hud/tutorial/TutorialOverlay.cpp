@@ -37,7 +37,7 @@ std::optional<Rect> AreaOf(const Object& object) {
   return std::nullopt;
 }
 
-void MoveTo(Object& object, glm::vec2 point) { object.position = {point, 0}; }
+void MoveTo(Object& object, glm::vec2 point) { object.SetPosition({point, 0}); }
 
 /// The top of the header of the window or slide-up sheet that holds the object, if it lies in one: a bubble above the
 /// object goes above that, so that it does not hide the window's title.
@@ -58,7 +58,7 @@ std::optional<float> HeaderTop(const Object& object) {
 
 void Cover(Widget& widget, const Rect& area) {
   MoveTo(widget.Owner(), area.Centre());
-  widget.size = area.Size();
+  widget.SetSize(area.Size());
 }
 
 int DepthOf(const Object& object) { return object.FindBelow<Panel>()->Depth().value_or(0); }
@@ -96,7 +96,7 @@ void TutorialMgr::SetBottomDialogue(int _Title, int _Info) {
 void TutorialMgr::OnMiddleDialogue(int _Info, glm::vec3 _Position, glm::vec3 _Correction) {
   _Obj[MiddleDialogue]->SetShown(true);
   _Obj[MiddleDialogue]->SetWorldPosition(_Position);
-  _Obj[MiddleDialogue]->position += _Correction;
+  _Obj[MiddleDialogue]->SetPosition(_Obj[MiddleDialogue]->position + _Correction);
   bubbleCorrection_ = _Correction;
   _Label[MiddleInfo]->SetText(TextOf(_Info));
 }
@@ -183,19 +183,19 @@ void TutorialMgr::PlaceMiddleDialogue(const Rect& subject) {
   constexpr float kTailInset = 40;
   Widget& bubble = _Obj[MiddleDialogue]->Get<Widget>();
   bubble.Owner().SetWorldPosition(subject_->WorldPosition());
-  bubble.Owner().position += bubbleCorrection_;
+  bubble.Owner().SetPosition(bubble.Owner().position + bubbleCorrection_);
   const glm::vec2 half = bubble.size / 2.0f;
   const glm::vec2 centre(bubble.Owner().position);
   const bool above = centre.y > subject.Centre().y;
 
   const float reach = half.x - kTailInset;
   MoveTo(*tail_, {std::clamp(subject.Centre().x - centre.x, -reach, reach), above ? -half.y : half.y});
-  tail_->scale.y = above ? 1 : -1;
+  tail_->SetScale({tail_->scale.x, above ? 1 : -1, tail_->scale.z});
 }
 
 void TutorialMgr::PutTouchIcon() {
   _Obj[TouchIcon]->SetWorldPosition(lifted_->WorldPosition());
-  _Obj[TouchIcon]->position += touchCorrection_;
+  _Obj[TouchIcon]->SetPosition(_Obj[TouchIcon]->position + touchCorrection_);
 }
 
 // It follows the lifted object while that object's screen slides or grows into place.
@@ -252,7 +252,7 @@ void TutorialMgr::TurnHand(glm::vec2 ring) {
       best = side;
     }
   }
-  hand_->scale = {best.x, -best.y, 1};
+  hand_->SetScale({best.x, -best.y, 1});
 }
 
 }  // namespace tenfold

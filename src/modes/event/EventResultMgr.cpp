@@ -64,7 +64,7 @@ void EventResultMgr::SetScreen() {
   const std::string country = ConfigMgr::Instance()->GetCountry();
   Sprite& banner = *_Sprite[kBanner];
   banner.SetSprite(country == "Taiwan" || country == "Japan" ? "Image_victory" : "Image_victory_2");
-  if (const Texture picture = banner.GetTexture()) banner.size = picture->size;
+  if (const Texture picture = banner.GetTexture()) banner.SetSize(picture->size);
 
   _CloseBtn->SetShown(false);
   _Label[kHeading]->SetText(CSVMgr::GetLanguage({kHeadingText}) + "\n\n\n");
@@ -81,7 +81,7 @@ void EventResultMgr::Open(int index) {
   Sprite& pouch = *_Sprite[index];
   pouch.SetSprite("LuckyPoket");
 
-  _ParticleSystem->Owner().position = pouch.Owner().position;
+  _ParticleSystem->Owner().SetPosition(pouch.Owner().position);
   _ParticleSystem->Play();
 
   // An empty reward group has no row to take.
@@ -108,11 +108,12 @@ void EventResultMgr::Open(int index) {
         break;
     }
     if (icon) {
-      icon->Owner().position.x = pouch.Owner().position.x + kIconShift;
+      Object& placed = icon->Owner();
+      placed.SetPosition({pouch.Owner().position.x + kIconShift, placed.position.y, placed.position.z});
       icon->SetShown(true);
       Label& amount = *_Label[kAmount];
       amount.Owner().SetParent(icon->Owner());
-      amount.Owner().position = kAmountOnIcon;
+      amount.Owner().SetPosition(kAmountOnIcon);
       amount.SetText(ToText(row._RewardCount));
       amount.SetShown(true);
     }

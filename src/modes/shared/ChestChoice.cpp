@@ -42,13 +42,14 @@ void ChestChoice::Offer(int rewardGroup) {
 bool ChestChoice::Open(int chest, ChargedItemType ticket, HeroSource source) {
   if (std::exchange(_isOpened, true)) return false;
 
-  for (int i = 0; i < chests_.Count(); ++i) chests_[i]->opacity = i == chest ? 1 : passedOver_;
+  for (int i = 0; i < chests_.Count(); ++i) chests_[i]->SetOpacity(i == chest ? 1 : passedOver_);
   chests_[chest]->SetSprite(_On_Treasure);
   ResourceMgr::Instance()->PlaySound("FX", openSound_);
   if (reward_ && GrantLoot(*reward_, source)) {
     const float chestX = chests_[chest]->Owner().position.x;
-    reveal_->position.x = chestX + revealShift_;
-    openChest_->Owner().position.x = chestX;
+    reveal_->SetPosition({chestX + revealShift_, reveal_->position.y, reveal_->position.z});
+    Object& open = openChest_->Owner();
+    open.SetPosition({chestX, open.position.y, open.position.z});
     openChest_->SetSprite(_On_Treasure);
     chests_[chest]->SetShown(false);
     reveal_->SetShown(true);

@@ -15,7 +15,7 @@ void SetMainButton(Button& button, bool on) { button.SetSprite(on ? "BTN_01_Nor"
 
 void SetMainButton(Button& button, Label& caption, bool on) {
   SetMainButton(button, on);
-  caption.color = ThemeColor(on ? "cream" : "mist");
+  caption.SetColor(ThemeColor(on ? "cream" : "mist"));
 }
 
 void SetSideButton(Button& button, bool on) { button.SetSprite(on ? "BTN_02_Nor" : "BTN_02_OnClick"); }

@@ -42,7 +42,7 @@ void TimedHud::SetStepObj(int stepSize) {
   const float middle = (_Step[0]->Owner().position.x + _Step[stepSize - 1]->Owner().position.x) / 2;
   for (int step = 0; step < _Step.Count(); ++step) {
     _Step[step]->SetShown(step < stepSize);
-    _Step[step]->Owner().position.x -= middle;
+    _Step[step]->Owner().SetPosition(_Step[step]->Owner().position - glm::vec3(middle, 0, 0));
   }
 }
 

@@ -53,7 +53,7 @@ void ResurrectionMgr::OnOffTab(RebirthSkillType _NewTabNum) {
   _SelectTab = _NewTabNum;
   for (int each = 0; each < kTabs; ++each) {
     ShowTab(*_MainTab[each]._Sprite, each == _NewTabNum, {_On_Main_Tab, _Off_Main_Tab, _Button_Color});
-    _MainTab[each]._Label->color = each == _NewTabNum ? kBlack : _Button_Color;
+    _MainTab[each]._Label->SetColor(each == _NewTabNum ? kBlack : _Button_Color);
   }
   _Payment = _NewTabNum == RebirthSkillType::Normal ? PaymentType::RebirthStone : PaymentType::FreeCash;
   SetItem();

@@ -91,8 +91,8 @@ void TempleSelector::SelectEffect() {
   if (_Selected < 0) return;
 
   marker.SetParent(Chosen().Owner());
-  marker.scale = glm::vec3(1);
-  marker.position = {-2, -80, 0};
+  marker.SetScale(glm::vec3(1));
+  marker.SetPosition({-2, -80, 0});
 }
 
 void TempleSelector::Click_Donation() {
@@ -140,7 +140,7 @@ void TempleSelector::DonationEffect() {
   constexpr float kAboveTheGod = 300;
   Object& shower = _ParticleSystem->Owner();
   shower.SetWorldPosition(Chosen().Owner().WorldPosition());
-  shower.position.y += kAboveTheGod;
+  shower.SetPosition(shower.position + glm::vec3(0, kAboveTheGod, 0));
   _ParticleSystem->Play();
 }
 

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 #include "host/ui/Animator.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/DropDown.h"
 #include "host/ui/Gauge.h"
 #include "host/ui/Label.h"
 #include "host/ui/ScrollView.h"
+#include "host/ui/Sprite.h"
 #include "host/ui/TextField.h"
 #include "host/ui/Tween.h"
 #include "support/TestHost.h"
@@ -95,6 +100,113 @@ TEST_F(WidgetTest, AScrollViewRevealsAnEntryAtItsEdgeAndLeavesOneInViewAlone) {
   Wait(1);
   EXPECT_TRUE(shows("Top"));
   EXPECT_FALSE(shows("Cut"));
+}
+
+/// The screen's own pictures as arranging the whole screen finds them: each sprite on a layer, not pinned to the world.
+std::vector<std::tuple<float, float, float, float, float, float, float, float, float, float>> ArrangedPictures() {
+  std::vector<std::tuple<float, float, float, float, float, float, float, float, float, float>> pictures;
+  for (const PlacedWidget& placed : Service<Canvas>().Arrange()) {
+    if (!placed.widget->AsSprite() || !placed.layer || placed.pinned) continue;
+    const Rect bounds = placed.Bounds();
+    pictures.emplace_back(bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y, placed.clip.min.x, placed.clip.min.y,
+                          placed.clip.max.x, placed.clip.max.y, placed.opacity, placed.widget->color.a);
+  }
+  std::ranges::sort(pictures);
+  return pictures;
+}
+
+std::vector<std::tuple<float, float, float, float, float, float, float, float, float, float>> LaidPictures() {
+  std::vector<std::tuple<float, float, float, float, float, float, float, float, float, float>> pictures;
+  for (const LayerSprite& sprite : Service<Canvas>().LayerSprites()) {
+    if (!sprite.drawn) continue;
+    pictures.emplace_back(sprite.bounds.min.x, sprite.bounds.min.y, sprite.bounds.max.x, sprite.bounds.max.y,
+                          sprite.clip.min.x, sprite.clip.min.y, sprite.clip.max.x, sprite.clip.max.y, sprite.opacity,
+                          sprite.alpha);
+  }
+  std::ranges::sort(pictures);
+  return pictures;
+}
+
+// The canvas keeps what it found of them from one time to the next and works out again only what was changed: after
+// each way there is to change a picture or what holds it, it finds what arranging the whole screen finds.
+TEST_F(WidgetTest, TheScreensOwnPicturesFollowEveryChangeToThemOrToWhatHoldsThem) {
+  Load(R"(<object name="Holder">
+            <panel name="Bar" depth="3" size="600 100">
+              <object name="Row" x="-100">
+                <sprite name="Icon" sprite="White" size="40"/>
+                <button name="Key" x="80" size="60"/>
+                <object name="Hidden" hidden="true"><sprite sprite="White" size="20"/></object>
+              </object>
+              <scroll name="List" x="150" size="200 80"><sprite sprite="White" size="180 60" y="-50"/></scroll>
+            </panel>
+          </object>
+          <panel name="Box" depth="9" hidden="true"><sprite sprite="White" size="300"/></panel>
+          <object name="Loose" x="-400"><sprite sprite="White" size="30"/></object>)");
+  Canvas& canvas = Service<Canvas>();
+  const auto widget = [&](std::string_view name) -> Widget& { return Named(name).Get<Widget>(); };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } kChanges[] = {
+      {"the row moves",
+       [&] {
+         Named("Row").SetPosition({-90, 5, 0});
+       }},
+      {"the bar grows",
+       [&] {
+         Named("Bar").SetScale({1.2f, 1.2f, 1});
+       }},
+      {"the row turns",
+       [&] {
+         Named("Row").SetAngles({0, 0, 10});
+       }},
+      {"what holds the bar moves",
+       [&] {
+         Named("Holder").SetPosition({0, -200, 0});
+       }},
+      {"a hidden part shows", [&] { Named("Hidden").SetShown(true); }},
+      {"the row hides", [&] { Named("Row").SetShown(false); }},
+      {"the row shows again", [&] { Named("Row").SetShown(true); }},
+      {"the bar fades", [&] { widget("Bar").SetOpacity(0.5f); }},
+      {"the icon goes clear",
+       [&] {
+         widget("Icon").SetColor({1, 1, 1, 0});
+       }},
+      {"the icon grows",
+       [&] {
+         widget("Icon").SetSize({50, 70});
+       }},
+      {"the icon hangs from its top",
+       [&] {
+         widget("Icon").SetPivot({0.5f, 1});
+       }},
+      {"the key is pressed", [&] { Post(InputEvent::Kind::PointerDown, widget("Key").CanvasBounds().Centre()); }},
+      {"the key is let go", [&] { Post(InputEvent::Kind::PointerUp, widget("Key").CanvasBounds().Centre()); }},
+      {"the list scrolls",
+       [&] {
+         Named("List").Get<ScrollView>().Shift({0, 30});
+       }},
+      {"the key is switched off", [&] { widget("Key").SetEnabled(false); }},
+      {"a box opens", [&] { Named("Box").SetShown(true); }},
+      {"the loose sprite is lifted", [&] { canvas.Lift(&Named("Loose"), 5); }},
+      {"it moves into the bar", [&] { Named("Loose").SetParent(Named("Row")); }},
+      {"the row takes a new sprite",
+       [&] {
+         Named("Row").AddChild("New").Add<Sprite>().SetSize({10, 10});
+       }},
+      {"the icon is destroyed", [&] { Named("Icon").Destroy(); }},
+      {"the box closes", [&] { Named("Box").SetShown(false); }},
+  };
+  ASSERT_EQ(LaidPictures(), ArrangedPictures());
+  for (const auto& [change, make] : kChanges) {
+    const auto before = ArrangedPictures();
+    const std::uint64_t changes = canvas.LayerSpritesChanges();
+    make();
+    EXPECT_EQ(LaidPictures(), ArrangedPictures()) << "after " << change;
+    EXPECT_EQ(canvas.LayerSpritesChanges() != changes, ArrangedPictures() != before) << "after " << change;
+    Frames();
+    EXPECT_EQ(LaidPictures(), ArrangedPictures()) << "a frame after " << change;
+  }
 }
 
 TEST_F(WidgetTest, ATweenReportsOnceOnALaterFrameAndPausesWhileHidden) {

@@ -20,7 +20,7 @@ class WorldTest : public testing::Test {
  protected:
   Object& Put(std::string name, glm::vec3 position = {}) {
     Object& object = runtime.SceneRoot().AddChild(std::move(name));
-    object.position = position;
+    object.SetPosition(position);
     return object;
   }
 
@@ -44,7 +44,7 @@ TEST_F(WorldTest, AnAgentEndsExactlyOnItsDestinationFacingTheWayItCame) {
   EXPECT_EQ(walker.position, destination);
   EXPECT_NEAR(walker.Yaw(), 270, 1e-3);
 
-  walker.angles.y = 10;
+  walker.SetAngles({0, 10, 0});
   agent.SetDestination(walker.position);
   Run(0.2f);
   EXPECT_EQ(walker.angles.y, 10);
@@ -54,7 +54,7 @@ TEST_F(WorldTest, AnAgentDropsItsDestinationWhenMovedOrSwitchedOff) {
   Object& walker = Put("Walker");
   Agent& agent = walker.Add<Agent>();
   agent.SetDestination({5, 0, 0});
-  walker.position = {0, 0, 1};
+  walker.SetPosition({0, 0, 1});
   Run(0.2f);
   EXPECT_EQ(agent.Destination(), glm::vec3(0, 0, 1));
 
@@ -85,7 +85,7 @@ TEST_F(WorldTest, AnAgentChasingSlidesRoundAnotherInItsWayAndStillGetsThere) {
   EXPECT_EQ(chaser.position, beyond);
 
   // Walking to a place, it goes straight through.
-  chaser.position = {};
+  chaser.SetPosition({});
   agent.SetDestination(beyond);
   Run(0.4f);
   EXPECT_NEAR(glm::distance(chaser.position, other.position), 0, 1e-3);
@@ -106,7 +106,7 @@ TEST_F(WorldTest, ATriggerMeetsAllOfItsGroupAlongItsWayInOrder) {
   trigger.onEnter.Add({&trigger, [&](Object& other) { entered.push_back(other.name); }});
   trigger.onExit.Add({&trigger, [&](Object& other) { left.push_back(other.name); }});
 
-  shot.position.z = 10;
+  shot.SetPosition({0, 0, 10});
   Run(0.1f);
   EXPECT_THAT(entered, ElementsAre("AtLaunch", "Near", "Far"));
   EXPECT_EQ(left, entered);
@@ -122,9 +122,9 @@ TEST_F(WorldTest, APooledTriggerStopsAtItsFirstHitAndDoesNotSweepItsWayHome) {
                          entered.push_back(other.name);
                          shot.SetShown(false);
                        }});
-  shot.position.z = 5;
+  shot.SetPosition({0, 0, 5});
   Run(0.02f);
-  shot.position.z = 0;
+  shot.SetPosition({0, 0, 0});
   shot.SetShown(true);
   Run(0.02f);
   EXPECT_THAT(entered, ElementsAre("First"));

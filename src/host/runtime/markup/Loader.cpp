@@ -118,12 +118,18 @@ class Loader {
     Object& object = node.Owner();
     node.Read("name", object.name);
     node.Read("layer", object.layer);
-    node.Read("at", object.position);
-    node.Read("x", object.position.x);
-    node.Read("y", object.position.y);
-    node.Read("z", object.position.z);
-    node.Read("angles", object.angles);
-    node.Read("scale", object.scale);
+    glm::vec3 position = object.position;
+    glm::vec3 angles = object.angles;
+    glm::vec3 scale = object.scale;
+    node.Read("at", position);
+    node.Read("x", position.x);
+    node.Read("y", position.y);
+    node.Read("z", position.z);
+    node.Read("angles", angles);
+    node.Read("scale", scale);
+    object.SetPosition(position);
+    object.SetAngles(angles);
+    object.SetScale(scale);
   }
 
   void AddClasses(LayoutNode& node) {
