@@ -42,21 +42,28 @@ void Agent::OnFrame() {
   const glm::vec3 way = *destination_ - walker.position;
   if (way.x != 0 || way.z != 0) {
     const float turn = std::remainder(glm::degrees(std::atan2(way.x, way.z)) - walker.angles.y, 360.0f);
-    walker.angles.y += std::clamp(turn, -turnSpeed * delta, turnSpeed * delta);
-    walker.angles.y = walker.Yaw();
+    walker.SetAngles(walker.angles + glm::vec3(0, std::clamp(turn, -turnSpeed * delta, turnSpeed * delta), 0));
+    walker.SetAngles({walker.angles.x, walker.Yaw(), walker.angles.z});
   }
   const float distance = glm::length(way), stride = speed * delta;
   const glm::vec3 next = distance <= stride ? *destination_ : walker.position + way * (stride / distance);
-  walker.position = leftAt_ = apart_ ? Clear(next) : next;
+  walker.SetPosition(leftAt_ = apart_ ? Clear(next) : next);
 }
 
 float Agent::Room() const {
-  const auto shadowOf = [](const Object& object) {
-    const Model* model = object.Find<Model>();
+  const Object& owner = Owner();
+  if (figuresFound_.under != &owner || figuresFound_.rearranged != owner.Rearranged()) {
+    figuresFound_ = {&owner, owner.Rearranged()};
+    figures_ = {owner.Find<Model>()};
+    for (const auto& child : owner.Children()) figures_.push_back(child->Find<Model>());
+  }
+  const auto shadowOf = [](const Object& object, const Model* model) {
     return model && model->IsEnabled() ? model->Data().shadow * std::abs(object.scale.x) : 0.0f;
   };
-  float room = shadowOf(Owner());
-  for (const auto& child : Owner().Children()) room = std::max(room, shadowOf(*child));
+  float room = shadowOf(owner, figures_[0]);
+  for (std::size_t child = 0; child < owner.Children().size(); ++child) {
+    room = std::max(room, shadowOf(*owner.Children()[child], figures_[child + 1]));
+  }
   return room;
 }
 
@@ -66,10 +73,18 @@ glm::vec3 Agent::Clear(glm::vec3 next) const {
   const glm::vec3 here = Owner().position;
   const float room = Room();
   // Each other agent, and how near to it this one may come.
+  if (othersFound_.under != parent || othersFound_.rearranged != parent->Rearranged()) {
+    othersFound_ = {parent, parent->Rearranged()};
+    others_.clear();
+    for (const auto& sibling : parent->Children()) {
+      if (const Agent* other = sibling->Find<Agent>(); other && sibling.get() != &Owner()) {
+        others_.emplace_back(sibling.get(), other);
+      }
+    }
+  }
   std::vector<std::pair<glm::vec2, float>> others;
-  for (const auto& sibling : parent->Children()) {
-    const Agent* other = sibling->Find<Agent>();
-    if (sibling.get() == &Owner() || !sibling->IsShown() || !other || !other->IsEnabled()) continue;
+  for (const auto& [sibling, other] : others_) {
+    if (!sibling->IsShown() || !other->IsEnabled()) continue;
     // It may come as near as its destination lies, so that it always gets there.
     const glm::vec2 centre = Ground(sibling->position);
     const float apart = std::min(room + other->Room(), glm::distance(Ground(*destination_), centre));

@@ -2,10 +2,14 @@
 
 #include <glm/glm.hpp>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "host/runtime/Component.h"
 
 namespace tenfold {
+
+class Model;
 
 /// Walks its object in a straight line to a destination within the parent, turning it the way it goes. Moving the
 /// object by other means, or switching the agent off, drops the destination.
@@ -31,6 +35,17 @@ class Agent final : public Component {
   float Room() const;
   /// Where it may go of the way to `next`, keeping apart.
   glm::vec3 Clear(glm::vec3 next) const;
+
+  // What it and the agents beside it are made of, as last found, since that is asked in every frame: kept while no
+  // object below its own object, or below the parent, has been added, taken or moved.
+  struct Found {
+    const Object* under = nullptr;
+    std::uint64_t rearranged = 0;
+  };
+  mutable Found figuresFound_;
+  mutable std::vector<const Model*> figures_;  // of its object and each child, or null
+  mutable Found othersFound_;
+  mutable std::vector<std::pair<const Object*, const Agent*>> others_;  // the siblings that have an agent
 
   std::optional<glm::vec3> destination_;
   bool apart_ = false;
