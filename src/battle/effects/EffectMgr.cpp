@@ -42,6 +42,25 @@ std::optional<Rect> AreaOf(const LayerSprite& sprite) {
   return Rect{area.min - glm::vec2(kCameraDrift, 0), area.max + glm::vec2(kCameraDrift, 0)};
 }
 
+/// For areas that are not empty.
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+/// Those of the areas that lie in no other, as a bar does that holds its icons, each once: they are met by whatever
+/// meets any.
+List<Rect> Outermost(List<Rect> areas) {
+  std::ranges::sort(areas, std::greater{}, [](const Rect& area) { return area.Size().x * area.Size().y; });
+  List<Rect> outermost;
+  for (const Rect& area : areas) {
+    if (std::ranges::none_of(outermost, [&](const Rect& outer) { return Holds(outer, area); })) {
+      outermost.push_back(area);
+    }
+  }
+  return outermost;
+}
+
 }  // namespace
 
 void EffectMgr::OnStart() {
@@ -106,29 +125,6 @@ void EffectMgr::CreateDamageEffect(const Object& _Target, DamageText _Num, std::
     effect->Show(point, FreeLane(point, place, *effect));
   }
 }
-
-namespace {
-
-/// For areas that are not empty.
-bool Holds(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
-}
-
-/// Those of the areas that lie in no other, as a bar does that holds its icons, each once: they are met by whatever
-/// meets any.
-List<Rect> Outermost(List<Rect> areas) {
-  std::ranges::sort(areas, std::greater{}, [](const Rect& area) { return area.Size().x * area.Size().y; });
-  List<Rect> outermost;
-  for (const Rect& area : areas) {
-    if (std::ranges::none_of(outermost, [&](const Rect& outer) { return Holds(outer, area); })) {
-      outermost.push_back(area);
-    }
-  }
-  return outermost;
-}
-
-}  // namespace
 
 // Only the pictures that have changed are worked out again. Most stand still, and of those only the ones that lie in
 // no other still one are kept, beside the few that move: whatever meets a picture meets one of these.

@@ -53,6 +53,15 @@ class Component : public Tracked {
   /// Only for a component that has woken.
   virtual void OnDestroy() {}
 
+ protected:
+  /// Sets a field that the canvas reads, and tells it if that changed the field.
+  template <class T>
+  void Alter(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    MarkAltered();
+  }
+
  private:
   friend class Binder;
   friend class Object;

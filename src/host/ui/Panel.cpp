@@ -43,17 +43,9 @@ void Panel::SetDepth(int depth) {
   MarkAltered();
 }
 
-void Panel::SetClips(bool value) {
-  if (value == clips_) return;
-  clips_ = value;
-  MarkAltered();
-}
+void Panel::SetClips(bool value) { Alter(clips_, value); }
 
-void Panel::SetClipOffset(glm::vec2 value) {
-  if (value == clipOffset_) return;
-  clipOffset_ = value;
-  MarkAltered();
-}
+void Panel::SetClipOffset(glm::vec2 value) { Alter(clipOffset_, value); }
 
 void Panel::OnEnable() {
   static std::uint64_t panelsShown = 0;

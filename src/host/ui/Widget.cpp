@@ -46,29 +46,13 @@ Rect Widget::CanvasBounds() const {
   return Bounds().Transformed({{glm::vec2(world[0]), 0}, {glm::vec2(world[1]), 0}, {glm::vec2(world[3]), 1}});
 }
 
-void Widget::SetSize(glm::vec2 value) {
-  if (value == size_) return;
-  size_ = value;
-  MarkAltered();
-}
+void Widget::SetSize(glm::vec2 value) { Alter(size_, value); }
 
-void Widget::SetPivot(glm::vec2 value) {
-  if (value == pivot_) return;
-  pivot_ = value;
-  MarkAltered();
-}
+void Widget::SetPivot(glm::vec2 value) { Alter(pivot_, value); }
 
-void Widget::SetColor(Color value) {
-  if (value == color_) return;
-  color_ = value;
-  MarkAltered();
-}
+void Widget::SetColor(Color value) { Alter(color_, value); }
 
-void Widget::SetOpacity(float value) {
-  if (value == opacity_) return;
-  opacity_ = value;
-  MarkAltered();
-}
+void Widget::SetOpacity(float value) { Alter(opacity_, value); }
 
 void Widget::ReadAttributes(LayoutNode& node) {
   node.Read("size", size_);
