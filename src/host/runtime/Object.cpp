@@ -23,25 +23,23 @@ Object::~Object() {
   if (altered_) std::erase(AlteredObjects(), this);
 }
 
-void Object::SetPosition(glm::vec3 value) {
-  if (value == position_) return;
-  position_ = value;
+void Object::SetPosition(glm::vec3 value) { Place(position_, value); }
+
+void Object::SetAngles(glm::vec3 value) { Place(angles_, value); }
+
+void Object::SetScale(glm::vec3 value) { Place(scale_, value); }
+
+void Object::Place(glm::vec3& field, glm::vec3 value) {
+  if (value == field) return;
+  field = value;
   localMatrix_.reset();
+  inverseMatrix_.reset();
   MarkAltered();
 }
 
-void Object::SetAngles(glm::vec3 value) {
-  if (value == angles_) return;
-  angles_ = value;
-  localMatrix_.reset();
-  MarkAltered();
-}
-
-void Object::SetScale(glm::vec3 value) {
-  if (value == scale_) return;
-  scale_ = value;
-  localMatrix_.reset();
-  MarkAltered();
+float Object::WrapYaw(float degrees) {
+  const float yaw = glm::mod(degrees, 360.0f);
+  return yaw < 360 ? yaw : 0;
 }
 
 void Object::MarkAltered() {
@@ -75,6 +73,11 @@ glm::mat4 Object::LocalMatrix() const {
   return *(localMatrix_ = glm::scale(matrix, scale));
 }
 
+const glm::mat4& Object::InverseMatrix() const {
+  if (!inverseMatrix_) inverseMatrix_ = glm::inverse(LocalMatrix());
+  return *inverseMatrix_;
+}
+
 glm::mat4 Object::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
 
 glm::vec3 Object::WorldPosition() const { return parent_ ? parent_->ToWorld(position) : position; }
@@ -92,25 +95,19 @@ glm::vec3 Object::ToWorld(glm::vec3 point) const {
 glm::vec3 Object::ToLocal(glm::vec3 point) const {
   if (parent_) point = parent_->ToLocal(point);
   if (scale.x * scale.y * scale.z == 0) return point - position;  // Tweened down to nothing: there is no inverse.
-  return angles == glm::vec3(0) ? (point - position) / scale
-                                : glm::vec3(glm::inverse(LocalMatrix()) * glm::vec4(point, 1));
+  return angles == glm::vec3(0) ? (point - position) / scale : glm::vec3(InverseMatrix() * glm::vec4(point, 1));
 }
 
-float Object::Yaw() const {
-  const float yaw = glm::mod(angles.y, 360.0f);
-  return yaw < 360 ? yaw : 0;
-}
+float Object::Yaw() const { return WrapYaw(angles.y); }
 
 void Object::Face(glm::vec3 worldPoint) {
   const glm::vec3 way = (parent_ ? parent_->ToLocal(worldPoint) : worldPoint) - position;
   if (way.x == 0 && way.z == 0) return;
-  const float yaw = glm::mod(glm::degrees(std::atan2(way.x, way.z)), 360.0f);
-  SetAngles({angles_.x, yaw < 360 ? yaw : 0, angles_.z});
+  SetAngles({angles_.x, WrapYaw(glm::degrees(std::atan2(way.x, way.z))), angles_.z});
 }
 
 void Object::SetShown(bool shown) {
-  if (shown == shown_) return UpdateVisibility();
-  MarkAltered();
+  if (shown != shown_) MarkAltered();
   shown_ = shown;
   UpdateVisibility();
 }

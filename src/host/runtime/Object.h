@@ -41,6 +41,8 @@ class Object final : public Tracked {
   glm::vec3 ToLocal(glm::vec3 worldPoint) const;
   /// From 0 up to 360: 0 faces +Z and 90 faces +X.
   float Yaw() const;
+  /// The same turn about Y, from 0 up to 360.
+  static float WrapYaw(float degrees);
   /// Turns about Y alone. A point straight above or below changes nothing.
   void Face(glm::vec3 worldPoint);
 
@@ -169,6 +171,9 @@ class Object final : public Tracked {
   void SpreadVisibility(bool visible);
   void MarkTreeDestroyed();
   void MarkRearranged();
+  /// Sets a part of the placement, and tells the canvas if that changed it.
+  void Place(glm::vec3& field, glm::vec3 value);
+  const glm::mat4& InverseMatrix() const;
 
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
@@ -177,7 +182,9 @@ class Object final : public Tracked {
   glm::vec3 position_{0};
   glm::vec3 angles_{0};
   glm::vec3 scale_{1};
-  mutable std::optional<glm::mat4> localMatrix_;  // kept until the placement changes
+  // The placement as a matrix, and its inverse, each kept once worked out until the placement changes.
+  mutable std::optional<glm::mat4> localMatrix_;
+  mutable std::optional<glm::mat4> inverseMatrix_;
   mutable int watch_ = kUnwatched;
   mutable bool altered_ = false;  // It is in the list of altered objects.
   bool beginsLayer_ = false;

@@ -42,8 +42,8 @@ void Agent::OnFrame() {
   const glm::vec3 way = *destination_ - walker.position;
   if (way.x != 0 || way.z != 0) {
     const float turn = std::remainder(glm::degrees(std::atan2(way.x, way.z)) - walker.angles.y, 360.0f);
-    walker.SetAngles(walker.angles + glm::vec3(0, std::clamp(turn, -turnSpeed * delta, turnSpeed * delta), 0));
-    walker.SetAngles({walker.angles.x, walker.Yaw(), walker.angles.z});
+    const float yaw = walker.angles.y + std::clamp(turn, -turnSpeed * delta, turnSpeed * delta);
+    walker.SetAngles({walker.angles.x, Object::WrapYaw(yaw), walker.angles.z});
   }
   const float distance = glm::length(way), stride = speed * delta;
   const glm::vec3 next = distance <= stride ? *destination_ : walker.position + way * (stride / distance);

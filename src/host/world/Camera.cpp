@@ -41,33 +41,8 @@ glm::mat4 Camera::Projection() const {
   return glm::perspectiveLH_NO(glm::radians(std::min(fieldOfView, kWidestView)), aspect, kNear, kFar);
 }
 
-glm::vec3 Camera::FromWorld(glm::vec3 point) const {
-  std::size_t depth = 0;
-  for (const Object* object = &Owner(); object; object = object->Parent()) ++depth;
-  way_.resize(depth, {nullptr});
-  for (const Object* object = &Owner(); object; object = object->Parent()) {
-    Step& step = way_[--depth];
-    if (step.object == object && step.position == object->position && step.angles == object->angles &&
-        step.scale == object->scale) {
-      continue;
-    }
-    step = {object, object->position, object->angles, object->scale};
-    if (step.angles != glm::vec3(0)) step.inverse = glm::inverse(object->LocalMatrix());
-  }
-  for (const Step& step : way_) {
-    if (step.scale.x * step.scale.y * step.scale.z == 0) {
-      point -= step.position;
-    } else if (step.angles == glm::vec3(0)) {
-      point = (point - step.position) / step.scale;
-    } else {
-      point = glm::vec3(step.inverse * glm::vec4(point, 1));
-    }
-  }
-  return point;
-}
-
 std::optional<Camera::ScreenPoint> Camera::ToScreen(glm::vec3 worldPoint) const {
-  const glm::vec3 seen = FromWorld(worldPoint);
+  const glm::vec3 seen = Owner().ToLocal(worldPoint);
   if (seen.z < kNear) return std::nullopt;
   const float scale = Projection()[1][1] * kCanvasHeight / 2 / seen.z;
   return ScreenPoint{glm::vec2(seen) * scale, scale};

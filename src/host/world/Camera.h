@@ -37,19 +37,6 @@ class Camera final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  /// The point in the camera's own space, as the object's ToLocal finds it. The inverse of each placement on the way
-  /// down from the world is kept, and worked out again only for what has moved, as the camera is asked of every
-  /// floating text in every frame.
-  glm::vec3 FromWorld(glm::vec3 worldPoint) const;
-
-  struct Step {
-    const Object* object;
-    glm::vec3 position, angles, scale;
-    glm::mat4 inverse;
-  };
-  mutable std::vector<Step> way_;  // from the top of the tree down to the camera's object
 };
 
 }  // namespace tenfold
