@@ -133,33 +133,29 @@ void EffectMgr::FindScreenPictures() {
   picturesFrame_ = GameClock().Frame();
   const Canvas& canvas = Service<Canvas>();
   const std::vector<LayerSprite>& sprites = canvas.LayerSprites();
+  const bool changed = canvas.LayerSpritesChanges() != picturesChanges_;
+  // Anew when the sprites were found anew, or when more has changed than the canvas's last change tells.
   const bool anew = canvas.LayerSpritesFound() > picturesChanges_ || sprites.size() != areas_.size() ||
-                    keptClear_ != picturesKeptClear_;
-  if (!anew && canvas.LayerSpritesChanges() == picturesChanges_) return;
+                    keptClear_ != picturesKeptClear_ ||
+                    (changed && canvas.LayerSpritesChangedFrom() != picturesChanges_);
+  if (!anew && !changed) return;
 
   bool moved = anew;
   bool stillOnesMoved = anew;
-  const auto update = [&](std::size_t index) {
-    std::optional<Rect> area = AreaOf(sprites[index]);
-    if (area == areas_[index]) return;
-    areas_[index] = area;
-    moved = true;
-    if (!moving_[index]) {
-      moving_[index] = 1;
-      movingOnes_.push_back(index);
-      stillOnesMoved = true;
-    }
-  };
   if (anew) {
     areas_.resize(sprites.size());
     for (std::size_t index = 0; index < sprites.size(); ++index) areas_[index] = AreaOf(sprites[index]);
-    moving_.assign(sprites.size(), 0);
-    movingOnes_.clear();
-  } else if (canvas.LayerSpritesChangedFrom() == picturesChanges_) {
-    for (const std::size_t index : canvas.LayerSpritesChanged()) update(index);
+    moving_.clear();
   } else {
-    for (std::size_t index = 0; index < sprites.size(); ++index) {
-      if (sprites[index].changed > picturesChanges_) update(index);
+    for (const std::size_t index : canvas.LayerSpritesChanged()) {
+      std::optional<Rect> area = AreaOf(sprites[index]);
+      if (area == areas_[index]) continue;
+      areas_[index] = area;
+      moved = true;
+      if (std::ranges::find(moving_, index) == moving_.end()) {
+        moving_.push_back(index);
+        stillOnesMoved = true;
+      }
     }
   }
   picturesChanges_ = canvas.LayerSpritesChanges();
@@ -168,20 +164,17 @@ void EffectMgr::FindScreenPictures() {
 
   // Those that have moved once and stand still again are taken among the still ones, once there are many of them.
   constexpr std::size_t kMostMoving = 16;
-  if (movingOnes_.size() > kMostMoving) {
-    std::ranges::fill(moving_, 0);
-    movingOnes_.clear();
-  }
+  if (moving_.size() > kMostMoving) moving_.clear();
   if (stillOnesMoved) {
     List<Rect> still;
     for (std::size_t index = 0; index < areas_.size(); ++index) {
-      if (areas_[index] && !moving_[index]) still.push_back(*areas_[index]);
+      if (areas_[index] && std::ranges::find(moving_, index) == moving_.end()) still.push_back(*areas_[index]);
     }
     if (keptClear_) still.push_back(*keptClear_);
     stillOutermost_ = Outermost(std::move(still));
   }
   movingAreas_.clear();
-  for (const std::size_t index : movingOnes_) {
+  for (const std::size_t index : moving_) {
     if (areas_[index]) movingAreas_.push_back(*areas_[index]);
   }
   outermost_.reset();

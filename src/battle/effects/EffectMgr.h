@@ -70,12 +70,11 @@ class EffectMgr final : public SingleTon<EffectMgr> {
   List<PlacedText> placed_;
   std::optional<Rect> keptClear_;
   /// What the texts keep off: the area of each of the canvas's layer sprites that is in the way, and the part kept
-  /// clear; whether each sprite has moved since they were found; of the others, with the part kept clear, those that
+  /// clear; which sprites have moved since they were found; of the others, with the part kept clear, those that
   /// lie in no other of them; the areas of those that have moved; and of all, those that lie in no other, once asked
   /// for, as they stood in that frame.
   List<std::optional<Rect>> areas_;
-  List<char> moving_;
-  List<std::size_t> movingOnes_;  // in the order they first moved
+  List<std::size_t> moving_;  // the places of those that have moved, in the order they first did
   List<Rect> stillOutermost_;
   List<Rect> movingAreas_;
   std::optional<List<Rect>> outermost_;

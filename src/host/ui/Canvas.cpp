@@ -88,25 +88,23 @@ void Canvas::CollectUnpinned(const Object& object, int holder, std::size_t top) 
 }
 
 void Canvas::Prune(Plan& plan) {
+  std::vector<char> sprite(plan.steps.size(), 0);
   std::vector<char> kept(plan.steps.size(), 0);
   for (std::size_t index = plan.steps.size(); index-- > 0;) {
     const Step& step = plan.steps[index];
-    if (!kept[index]) {
-      const Widget* const widget = step.object->Find<Widget>();
-      kept[index] = widget && widget->AsSprite();
-    }
+    const Widget* const widget = step.object->Find<Widget>();
+    sprite[index] = widget && widget->AsSprite();
+    kept[index] = kept[index] || sprite[index];
     if (kept[index] && step.holder >= 0) kept[step.holder] = 1;
   }
   std::vector<int> moved(plan.steps.size(), -1);
   std::vector<Step> steps;
-  int sprites = 0;
   for (std::size_t index = 0; index < plan.steps.size(); ++index) {
     if (!kept[index]) continue;
     moved[index] = static_cast<int>(steps.size());
     Step step = plan.steps[index];
     if (step.holder >= 0) step.holder = moved[step.holder];
-    const Widget* const widget = step.object->Find<Widget>();
-    if (widget && widget->AsSprite()) step.sprite = sprites++;
+    if (sprite[index]) step.sprite = plan.sprites++;
     steps.push_back(step);
   }
   // Steps come in tree order, so what lies below one follows it.
@@ -126,8 +124,7 @@ bool Canvas::Lay(const Object& object, PlacedWidget& placed) const {
   if (!transform) return false;
   placed.transform = *transform;
   placed.pinned = placed.pinned || (widget && widget->IsPin());
-  const Panel* const panel = widget ? widget->AsPanel() : nullptr;
-  if (&object == lifted_.Get() || (panel && panel->Depth())) placed.layer = &object;
+  if (BeginsLayer(object)) placed.layer = &object;
   if (widget && widget->IsEnabled()) {
     placed.opacity *= std::clamp(widget->opacity, 0.0f, 1.0f);
     if (const float dip = widget->PressScale(); dip != 1) {
@@ -222,7 +219,6 @@ const std::vector<LayerSprite>& Canvas::LayerSprites() const {
       Replan(std::move(arounds));
       changedFrom_ = spritesChanges_;
       spritesChanges_ = spritesFound_ = ++changes_;
-      for (LayerSprite& sprite : sprites_) sprite.changed = spritesChanges_;
       return sprites_;
     }
     for (std::size_t top = 0; top < arounds.size(); ++top) {
@@ -261,6 +257,7 @@ void Canvas::Replan(std::vector<std::optional<PlacedWidget>> arounds) const {
   Plan& plan = plan_;
   plan.made = true;
   plan.steps.clear();
+  plan.sprites = 0;
   plan.rearranged.clear();
   plan.firstSteps.clear();
   plan.rearrangements = Object::Rearrangements();
@@ -273,18 +270,15 @@ void Canvas::Replan(std::vector<std::optional<PlacedWidget>> arounds) const {
     }
   }
   Prune(plan);
-  std::size_t sprites = 0;
   for (std::size_t top = 0, index = 0; top <= plan.tops.size(); ++top) {
     while (index < plan.steps.size() && plan.steps[index].top < top) ++index;
     plan.firstSteps.push_back(index);
   }
-  for (std::size_t index = 0; index < plan.steps.size(); ++index) {
+  for (std::size_t index = 0; index < plan.steps.size(); ++index)
     plan.steps[index].object->Watch(static_cast<int>(index));
-    if (plan.steps[index].sprite >= 0) ++sprites;
-  }
   plan.holding.assign(plan.steps.size(), {});
   plan.laid.assign(plan.steps.size(), 0);
-  sprites_.assign(sprites, {});
+  sprites_.assign(plan.sprites, {});
   for (std::size_t index = 0; index < plan.steps.size(); ++index) Relay(index);
 }
 
@@ -306,8 +300,7 @@ bool Canvas::Relay(std::size_t index) const {
       plan_.laid[index] = 1;
     }
   }
-  if (step.sprite < 0 || sprite.LooksAs(sprites_[step.sprite])) return false;
-  sprite.changed = changes_ + 1;
+  if (step.sprite < 0 || sprite == sprites_[step.sprite]) return false;
   sprites_[step.sprite] = sprite;
   return true;
 }

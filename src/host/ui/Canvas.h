@@ -37,15 +37,11 @@ struct PlacedWidget {
 struct LayerSprite {
   Rect bounds;  // on the canvas
   Rect clip;
-  float opacity = 0;          // its own and that of all that holds it
-  float alpha = 0;            // its colour's
-  bool drawn = false;         // whether it is on the canvas now; the rest says nothing if not
-  std::uint64_t changed = 0;  // the LayerSpritesChanges at which the rest last changed
+  float opacity = 0;   // its own and that of all that holds it
+  float alpha = 0;     // its colour's
+  bool drawn = false;  // whether it is on the canvas now; the rest says nothing if not
 
-  bool LooksAs(const LayerSprite& other) const {
-    return bounds == other.bounds && clip == other.clip && opacity == other.opacity && alpha == other.alpha &&
-           drawn == other.drawn;
-  }
+  bool operator==(const LayerSprite&) const = default;
 };
 
 /// The screen's widgets as a whole: their drawing order, and which of them the pointer and the keyboard reach.
@@ -106,8 +102,7 @@ class Canvas final : public Tracked {
   static void Prune(Plan& plan);
   /// Makes the plan again from the tops down, and watches what it is made of.
   void Replan(std::vector<std::optional<PlacedWidget>> arounds) const;
-  /// Lays the step again within the place that its holder now has; true if that changed a sprite, which is then
-  /// marked with the change count to come.
+  /// Lays the step again within the place that its holder now has; true if that changed a sprite.
   bool Relay(std::size_t index) const;
   /// The objects where LayerSprites begins.
   std::vector<const Object*> LayerTops() const;
@@ -166,6 +161,7 @@ class Canvas final : public Tracked {
     std::vector<std::optional<PlacedWidget>> arounds;  // what each top lies within
     std::vector<std::size_t> firstSteps;               // of each top, with one more for the end
     std::vector<Step> steps;
+    int sprites = 0;  // how many of them are sprites
     // For each step, as it was last laid: how it holds what is below it, and whether it is on the canvas.
     std::vector<PlacedWidget> holding;
     std::vector<char> laid;
